@@ -1,0 +1,12 @@
+#include "app/windows.h"
+
+#include "billing/register.h"
+#include "masters/register.h"
+#include "session/register.h"
+
+void register_all_windows()
+{
+    register_session_windows();
+    register_billing_windows();
+    register_masters_windows();
+}

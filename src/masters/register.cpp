@@ -1,0 +1,5 @@
+#include "masters/register.h"
+
+#include "platform/ui/registry.h"
+
+void register_masters_windows() {}

@@ -1,0 +1,162 @@
+#pragma once
+// Database access: one connection type and one recordset type over Qt's ODBC driver.
+// Every value reaches the database as a bound parameter ("?" in the SQL text), never
+// pasted into it. Every failure raises DbError with the driver's text.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace orbisk::data {
+
+enum class Engine { SQLite, PostgreSQL, Other };
+
+class DbError : public std::runtime_error {
+public:
+    enum class Kind {
+        General,
+        Duplicate,    // a unique index refused the row
+        Constraint,   // another constraint (a reference, not null) refused it
+        RowVanished,  // the row to update or delete is no longer there
+    };
+    DbError(const QString& text, Kind kind = Kind::General);
+    const QString& text() const { return text_; }
+    Kind kind() const { return kind_; }
+
+private:
+    QString text_;
+    Kind kind_;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    // Opens a connection from an ODBC connection string: "DSN=name" for a data source of
+    // odbc.ini, or a full driver string.
+    static std::shared_ptr<Connection> open(const QString& connection_string, const QString& user = {},
+                                            const QString& password = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Engine engine() const { return engine_; }
+    QSqlDatabase database() const;
+
+    // Runs a statement; returns the number of rows it touched.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row, or an invalid QVariant when there is none.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Inserts one row and returns the key the database gave it (the key of this very
+    // row, read on this connection right after the insert).
+    qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values);
+    // The table's primary key column as the database names it.
+    QString key_column(const QString& table);
+
+    // Transactions (Transaction below is the usual way).
+    void begin();
+    void commit();
+    void rollback();
+    bool in_transaction() const { return tx_depth_ > 0; }
+
+    // Closes the connection now; every later use fails. The destructor does it too.
+    void close_now();
+
+private:
+    Connection() = default;
+    friend class Recordset;
+    QString name_;
+    Engine engine_ = Engine::Other;
+    int tx_depth_ = 0;
+    QMap<QString, QString> keys_;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Cursor and lock kinds are what the callers ask for; every recordset reads its rows at
+// open, so they tell the intent rather than change the behaviour.
+enum class CursorType { ForwardOnly, Keyset, Dynamic, Static };
+enum class LockType { ReadOnly, Pessimistic, Optimistic, BatchOptimistic };
+enum class State { Closed, Open };
+
+class Recordset {
+public:
+    Recordset() = default;
+
+    void open(const QString& sql, const ConnectionPtr& connection, const QVariantList& params = {},
+              CursorType cursor = CursorType::Dynamic, LockType lock = LockType::Optimistic);
+    void close();
+    State state() const { return conn_ ? State::Open : State::Closed; }
+    bool is_open() const { return conn_ != nullptr; }
+
+    bool eof() const;
+    bool bof() const;
+    int record_count() const;
+    void move_first();
+    void move_next();
+    void move_last();
+    void move_previous();
+    int absolute_position() const { return pos_; }
+
+    int field_count() const;
+    QString field_name(int position) const;
+    bool has_field(const QString& name) const;
+    // The current row's value by column name (letter case ignored) or position; an
+    // invalid QVariant for NULL.
+    QVariant field(const QString& name) const;
+    QVariant field(int position) const;
+    QString text(const QString& name) const { return field(name).toString(); }
+    double number(const QString& name) const { return field(name).toDouble(); }
+
+    // Writing: add_new starts a new row; set assigns a column of the current (or new)
+    // row; update writes it (an insert for a new row, whose key is then read back into
+    // the row; otherwise an update of the row by its key); cancel_update drops the edits.
+    void add_new();
+    void set(const QString& name, const QVariant& value);
+    void update();
+    void cancel_update();
+    // Deletes the current row by its key.
+    void delete_current();
+
+    const QString& table() const { return table_; }
+
+private:
+    int column_index(const QString& name) const;
+    void require_row() const;
+    void require_table();
+
+    ConnectionPtr conn_;
+    QString table_;
+    QString key_;
+    QStringList columns_;       // as the query names them
+    QStringList columns_lower_;
+    std::vector<QVariantList> rows_;
+    int pos_ = 0;
+    bool adding_ = false;
+    QVariantList edit_;
+    std::vector<bool> dirty_;
+};
+
+// Makes several writes one unit: rolled back unless commit() is reached.
+class Transaction {
+public:
+    explicit Transaction(ConnectionPtr c);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    ConnectionPtr conn_;
+    bool done_ = false;
+};
+
+// Converts a value read from the database to a date and time (text dates included).
+QDateTime to_datetime(const QVariant& v);
+QDate to_date(const QVariant& v);
+
+}  // namespace orbisk::data

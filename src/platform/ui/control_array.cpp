@@ -1,0 +1,53 @@
+#include "platform/ui/control_array.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace orbisk::ui {
+
+QString element_name(const QString& base, int index) { return QStringLiteral("%1(%2)").arg(base).arg(index); }
+
+void copy_control(const QWidget* from, QWidget* to)
+{
+    to->setGeometry(from->geometry());
+    to->setFont(from->font());
+    to->setEnabled(from->isEnabled());
+    to->setToolTip(from->toolTip());
+    to->setFocusPolicy(from->focusPolicy());
+    to->setPalette(from->palette());
+    to->setStyleSheet(from->styleSheet());
+    to->setSizePolicy(from->sizePolicy());
+    if (auto* a = qobject_cast<const QLineEdit*>(from)) {
+        auto* b = static_cast<QLineEdit*>(to);
+        b->setAlignment(a->alignment());
+        b->setMaxLength(a->maxLength());
+        b->setReadOnly(a->isReadOnly());
+        b->setEchoMode(a->echoMode());
+        b->setFrame(a->hasFrame());
+        b->setValidator(a->validator());
+        b->setText(a->text());
+    } else if (auto* a = qobject_cast<const QComboBox*>(from)) {
+        auto* b = static_cast<QComboBox*>(to);
+        b->setEditable(a->isEditable());
+        b->setInsertPolicy(a->insertPolicy());
+        b->setMaxVisibleItems(a->maxVisibleItems());
+        for (int i = 0; i < a->count(); ++i)
+            b->addItem(a->itemText(i), a->itemData(i));
+        b->setCurrentIndex(a->currentIndex());
+        if (a->isEditable())
+            b->setEditText(a->currentText());
+    } else if (auto* a = qobject_cast<const QLabel*>(from)) {
+        auto* b = static_cast<QLabel*>(to);
+        b->setAlignment(a->alignment());
+        b->setFrameStyle(a->frameStyle());
+        b->setText(a->text());
+    } else if (auto* a = qobject_cast<const QAbstractButton*>(from)) {
+        auto* b = static_cast<QAbstractButton*>(to);
+        b->setText(a->text());
+        b->setCheckable(a->isCheckable());
+        b->setChecked(a->isChecked());
+    }
+    to->setVisible(false);  // the caller shows it when it has placed it
+}
+
+}  // namespace orbisk::ui

@@ -1,0 +1,124 @@
+#pragma once
+// Control arrays: element 0 is laid out with the window; element n is created at run time
+// as a copy of element 0 (its settings and its text included), named "name(n)", and can
+// be destroyed again. Handlers registered on the array run for every element, with the
+// element's index, like the shared event procedures of a control array.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/ui/events.h"
+
+namespace orbisk::ui {
+
+// Copies what a created element takes over from element 0.
+void copy_control(const QWidget* from, QWidget* to);
+QString element_name(const QString& base, int index);
+
+template <class W>
+class ControlArray {
+public:
+    ControlArray() = default;
+    ControlArray(QString base, W* element0) { set_element0(std::move(base), element0); }
+
+    void set_element0(QString base, W* element0)
+    {
+        base_ = std::move(base);
+        elements_.clear();
+        elements_[0] = element0;
+        element0->setObjectName(element_name(base_, 0));
+        attach(0, element0);
+    }
+
+    const QString& base_name() const { return base_; }
+
+    // Element n, or nullptr when it is not loaded.
+    W* operator[](int n) const
+    {
+        auto it = elements_.find(n);
+        return it == elements_.end() ? nullptr : it->second.data();
+    }
+    bool loaded(int n) const { return (*this)[n] != nullptr; }
+    int ubound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+    int count() const { return int(elements_.size()); }
+
+    // Creates element n as a copy of element 0 in element 0's parent.
+    W* load(int n)
+    {
+        W* e0 = (*this)[0];
+        if (!e0 || n <= 0 || loaded(n))
+            return (*this)[n];
+        auto* w = new W(e0->parentWidget());
+        copy_control(e0, w);
+        w->setObjectName(element_name(base_, n));
+        elements_[n] = w;
+        attach(n, w);
+        return w;
+    }
+
+    // Destroys element n (never element 0).
+    void unload(int n)
+    {
+        if (n <= 0)
+            return;
+        auto it = elements_.find(n);
+        if (it == elements_.end())
+            return;
+        if (it->second)
+            delete it->second.data();
+        elements_.erase(it);
+    }
+
+    // The index of a widget of this array, or -1.
+    int index_of(const QObject* w) const
+    {
+        for (const auto& [i, e] : elements_)
+            if (e.data() == w)
+                return i;
+        return -1;
+    }
+
+    void on_lost_focus(std::function<void(int)> h) { add([h](int i, W* w) { ui::on_lost_focus(w, [h, i] { h(i); }); }); }
+    void on_got_focus(std::function<void(int)> h) { add([h](int i, W* w) { ui::on_got_focus(w, [h, i] { h(i); }); }); }
+    void on_key_press(std::function<void(int, int&)> h)
+    {
+        add([h](int i, W* w) { ui::on_key_press(w, [h, i](int& k) { h(i, k); }); });
+    }
+    void on_key_down(std::function<void(int, int&, Qt::KeyboardModifiers)> h)
+    {
+        add([h](int i, W* w) { ui::on_key_down(w, [h, i](int& k, Qt::KeyboardModifiers m) { h(i, k, m); }); });
+    }
+    void on_change(std::function<void(int)> h)
+    {
+        add([h](int i, W* w) { ui::on_change(w, [h, i] { h(i); }); });
+    }
+    void on_click(std::function<void(int)> h)
+    {
+        add([h](int i, W* w) { ui::on_click(w, [h, i] { h(i); }); });
+    }
+
+private:
+    using Binder = std::function<void(int, W*)>;
+    void add(Binder b)
+    {
+        for (auto& [i, e] : elements_)
+            if (e)
+                b(i, e.data());
+        binders_.push_back(std::move(b));
+    }
+    void attach(int n, W* w)
+    {
+        for (auto& b : binders_)
+            b(n, w);
+    }
+
+    QString base_;
+    std::map<int, QPointer<W>> elements_;
+    std::vector<Binder> binders_;
+};
+
+}  // namespace orbisk::ui

@@ -1,0 +1,166 @@
+#include "platform/ui/events.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace orbisk::ui {
+namespace {
+
+int g_focus_depth = 0;
+
+// One filter per widget holds all the handlers registered for it.
+class Hooks : public QObject {
+public:
+    explicit Hooks(QWidget* w) : QObject(w), widget_(w), focused_(w->hasFocus()) { w->installEventFilter(this); }
+
+    std::vector<Handler> lost, got, dbl;
+    std::vector<KeyHandler> press;
+    std::vector<KeyDownHandler> down;
+
+    static Hooks* of(QWidget* w)
+    {
+        for (QObject* c : w->children())
+            if (auto* h = dynamic_cast<Hooks*>(c))
+                return h;
+        return new Hooks(w);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (obj != widget_)
+            return false;
+        switch (ev->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            auto* fe = static_cast<QFocusEvent*>(ev);
+            if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
+                return false;
+            const bool in = ev->type() == QEvent::FocusIn;
+            // A control that never really had the focus does not lose it (Qt can send a
+            // FocusOut to a control whose FocusIn a handler pre-empted).
+            const bool real = in ? !focused_ : focused_;
+            focused_ = in;
+            auto& list = in ? got : lost;
+            if (list.empty() || !real || running_)
+                return false;
+            QPointer<QWidget> guard(widget_);
+            QPointer<Hooks> self(this);
+            running_ = true;
+            ++g_focus_depth;
+            // Let the control finish its own focus handling first.
+            static_cast<QObject*>(widget_)->event(ev);
+            const auto copy = list;
+            for (const auto& h : copy) {
+                h();
+                if (!guard)
+                    break;
+            }
+            --g_focus_depth;
+            if (self)
+                running_ = false;
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(ev);
+            if (bypass_)
+                return false;
+            if (!down.empty()) {
+                int key = ke->key();
+                const auto copy = down;
+                for (const auto& h : copy)
+                    h(key, ke->modifiers());
+                if (key == 0)
+                    return true;
+            }
+            if (press.empty())
+                return false;
+            if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+                return false;
+            int code = 0;
+            if (ke->key() == Qt::Key_Backspace)
+                code = 8;
+            else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+                code = 13;
+            else if (ke->key() == Qt::Key_Escape)
+                code = 27;
+            else if (!ke->text().isEmpty())
+                code = ke->text().at(0).unicode();
+            if (code == 0)
+                return false;
+            const int original = code;
+            const auto copy = press;
+            for (const auto& h : copy) {
+                h(code);
+                if (code == 0)
+                    return true;
+            }
+            if (code != original) {
+                // Type the replacement character instead of the key pressed.
+                QKeyEvent replacement(QEvent::KeyPress, 0, ke->modifiers(), QString(QChar(code)));
+                bypass_ = true;
+                QCoreApplication::sendEvent(widget_, &replacement);
+                bypass_ = false;
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonDblClick: {
+            if (dbl.empty())
+                return false;
+            const auto copy = dbl;
+            for (const auto& h : copy)
+                h();
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* widget_;
+    bool focused_ = false;
+    bool running_ = false;
+    bool bypass_ = false;
+};
+
+}  // namespace
+
+void on_lost_focus(QWidget* w, Handler h) { Hooks::of(w)->lost.push_back(std::move(h)); }
+void on_got_focus(QWidget* w, Handler h) { Hooks::of(w)->got.push_back(std::move(h)); }
+void on_key_press(QWidget* w, KeyHandler h) { Hooks::of(w)->press.push_back(std::move(h)); }
+void on_key_down(QWidget* w, KeyDownHandler h) { Hooks::of(w)->down.push_back(std::move(h)); }
+void on_dbl_click(QWidget* w, Handler h) { Hooks::of(w)->dbl.push_back(std::move(h)); }
+
+void on_change(QLineEdit* w, Handler h)
+{
+    QObject::connect(w, &QLineEdit::textChanged, w, [h = std::move(h)](const QString&) { h(); });
+}
+
+void on_change(QComboBox* w, Handler h)
+{
+    QObject::connect(w, &QComboBox::editTextChanged, w, [h = std::move(h)](const QString&) { h(); });
+}
+
+void on_click(QComboBox* w, Handler h)
+{
+    QObject::connect(w, &QComboBox::activated, w, [h = std::move(h)](int) { h(); });
+}
+
+void on_click(QAbstractButton* w, Handler h)
+{
+    QObject::connect(w, &QAbstractButton::clicked, w, [h = std::move(h)](bool) { h(); });
+}
+
+bool in_focus_handler() { return g_focus_depth > 0; }
+
+}  // namespace orbisk::ui

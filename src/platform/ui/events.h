@@ -1,0 +1,47 @@
+#pragma once
+// The events the windows are written against:
+//  - lost_focus / got_focus: a real move of the focus between controls. A message box
+//    opening, a switch to another window or a drop-down opening is not one.
+//  - key_press: a key that types a character (and Backspace, 8; Enter, 13). The handler
+//    gets the character code and may set it to 0 to drop the key, or to another code to
+//    type that character instead.
+//  - key_down: any key with its Qt key code, before the control acts on it; setting the
+//    code to 0 drops the key.
+//  - change: the text really changed, by typing or by the program.
+//  - click / dbl_click.
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QLineEdit;
+class QComboBox;
+class QAbstractButton;
+class QTextEdit;
+class QPlainTextEdit;
+class QDateTimeEdit;
+
+namespace orbisk::ui {
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(int& key)>;
+using KeyDownHandler = std::function<void(int& key, Qt::KeyboardModifiers mods)>;
+
+void on_lost_focus(QWidget* w, Handler h);
+void on_got_focus(QWidget* w, Handler h);
+void on_key_press(QWidget* w, KeyHandler h);
+void on_key_down(QWidget* w, KeyDownHandler h);
+void on_dbl_click(QWidget* w, Handler h);
+
+void on_change(QLineEdit* w, Handler h);
+// The edit text of a combo box changed (typing, a pick from its list or the program).
+void on_change(QComboBox* w, Handler h);
+// The user picked an entry of the combo box's list.
+void on_click(QComboBox* w, Handler h);
+void on_click(QAbstractButton* w, Handler h);
+
+// True while a lost/got focus handler runs. A control's own focus handlers never run
+// inside themselves; a handler that moves the focus does start the handlers of the
+// control it moves to, as a user's move would.
+bool in_focus_handler();
+
+}  // namespace orbisk::ui

@@ -1,0 +1,106 @@
+#include "platform/ui/registry.h"
+
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace orbisk::ui {
+namespace {
+struct Registry {
+    QMap<QString, WindowFactory> factories;
+    QMap<QString, QPointer<QWidget>> open;
+    QMap<QString, std::function<void()>> actions;
+    QPointer<QMdiArea> area;
+};
+Registry& reg()
+{
+    static Registry r;
+    return r;
+}
+QMdiSubWindow* sub_window_of(QWidget* w)
+{
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+}  // namespace
+
+void register_window(const QString& name, WindowFactory factory) { reg().factories[name] = std::move(factory); }
+bool has_window(const QString& name) { return reg().factories.contains(name); }
+void set_mdi_area(QMdiArea* area) { reg().area = area; }
+QMdiArea* mdi_area() { return reg().area; }
+
+QWidget* loaded_window(const QString& name)
+{
+    auto it = reg().open.find(name);
+    return it == reg().open.end() ? nullptr : it->data();
+}
+
+QWidget* show_window(const QString& name)
+{
+    if (QWidget* w = loaded_window(name)) {
+        if (auto* sub = sub_window_of(w)) {
+            sub->show();
+            if (reg().area)
+                reg().area->setActiveSubWindow(sub);
+        } else {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+        return w;
+    }
+    auto f = reg().factories.find(name);
+    if (f == reg().factories.end())
+        return nullptr;
+    QWidget* w = (*f)();
+    if (!w)
+        return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    reg().open[name] = w;
+    if (reg().area && !w->property(kStandaloneProperty).toBool()) {
+        QMdiSubWindow* sub = reg().area->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(w->windowTitle());
+        QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        sub->show();
+        reg().area->setActiveSubWindow(sub);
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+void unload(QWidget* w)
+{
+    if (!w)
+        return;
+    if (auto* sub = sub_window_of(w)) {
+        sub->close();
+        return;
+    }
+    w->close();
+}
+
+void register_action(const QString& name, std::function<void()> action) { reg().actions[name] = std::move(action); }
+bool has_action(const QString& name) { return reg().actions.contains(name); }
+bool run_action(const QString& name)
+{
+    auto it = reg().actions.find(name);
+    if (it == reg().actions.end())
+        return false;
+    (*it)();
+    return true;
+}
+
+void unload_all()
+{
+    const auto open = reg().open;
+    for (const auto& w : open)
+        if (w)
+            unload(w);
+    reg().open.clear();
+}
+
+}  // namespace orbisk::ui

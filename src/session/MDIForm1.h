@@ -1,0 +1,38 @@
+#pragma once
+#include <QMainWindow>
+
+class QMdiArea;
+class QToolBar;
+class QStatusBar;
+class QLabel;
+class QAction;
+class QPushButton;
+class QMenu;
+
+// The main window: holds every task window as a child, with the menus and toolbar that
+// open them and the session's company code in its status bar.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    QMdiArea* area() const { return area_; }
+
+private:
+    void load();
+    void build_menus();
+    void build_toolbar();
+    void open(const QString& window);
+    void mnuLoginUser_Click();
+    void mnuQuit_Click();
+    void toolbar_click(int button);
+
+    QMdiArea* area_;
+    QToolBar* Toolbar2;
+    QStatusBar* StatusBar1;
+    QLabel* panel1_;
+    QWidget* Picture1;
+    QPushButton* cmdNewTable;
+    QPushButton* cmdOrder;
+};

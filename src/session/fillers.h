@@ -1,0 +1,26 @@
+#pragma once
+// List fillers: empty a combo box (list and text) and fill it with one column of a query.
+#include <QString>
+#include <QVariantList>
+
+class QComboBox;
+
+void fill_customer_names(QComboBox* combo);
+void fill_supplier_names(QComboBox* combo);
+void fill_combo_from_query(QComboBox* combo, const QString& query, const QVariantList& params = {});
+void fill_item_codes(QComboBox* combo);
+void fill_item_codes1(QComboBox* combo, const QString& party_name);
+void fill_company_item_codes(QComboBox* combo, const QString& party_name);
+void fill_item_names(QComboBox* combo);
+void fill_item_names1(QComboBox* combo, const QString& party_name);
+void fill_company_item_names(QComboBox* combo, const QString& party_name);
+void fill_job_codes(QComboBox* combo);
+void fill_job_descriptions(QComboBox* combo);
+void fill_vehicle_models(QComboBox* combo);
+void fill_product_types(QComboBox* combo);
+
+// Key filters for number boxes, called from a key-press handler with the key's code.
+// decimal_key_filter lets digits, Backspace and "." through; integer_key_filter digits
+// and Backspace. Any other key is dropped (set to 0) with the message "Enter number".
+void decimal_key_filter(int& key);
+void integer_key_filter(int& key);

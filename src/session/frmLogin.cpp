@@ -1,0 +1,150 @@
+#include "session/frmLogin.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/passwords.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using ui::px;
+using ui::rect_twips;
+
+frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setProperty(ui::kStandaloneProperty, true);
+    setFixedSize(px(6495), px(3255));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    auto band = [this](const QString& name, const QString& text, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setGeometry(rect_twips(0, top, 6495, 480));
+        return l;
+    };
+    Label1 = band(QStringLiteral("Label1"), QStringLiteral("Retail Management POS"), 0);
+    Label6 = band(QStringLiteral("Label6"), QStringLiteral("Developed By : Corvalent"), 3255 - 480);
+
+    auto label = [this](const QString& name, const QString& text, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setGeometry(rect_twips(600, top, 1500, 315));
+        return l;
+    };
+    auto box = [this](const QString& name, int top) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setEchoMode(QLineEdit::Password);
+        e->setGeometry(rect_twips(2200, top, 3600, 315));
+        return e;
+    };
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("User Code"), 840);
+    txtUserCode = box(QStringLiteral("txtUserCode"), 840);
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Password"), 1320);
+    txtPassword = box(QStringLiteral("txtPassword"), 1320);
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("Department"), 1800);
+    Label4->hide();
+    cmbDept = new QComboBox(this);
+    cmbDept->setObjectName(QStringLiteral("cmbDept"));
+    cmbDept->setEditable(false);
+    cmbDept->setGeometry(rect_twips(2200, 1800, 3600, 315));
+    cmbDept->hide();
+
+    cmdLogin = new QPushButton(QStringLiteral("&Login"), this);
+    cmdLogin->setObjectName(QStringLiteral("cmdLogin"));
+    cmdLogin->setGeometry(rect_twips(2200, 2160, 1600, 420));
+    cmdLogin->setDefault(true);
+    CmdQuit = new QPushButton(QStringLiteral("&Quit"), this);
+    CmdQuit->setObjectName(QStringLiteral("CmdQuit"));
+    CmdQuit->setGeometry(rect_twips(4200, 2160, 1600, 420));
+
+    setTabOrder(txtUserCode, txtPassword);
+    setTabOrder(txtPassword, cmdLogin);
+    setTabOrder(cmdLogin, CmdQuit);
+
+    ui::on_click(cmdLogin, [this] { cmdLogin_Click(); });
+    ui::on_click(CmdQuit, [] { ui::end_program(0); });
+
+    load();
+}
+
+void frmLogin::load()
+{
+    open_connection();
+    fill_combo_from_query(cmbDept, QStringLiteral("select DeptType from DeptTbl order by DeptType"));
+    move(px(2500), px(2500));
+}
+
+void frmLogin::cmdLogin_Click()
+{
+    if (txtUserCode->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Please Enter User Code"), ui::Icon::Information);
+        txtUserCode->setFocus();
+        return;
+    }
+    if (txtPassword->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Please Enter Password"), ui::Icon::Information);
+        txtPassword->setFocus();
+        return;
+    }
+    QString matchedType;
+    bool matched = false;
+    try {
+        data::Recordset rs;
+        rs.open(QStringLiteral("select * from UserTable where UserName = ?"), db_connection, {txtUserCode->text()});
+        while (!rs.eof()) {
+            bool rehash = false;
+            if (verify_password(txtPassword->text(), rs.text(QStringLiteral("Password")), &rehash)) {
+                if (rehash) {
+                    rs.set(QStringLiteral("Password"), hash_password(txtPassword->text()));
+                    rs.update();
+                }
+                matched = true;
+                matchedType = rs.text(QStringLiteral("UserType"));
+                break;
+            }
+            rs.move_next();
+        }
+    } catch (const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The user could not be checked against the database \"Zol_DB\":\n") + e.text(),
+                    ui::Icon::Critical);
+        return;
+    }
+    if (!matched) {
+        txtUserCode->clear();
+        txtPassword->clear();
+        ui::msg_box(QStringLiteral("Please Enter Valid User Code & Password"), ui::Icon::Information);
+        txtUserCode->setFocus();
+        return;
+    }
+    set_session(QStringLiteral("TOLO"), txtUserCode->text(), matchedType);
+    try {
+        ui::show_window(QStringLiteral("MDIForm1"));
+    } catch (const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The database \"Zol_DB\" could not be reached:\n") + e.text(), ui::Icon::Critical);
+        return;
+    }
+    ui::unload(this);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The test fixture: a database of this test program's own, made from db/ on the engine
+// the run selects (ORBISK_TEST_BACKEND = sqlite | postgres), reached through the data
+// source "Zol_DB" exactly as the program reaches it; a recorder in place of message boxes;
+// and a signed-in session.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <deque>
+#include <functional>
+
+#include "platform/data/data.h"
+#include "platform/ui/messages.h"
+
+namespace orbisk::test {
+
+// Once per test program (from initTestCase): registers the windows, installs the message
+// recorder and makes the database.
+void init_test_process();
+
+// Every table emptied, the seed rows of the schema back, keys counting from 1 again, all
+// windows closed and db_connection opened afresh.
+void reset_database();
+
+// Sets the session as a sign-in would (company "TOLO").
+void sign_in(const QString& type = QStringLiteral("Admin"), const QString& user = QStringLiteral("tester"));
+
+// Closes every window and lets Qt delete them.
+void close_windows();
+
+bool is_postgres();
+
+// Direct access to the test database for arranging rows and checking what was stored
+// (on a connection of its own).
+data::ConnectionPtr db();
+QVariant scalar(const QString& sql, const QVariantList& params = {});
+int execute(const QString& sql, const QVariantList& params = {});
+qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values);
+// All rows of a query, each row its columns in order.
+QList<QVariantList> rows(const QString& sql, const QVariantList& params = {});
+
+// The messages the program showed, in order, and the answers to give its questions.
+struct MessageLog {
+    QList<ui::Message> seen;
+    std::deque<bool> answers;  // next answers to Yes/No questions; No when none is left
+    std::function<void(const ui::Message&)> on_message;  // runs as each message shows
+
+    void clear()
+    {
+        seen.clear();
+        answers.clear();
+        on_message = nullptr;
+    }
+    void answer(bool yes) { answers.push_back(yes); }
+    int count() const { return int(seen.size()); }
+    QString last() const { return seen.isEmpty() ? QString() : seen.last().text; }
+    ui::Icon last_icon() const { return seen.isEmpty() ? ui::Icon::None : seen.last().icon; }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto& m : seen)
+            t << m.text;
+        return t;
+    }
+};
+MessageLog& messages();
+
+}  // namespace orbisk::test
