@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,6 +18,8 @@
 #include <QtTest>
 #include <cups/cups.h>
 #include <sys/stat.h>
+#include <atomic>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -72,10 +73,12 @@ public:
 };
 
 // A relay to the print service in a thread of its own (the spooler calls block this one). It
-// passes bytes both ways and breaks a connection once the client has sent more than cut_after.
+// passes bytes both ways and breaks a connection once its client has sent more than the limit:
+// every such connection, or (nth > 0) only the nth of them.
 class CuttingRelay : public QThread {
 public:
-    CuttingRelay(const QString& host, quint16 port, qint64 cut_after) : host_(host), port_(port), cut_(cut_after)
+    CuttingRelay(const QString& host, quint16 port, qint64 limit, int nth)
+        : host_(host), port_(port), limit_(limit), nth_(nth)
     {
         start();
         ready_.acquire();
@@ -97,11 +100,16 @@ protected:
             while (QTcpSocket* client = server.nextPendingConnection()) {
                 auto* up = new QTcpSocket(client);
                 auto sent = std::make_shared<qint64>(0);
+                auto counted = std::make_shared<bool>(false);
                 up->connectToHost(host_, port_);
                 QObject::connect(client, &QTcpSocket::readyRead, client, [=, this] {
                     const QByteArray data = client->readAll();
                     *sent += data.size();
-                    if (*sent > cut_) {
+                    if (*sent > limit_ && !*counted) {
+                        *counted = true;
+                        ++passed_;
+                    }
+                    if (*sent > limit_ && (nth_ == 0 || passed_ == nth_)) {
                         up->abort();
                         client->abort();
                         client->deleteLater();
@@ -124,9 +132,31 @@ protected:
 private:
     QString host_;
     quint16 port_;
-    qint64 cut_;
+    qint64 limit_;
+    int nth_;
+    int passed_ = 0;
     quint16 listen_port_ = 0;
     QSemaphore ready_;
+};
+
+// The print service through a relay, for the life of this object.
+struct Relayed {
+    CuttingRelay relay;
+    Relayed(qint64 limit, int nth) : relay(server_host(), server_port(), limit, nth)
+    {
+        cupsSetServer(QStringLiteral("127.0.0.1:%1").arg(relay.port()).toUtf8().constData());
+    }
+    ~Relayed() { cupsSetServer(nullptr); }
+    static QString server_host()
+    {
+        const QString s = qEnvironmentVariable("CUPS_SERVER");
+        return s.left(s.lastIndexOf(QLatin1Char(':')));
+    }
+    static quint16 server_port()
+    {
+        const QString s = qEnvironmentVariable("CUPS_SERVER");
+        return quint16(s.mid(s.lastIndexOf(QLatin1Char(':')) + 1).toUInt());
+    }
 };
 
 bool have_cups()
@@ -211,10 +241,12 @@ class TestLabels : public QObject {
         queues << name;
         return name;
     }
-    QString unique(const QString& stem) const
+    // A queue name used once (the jobs of a removed queue stay in the print service's history).
+    QString unique(const QString& stem)
     {
-        return QStringLiteral("%1_%2").arg(stem).arg(QCoreApplication::applicationPid());
+        return QStringLiteral("%1_%2_%3").arg(stem).arg(QCoreApplication::applicationPid()).arg(++queue_count);
     }
+    int queue_count = 0;
 
 private slots:
     void initTestCase()
@@ -575,48 +607,61 @@ private slots:
     }
 
     // A job that fails part-way is cancelled, so that no truncated label prints. The connection
-    // to the print service breaks while the job's bytes are on their way: the service is reached
-    // through a relay that cuts every connection after a set number of bytes.
+    // to the print service breaks while the job's bytes are on their way.
     void part_way_failure_cancels_the_job()
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
         const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
-        const QString server = qEnvironmentVariable("CUPS_SERVER");
-        const int colon = server.lastIndexOf(QLatin1Char(':'));
-        QVERIFY2(colon > 0, "CUPS_SERVER must be host:port");
-        CuttingRelay relay(server.left(colon), quint16(server.mid(colon + 1).toUInt()), 200000);
-        cupsSetServer(QStringLiteral("127.0.0.1:%1").arg(relay.port()).toUtf8().constData());
-        auto restore = qScopeGuard([] { cupsSetServer(nullptr); });
+        {
+            Relayed service(200000, 0);
+            // Through the label job: a name that makes the job far larger than the relay lets through.
+            masters::print_labels(QStringLiteral("C"), QString(400000, QLatin1Char('N')), QStringLiteral("1"),
+                                  QStringLiteral("3"));
+            QCOMPARE(test::messages().count(), 1);
+            const QString prefix = QStringLiteral("The labels were not printed: sending to the printer \"Bar Code "
+                                                  "Printer T-9650 Pro\" failed part-way (");
+            QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
+            QVERIFY(test::messages().last().endsWith(QStringLiteral("); the job was cancelled.")));
 
-        // Through the label job: a name that makes the job far larger than the relay lets through.
-        masters::print_labels(QStringLiteral("C"), QString(400000, QLatin1Char('N')), QStringLiteral("1"),
-                              QStringLiteral("3"));
-        QCOMPARE(test::messages().count(), 1);
-        const QString prefix = QStringLiteral(
-            "The labels were not printed: sending to the printer \"Bar Code Printer T-9650 Pro\" failed part-way (");
-        QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
-        QVERIFY(test::messages().last().endsWith(QStringLiteral("); the job was cancelled.")));
-
-        // Straight through the spooler calls, from a file.
-        const QString big = dir.filePath(QStringLiteral("big.bin"));
-        QFile f(big);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(1000000, 'z'));
-        f.close();
-        spool::PrinterHandle h = spool::open_printer(name);
-        QVERIFY(h);
-        QCOMPARE(spool::send_file_raw(h, big, QString()), 0);
-        QCOMPARE(spool::last_failure(), spool::Failure::WriteFailed);
-        restore.dismiss();
-        cupsSetServer(nullptr);
-
+            // Straight through the spooler calls, from a file.
+            const QString big = dir.filePath(QStringLiteral("big.bin"));
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000000, 'z'));
+            f.close();
+            spool::PrinterHandle h = spool::open_printer(name);
+            QVERIFY(h);
+            QCOMPARE(spool::send_file_raw(h, big, QString()), 0);
+            QCOMPARE(spool::last_failure(), spool::Failure::WriteFailed);
+        }
         const QList<Job> jobs = jobs_of(name);
         QCOMPARE(jobs.size(), 2);
         for (const Job& j : jobs)
             QCOMPARE(int(j.state), int(IPP_JSTATE_CANCELED));
         QTest::qWait(300);
         QCOMPARE(int(sink->connections.size()), 0);
+    }
+
+    // A strip that fails stops the rest; the user learns how many strips were printed.
+    void failing_strip_stops_the_rest()
+    {
+        if (!have_cups())
+            QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
+        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
+        // A job far larger than any request around it; the second strip's job is cut.
+        Relayed service(30000, 2);
+        masters::print_labels(QStringLiteral("C"), QString(100000, QLatin1Char('N')), QStringLiteral("1"),
+                              QStringLiteral("9"));
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY2(test::messages().last().startsWith(QStringLiteral("Only 1 of 3 strips were printed: ")),
+                 qPrintable(test::messages().last().left(200)));
+        QTRY_COMPARE_WITH_TIMEOUT(sink->closed(), 1, 20000);
+        QTest::qWait(300);
+        QCOMPARE(int(sink->connections.size()), 1);
+        const QList<Job> jobs = jobs_of(name);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(int(jobs[1].state), int(IPP_JSTATE_CANCELED));
     }
 
     // The print service refuses the job once all its bytes are in (here: more than the private
