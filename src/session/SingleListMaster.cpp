@@ -1,5 +1,6 @@
 #include "session/SingleListMaster.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -136,7 +137,19 @@ SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
     ListView1->installEventFilter(this);
 }
 
-SingleListMaster::~SingleListMaster() { rs_.close(); }
+SingleListMaster::~SingleListMaster()
+{
+    unloading_ = true;
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
+    rs_.close();
+}
+
+void SingleListMaster::closeEvent(QCloseEvent* event)
+{
+    unloading_ = true;
+    QWidget::closeEvent(event);
+}
 
 bool SingleListMaster::eventFilter(QObject* watched, QEvent* event)
 {
@@ -152,6 +165,8 @@ bool SingleListMaster::eventFilter(QObject* watched, QEvent* event)
 template <class F>
 void SingleListMaster::guarded(F&& work)
 {
+    if (unloading_)
+        return;
     try {
         work();
     } catch (const DbError& e) {

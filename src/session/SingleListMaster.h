@@ -98,6 +98,8 @@ protected:
     QLineEdit* txtSearch;
     QTreeWidget* ListView1;
 
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,6 +124,7 @@ private:
     void guarded(F&& work);
 
     Setup s_;
+    bool unloading_ = false;  // closed: the focus moves of the teardown run no handler
     QList<QWidget*> further_;
     int next_row_top_;
     orbisk::data::Recordset rs_;

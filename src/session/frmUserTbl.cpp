@@ -36,6 +36,7 @@ frmUserTbl::frmUserTbl(QWidget* parent)
     cmbUserType->setObjectName(QStringLiteral("cmbUserType"));
     cmbUserType->setEditable(true);
     cmbUserType->setInsertPolicy(QComboBox::NoInsert);
+    cmbUserType->setCompleter(nullptr);  // a typed type is stored as typed ("admin" stays so)
     cmbUserType->addItems({QStringLiteral("Admin"), QStringLiteral("Supper User"), QStringLiteral("User")});
     cmbUserType->setCurrentIndex(-1);
     cmbUserType->setEditText(QString());

@@ -480,6 +480,23 @@ private slots:
         QCOMPARE(name_box()->text(), QStringLiteral("cedar"));
     }
 
+    void a_save_the_database_refuses_keeps_the_entry_data() { add_member_rows(); }
+    void a_save_the_database_refuses_keeps_the_entry()
+    {
+        QFETCH(QString, window);
+        m = &member(window);
+        add_row(QStringLiteral("cedar"));
+        open();
+        refuse(QStringLiteral("insert"));
+        add(QStringLiteral("Pine"));
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY(test::messages().last().startsWith(QLatin1String("The entry could not be saved:\n")));
+        QCOMPARE(test::messages().last_icon(), ui::Icon::Critical);
+        QCOMPARE(mode(), QStringLiteral("adding"));
+        QCOMPARE(name_box()->text(), QStringLiteral("Pine"));
+        QCOMPARE(stored(), QStringList{"cedar"});
+    }
+
     void search_narrows_the_list_and_shows_the_first_match_data() { add_member_rows(); }
     void search_narrows_the_list_and_shows_the_first_match()
     {
@@ -543,18 +560,28 @@ private slots:
     {
         QFETCH(QString, window);
         m = &member(window);
-        const qint64 abc = add_row(QStringLiteral("abc"));
-        const qint64 a_c = add_row(QStringLiteral("a_c"));
-        const qint64 pct = add_row(QStringLiteral("a%"));
+        const qint64 x1 = add_row(QStringLiteral("x1"));
+        const qint64 x_ = add_row(QStringLiteral("x_"));  // as a pattern it matches "x1" too
+        const qint64 oak1 = add_row(QStringLiteral("oak"));
+        const qint64 oak2 = add_row(QStringLiteral("oak"));  // two workstations saved it at once
         add_row(QStringLiteral("zz"));
         open();
-        click_entry(QStringLiteral("a_c"));
-        QCOMPARE(shown_key(), QString::number(a_c));
-        QCOMPARE(name_box()->text(), QStringLiteral("a_c"));
-        click_entry(QStringLiteral("a%"));
-        QCOMPARE(shown_key(), QString::number(pct));
-        click_entry(QStringLiteral("abc"));
-        QCOMPARE(shown_key(), QString::number(abc));
+        click_entry(QStringLiteral("x_"));
+        QCOMPARE(shown_key(), QString::number(x_));
+        QCOMPARE(name_box()->text(), QStringLiteral("x_"));
+        click_entry(QStringLiteral("x1"));
+        QCOMPARE(shown_key(), QString::number(x1));
+        // The second of two equal names shows the second row.
+        QTreeWidget* l = list();
+        const auto oaks = l->findItems(QStringLiteral("oak"), Qt::MatchExactly);
+        QCOMPARE(oaks.size(), 2);
+        QSet<QString> shown;
+        for (QTreeWidgetItem* item : oaks) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+            test::settle();
+            shown << shown_key();
+        }
+        QCOMPARE(shown, (QSet<QString>{QString::number(oak1), QString::number(oak2)}));
     }
 
     void the_list_drops_an_entry_in_progress_data() { add_member_rows(); }
