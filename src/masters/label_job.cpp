@@ -198,7 +198,7 @@ QByteArray label_job_bytes(const QString& code, const QString& name, const QStri
         barcode.remove(0, 1);
     while (barcode.endsWith(QLatin1Char(' ')))
         barcode.chop(1);
-    const QString month = QLocale().monthName(date.month(), QLocale::LongFormat) +
+    const QString month = QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) +
                           QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 
     struct Row {
