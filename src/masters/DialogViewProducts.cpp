@@ -52,7 +52,7 @@ DialogViewProducts::DialogViewProducts(QWidget* parent) : QWidget(parent)
     ui::on_change(txtSearch, [this] { guarded([this] { txtSearch_Change(); }); });
     // Before the key changes the box: a scanner's closing Enter lists the scanned item.
     ui::on_key_press(txtBarcodeSearch, [this](int&) { guarded([this] { txtBarcodeSearch_KeyPress(); }); });
-    connect(DataGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { guarded([this] { DataGrid1_DblClick(); }); });
+    ui::on_dbl_click(DataGrid1->viewport(), [this] { guarded([this] { DataGrid1_DblClick(); }); });
 
     guarded([this] { load(); });
 }
