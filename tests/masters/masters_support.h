@@ -51,6 +51,19 @@ inline void click_entry(QTreeWidget* list, const QString& text)
     orbisk::test::settle();
 }
 
+// Types any text key by key, letters beyond ASCII included.
+inline void type_text(QWidget* w, const QString& text)
+{
+    orbisk::test::focus(w);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+    orbisk::test::settle();
+}
+
 inline QString trigger_name(const QString& table, const QString& op)
 {
     return QStringLiteral("refuse_%1_%2").arg(op, table).toLower();

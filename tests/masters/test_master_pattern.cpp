@@ -204,6 +204,7 @@ private slots:
             QTest::addRow("%s empty name", kMasters[i].window) << i << "ACME" << "TOLO" << "" << s(kMasters[i].word) + " Name Can't Be Blank";
             QTest::addRow("%s same name", kMasters[i].window) << i << "ACME" << "TOLO" << "ACME" << exists;
             QTest::addRow("%s other letter case", kMasters[i].window) << i << "ACME" << "TOLO" << "acme" << exists;
+            QTest::addRow("%s other case beyond ASCII", kMasters[i].window) << i << "CAFÉ" << "TOLO" << "café" << exists;
             QTest::addRow("%s other company's name", kMasters[i].window) << i << "ACME" << "XYZ" << "acme" << "";
         }
     }
@@ -217,7 +218,7 @@ private slots:
         add_row(existing, company);
         open();
         test::click(button("cmdAdd"));
-        test::type(name(), typed);
+        masters_test::type_text(name(), typed);
         fill_required();
         test::click(button("cmdSave"));
         if (message.isEmpty()) {
@@ -437,15 +438,16 @@ private slots:
     void list_pick_selects_by_key()
     {
         fetch();
-        const qint64 abc = add_row(QStringLiteral("ABC"));
+        // "A1C" also matches the pattern "A_C", and comes first in key and in name order.
+        const qint64 other = add_row(QStringLiteral("A1C"));
         const qint64 pattern = add_row(QStringLiteral("A_C"));
         add_row(QStringLiteral("ZED"));
         open();
         click_entry(list(), QStringLiteral("A_C"));
         QCOMPARE(entry()->text(), QString::number(pattern));
         QCOMPARE(name()->text(), QStringLiteral("A_C"));
-        click_entry(list(), QStringLiteral("ABC"));
-        QCOMPARE(entry()->text(), QString::number(abc));
+        click_entry(list(), QStringLiteral("A1C"));
+        QCOMPARE(entry()->text(), QString::number(other));
     }
 
     void list_pick_while_adding_drops_the_input_data() { windows_data(); }
