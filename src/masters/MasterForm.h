@@ -18,25 +18,46 @@
 // editing (Update, Cancel); Close and Search always show. mode() tells which.
 //
 // How a member is written
-//   class frmThing : public MasterForm {
-//   public:
-//       frmThing() : MasterForm(settings()) {
-//           txtThingENum = entry_box("txtThingENum", "ThingENum");
-//           txtThingName = name_box("txtThingName", "Thing Name", "ThingName");
-//           txtCity = text_box("txtCity", "City", "City");           // stored as typed
-//           txtOpBal = text_box("txtOpBal", "Op. Bal.", "OpBal", {.kind = Kind::Number});
-//           ...
-//           save_checks = {{txtThingName, "Thing Name Can't Be Blank"}};
-//           update_checks = save_checks;
-//           load();   // always last: the window's load steps
-//       }
-//   };
-// Everything the member's Part states as data goes into Settings (table, key and name
-// columns, company filter, the word of its messages or its own texts, size and placement,
-// list columns and order, duplicate tests) and into the Box options of each box (number,
-// choice, date; upper-casing; what clear_data does with it; key filter). Behaviour that data
-// cannot say goes into the virtual hooks below (before_add, may_delete, row_on_show,
-// report_update_failure, load).
+//   namespace {
+//   MasterForm::Settings thing_settings() {
+//       MasterForm::Settings s;
+//       s.name = "frmThing"; s.caption = "Thing Details"; s.title = s.caption;
+//       s.table = "ThingTbl";
+//       s.texts = MasterForm::texts_for("Thing");    // or every text set one by one
+//       s.list_headers = {"Thing Name"};
+//       return s;
+//   }
+//   }
+//   frmThing::frmThing(QWidget* parent) : MasterForm(thing_settings(), parent) {
+//       txtThingENum = entry_box("txtThingENum", "ThingENum");     // the key column
+//       txtThingName = name_box("txtThingName", "Thing Name", "ThingName");
+//       txtAddress = memo_box("txtAddress", "Address", "Address");
+//       txtCity = text_box("txtCity", "City", "City");           // stored as typed
+//       txtOpBal = text_box("txtOpBal", "Op. Bal.", "OpBal", {.kind = Kind::Number});
+//       cmbKind = choice_box("cmbKind", "Kind", "ThingKind", {"A", "B"}, {.clear = Clear::Keep});
+//       DTPDate = date_box("DTPDate", "Date", "ThingDate");      // clear_data: today
+//       load();   // always last: the window's load steps
+//   }
+// Building: each *_box call makes the box with that objectName, puts it with its caption
+// in the entry frame's next row and binds it to its column (empty column: shown and kept,
+// never read or written). The boxes' order is the frame's order, the tab order, and Add
+// gives the focus to the first box after the entry number. entry_box and name_box also set
+// Settings::key_column / name_column when those are empty; name_box sets the default checks
+// (the name, with texts.name_blank, on Save and Update) and the default duplicate test (the
+// name within the company, texts.name_exists). A member changes save_checks, update_checks
+// and settings_.duplicates after building when its checks differ.
+// Box options: kind Number stores the leading number (val) on insert and update and shows
+// num_str; Choice picks the entry equal to the stored text (none when absent) and stores the
+// picked text; Date stores the picker's date. upper Always / OnInsert; clear Empty / Keep /
+// Today; filter Decimal / Integer (the key filters with "Enter number"); hidden with the
+// label; beside = another box: placed at the right of that box's row; suffix: a label after
+// the box ("%"). Controls outside the table (a label quantity) go in with place().
+// Later members: a two-column list sets list_columns and list_headers; a table without
+// CompanyCode sets company_rows = false; a delete right is may_delete(); "Add runs the load
+// again" is before_add(); a member's own "row on show" test is row_on_show(); a failed update
+// with other messages is report_update_failure(); a hidden search box is txtSearch->hide().
+// Everything the member's Part states as data goes into Settings and the Box options;
+// behaviour that data cannot say goes into those virtual hooks.
 //
 // The public procedures are the pattern's: ade_hide, ade_show, cus_show, cus_hide,
 // enable_ctrl, disable_ctrl, clear_data, fill_data(query, params), fill_list, save_data,
