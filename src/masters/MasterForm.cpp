@@ -1,5 +1,7 @@
 #include "masters/MasterForm.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -117,7 +119,13 @@ MasterForm::MasterForm(Settings settings, QWidget* parent) : QWidget(parent), se
                 ListView1->setColumnWidth(i, px(2200));
 
         ui::on_change(txtSearch, [this] { guarded([this] { fill_list_with(txtSearch->text(), true); }); });
-        ui::on_lost_focus(txtSearch, [this] { guarded([this] { search_lost_focus(); }); });
+        ui::on_lost_focus(txtSearch, [this] {
+            // Leaving for another window, or closing this one, is no move inside the window.
+            QWidget* now = QApplication::focusWidget();
+            if (closing_ || !now || !isAncestorOf(now))
+                return;
+            guarded([this] { search_lost_focus(); });
+        });
         ui::on_key_down(txtSearch, [this](int& key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_Down) {
                 key = 0;
@@ -689,6 +697,12 @@ void MasterForm::size_master_form()
         // Not shown yet: the place is taken when the window first shows.
         placement_pending_ = true;
     }
+}
+
+void MasterForm::closeEvent(QCloseEvent* e)
+{
+    closing_ = true;
+    QWidget::closeEvent(e);
 }
 
 void MasterForm::showEvent(QShowEvent* e)

@@ -258,6 +258,7 @@ protected:
     bool guarded(const std::function<void()>& step);
 
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     Settings settings_;
@@ -311,6 +312,7 @@ private:
     std::vector<Field> fields_;
     int next_row_top_ = 120;
     bool placement_pending_ = true;
+    bool closing_ = false;
     // The recordset of the window's last action (list, show, test or write).
     orbisk::data::Recordset rs_;
 };

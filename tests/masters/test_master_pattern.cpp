@@ -10,6 +10,7 @@
 
 #include "fixture.h"
 #include "masters_support.h"
+#include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -506,9 +507,35 @@ private slots:
         QCOMPARE(count_named(QStringLiteral("TYPED")), 0);
     }
 
+    void leaving_for_another_window_or_closing_runs_no_search()
+    {
+        m = nullptr;
+        auto* main = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+        test::trigger(child<QAction>(main, QStringLiteral("mnuSupplier")));
+        QWidget* supplier = ui::loaded_window(QStringLiteral("frmSupplier"));
+        test::messages().clear();
+        test::type(child<QLineEdit>(supplier, QStringLiteral("txtSearch")), QStringLiteral("zz"));
+        test::trigger(child<QAction>(main, QStringLiteral("mnuCustomer")));
+        QWidget* customer = ui::loaded_window(QStringLiteral("frmCustomer"));
+        test::focus(child<QLineEdit>(customer, QStringLiteral("txtSearch")));
+        QCOMPARE(test::messages().texts(), QStringList{"Customer Not Found"});  // its own load
+        test::messages().clear();
+        test::type(child<QLineEdit>(customer, QStringLiteral("txtSearch")), QStringLiteral("zz"));
+        qobject_cast<QMdiSubWindow*>(customer->parentWidget())->close();
+        test::settle();
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmCustomer")));
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
     void windows_take_their_place_in_the_main_window()
     {
         m = nullptr;
+        // The list's first entry is not the newest row.
+        for (const char* t : {"SupplierTbl", "CustomerTbl"}) {
+            const QString n = QString::fromLatin1(t) == QLatin1String("SupplierTbl") ? QStringLiteral("SuppName") : QStringLiteral("CustName");
+            test::insert(QString::fromLatin1(t), {n, QStringLiteral("CompanyCode")}, {QStringLiteral("AAA"), QStringLiteral("TOLO")});
+            test::insert(QString::fromLatin1(t), {n, QStringLiteral("CompanyCode")}, {QStringLiteral("ZZZ"), QStringLiteral("TOLO")});
+        }
         auto* main = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
         main->showNormal();
         main->setGeometry(40, 30, 1500, 1000);
@@ -524,6 +551,10 @@ private slots:
             const QPoint expected = n == QLatin1String("frmCustomer") ? QPoint(0, 0) : QPoint(main->x(), 0);
             QCOMPARE(sub->pos(), expected);
             QCOMPARE(sub->widget()->size(), QSize(ui::px(13590), ui::px(9345)));
+            if (n != QLatin1String("frmEmployee")) {
+                const char* nameBox = n == QLatin1String("frmSupplier") ? "txtSuppName" : "txtCustName";
+                QCOMPARE(child<QLineEdit>(sub->widget(), s(nameBox))->text(), QStringLiteral("ZZZ"));
+            }
         }
         // The toolbar's buttons 2, 3 and 4 bring the same windows forward.
         for (int b : {2, 3, 4})
