@@ -561,6 +561,16 @@ private slots:
             test::trigger(child<QAction>(main, QStringLiteral("Toolbar2(%1)").arg(b)));
         QCOMPARE(area->subWindowList().size(), 3);
         QCOMPARE(area->activeSubWindow()->widget()->objectName(), QStringLiteral("frmEmployee"));
+        // The item master takes the main window's left too; its product list the corner.
+        test::trigger(child<QAction>(main, QStringLiteral("mnuMenuItem")));
+        QWidget* items = ui::loaded_window(QStringLiteral("frmCustomerProductList"));
+        QVERIFY(items);
+        QCOMPARE(items->parentWidget()->pos(), QPoint(main->x(), 0));
+        QCOMPARE(items->size(), QSize(ui::px(14800), ui::px(9345)));
+        test::click(child<QPushButton>(items, QStringLiteral("cmdList")));
+        QWidget* products = ui::loaded_window(QStringLiteral("DialogViewProducts"));
+        QVERIFY(products);
+        QCOMPARE(products->parentWidget()->pos(), QPoint(0, 0));
     }
 };
 
