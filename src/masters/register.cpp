@@ -4,7 +4,9 @@
 #include "masters/frmCustomer.h"
 #include "masters/frmCustomerProductList.h"
 #include "masters/frmEmployee.h"
+#include "masters/frmProductType.h"
 #include "masters/frmSupplier.h"
+#include "masters/frmTableName.h"
 #include "platform/ui/registry.h"
 
 void register_masters_windows()
@@ -15,4 +17,6 @@ void register_masters_windows()
     register_window(QStringLiteral("frmEmployee"), [] { return new frmEmployee; });
     register_window(QStringLiteral("frmCustomerProductList"), [] { return new frmCustomerProductList; });
     register_window(QStringLiteral("DialogViewProducts"), [] { return new DialogViewProducts; });
+    register_window(QStringLiteral("frmProductType"), [] { return new frmProductType; });
+    register_window(QStringLiteral("frmTableName"), [] { return new frmTableName; });
 }
