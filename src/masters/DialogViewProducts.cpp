@@ -111,6 +111,11 @@ void DialogViewProducts::FillGrid(const QString& query, const QVariantList& para
             }
             DataGrid1->setItem(row, c, new QTableWidgetItem(text));
         }
+    if (DataGrid1->columnCount() == 4) {
+        DataGrid1->setColumnWidth(0, ui::px(2400));
+        DataGrid1->setColumnWidth(1, ui::px(4800));
+        DataGrid1->setColumnWidth(2, ui::px(2100));
+    }
     if (row > 0)
         DataGrid1->setCurrentCell(0, 0);
 }

@@ -35,13 +35,13 @@ namespace {
 constexpr int kRowPitch = 450;
 constexpr int kBoxHeight = 375;
 constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1500;
-constexpr int kBoxLeft = 1740;
+constexpr int kLabelWidth = 1900;
+constexpr int kBoxLeft = 2100;
 constexpr int kBoxWidth = 4200;
-constexpr int kBesideLabelLeft = 6060;
-constexpr int kBesideLabelWidth = 1300;
-constexpr int kBesideBoxLeft = 7400;
-constexpr int kBesideBoxWidth = 900;
+constexpr int kBesideLabelLeft = 6420;
+constexpr int kBesideLabelWidth = 1100;
+constexpr int kBesideBoxLeft = 7560;
+constexpr int kBesideBoxWidth = 780;
 }  // namespace
 
 MasterForm::Texts MasterForm::texts_for(const QString& word)
@@ -112,9 +112,8 @@ MasterForm::MasterForm(Settings settings, QWidget* parent) : QWidget(parent), se
         const int listWidth = columns > 1 ? 4860 : 3615;
         txtSearch->setGeometry(rect_twips(9480, 600, listWidth, 480));
         ListView1->setGeometry(rect_twips(9480, 1080, listWidth, 7335));
-        if (columns == 1)
-            ListView1->setColumnWidth(0, px(3855));
-        else
+        // One column fills the list; two share it.
+        if (columns > 1)
             for (int i = 0; i < columns; ++i)
                 ListView1->setColumnWidth(i, px(2200));
 
