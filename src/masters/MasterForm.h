@@ -56,7 +56,7 @@
 // CompanyCode sets company_rows = false; a delete right is may_delete(); "Add runs the load
 // again" is before_add(); a member's own "row on show" test is row_on_show(); a failed update
 // with other messages is report_update_failure(); a hidden search box is txtSearch->hide().
-// Everything the member's Part states as data goes into Settings and the Box options;
+// Everything a member's description states as data goes into Settings and the Box options;
 // behaviour that data cannot say goes into those virtual hooks.
 //
 // The public procedures are the pattern's: ade_hide, ade_show, cus_show, cus_hide,
