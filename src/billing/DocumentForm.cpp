@@ -1,4 +1,5 @@
 #include "billing/DocumentForm.h"
+#include "billing/statements.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -22,7 +23,7 @@ using ui::val;
 
 double DocumentStore::next_number(const QString& reg) const
 {
-    const QVariant top = db_connection->scalar(
+    const QVariant top = billing_sql::scalar(
         QStringLiteral("select max(%1) from %2 where %3 = ?").arg(t_.number_column, t_.header, t_.register_column), {reg});
     return top.isValid() ? top.toDouble() + 1 : 1;
 }
@@ -36,7 +37,7 @@ qint64 DocumentStore::number_owner(const QString& reg, const QVariant& number, q
         sql += QStringLiteral(" and %1 <> ?").arg(t_.key);
         params << except_key;
     }
-    const QVariant k = db_connection->scalar(sql, params);
+    const QVariant k = billing_sql::scalar(sql, params);
     return k.isValid() ? k.toLongLong() : 0;
 }
 

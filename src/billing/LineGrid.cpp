@@ -1,4 +1,5 @@
 #include "billing/LineGrid.h"
+#include "billing/statements.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -33,18 +34,16 @@ void place(QWidget* w, const QRect& twips)
 
 std::optional<ItemRow> find_item(const QString& column, const QString& value, bool company_only)
 {
-    data::Recordset rs;
     QString sql = QStringLiteral("select ProdCode, ProdName, MRP from CustomerProductList where %1 = ?").arg(column);
     QVariantList params{value};
     if (company_only) {
         sql += QStringLiteral(" and CompanyCode = ?");
         params << company_code;
     }
-    rs.open(sql, db_connection, params, data::CursorType::Dynamic, data::LockType::Optimistic);
-    if (rs.eof())
+    const auto found = billing_sql::rows(sql, params, 1);
+    if (found.isEmpty())
         return std::nullopt;
-    ItemRow item{rs.text(QStringLiteral("ProdCode")), rs.text(QStringLiteral("ProdName")), rs.field(QStringLiteral("MRP"))};
-    return item;
+    return ItemRow{found[0][0].toString(), found[0][1].toString(), found[0][2]};
 }
 
 QString number_text(const QVariant& v) { return v.isValid() ? num_str(v.toDouble()) : QString(); }
