@@ -1,6 +1,7 @@
 #include "billing/DocumentForm.h"
 #include "billing/statements.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -147,14 +148,40 @@ DocumentForm::DocumentForm(Setup setup, QWidget* parent, GridFactory grid_factor
     txtEntryNo->setObjectName(QStringLiteral("txtEntryNo"));
     txtEntryNo->hide();
 
-    ui::on_click(cmdAdd, [this] { cmdAdd_Click(); });
-    ui::on_click(cmdEdit, [this] { cmdEdit_Click(); });
-    ui::on_click(cmdDelete, [this] { cmdDelete_Click(); });
-    ui::on_click(cmdSave, [this] { cmdSave_Click(); });
-    ui::on_click(cmdUpdate, [this] { cmdUpdate_Click(); });
-    ui::on_click(cmdCancel, [this] { cmdCancel_Click(); });
+    ui::on_click(cmdAdd, [this] { guarded([this] { cmdAdd_Click(); }); });
+    ui::on_click(cmdEdit, [this] { guarded([this] { cmdEdit_Click(); }); });
+    ui::on_click(cmdDelete, [this] { guarded([this] { cmdDelete_Click(); }); });
+    ui::on_click(cmdSave, [this] { guarded([this] { cmdSave_Click(); }); });
+    ui::on_click(cmdUpdate, [this] { guarded([this] { cmdUpdate_Click(); }); });
+    ui::on_click(cmdCancel, [this] { guarded([this] { cmdCancel_Click(); }); });
     ui::on_click(cmdClose, [this] { cmdClose_Click(); });
-    ui::on_click(cmdRetrive, [this] { cmdRetrive_Click(); });
+    ui::on_click(cmdRetrive, [this] { guarded([this] { cmdRetrive_Click(); }); });
+}
+
+DocumentForm::~DocumentForm()
+{
+    unloading_ = true;
+    grid_->set_unloading();
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
+}
+
+void DocumentForm::closeEvent(QCloseEvent* event)
+{
+    unloading_ = true;
+    grid_->set_unloading();
+    QWidget::closeEvent(event);
+}
+
+void DocumentForm::guarded(const std::function<void()>& work)
+{
+    if (unloading_)
+        return;
+    try {
+        work();
+    } catch (const DbError& e) {
+        report_failure(QStringLiteral("The database \"Zol_DB\" could not be read or written"), e);
+    }
 }
 
 void DocumentForm::place(QWidget* w, int left, int top, int width, int height)
@@ -184,7 +211,7 @@ qint64 DocumentForm::entry_key() const { return std::llround(val(txtEntryNo->tex
 void DocumentForm::load()
 {
     if (register_box_)
-        ui::on_lost_focus(register_box_, [this] { register_lost_focus(); });
+        ui::on_lost_focus(register_box_, [this] { guarded([this] { register_lost_focus(); }); });
     load_steps();
     ade_show();
     cus_hide();
@@ -399,17 +426,26 @@ void DocumentForm::RetriveData(const QString& entry_no)
 
 void DocumentForm::cmdAdd_Click()
 {
-    grid_->clear_rows();
-    ade_hide();
-    cus_show();
-    cmdUpdate->hide();
-    enable_ctrl();
-    clear_data();
-    init_lists();
-    mode_ = Mode::Adding;
-    new_document();
-    grid_->focus_box(LineGrid::Code, 0);
-    next_doc_no();
+    try {
+        grid_->clear_rows();
+        ade_hide();
+        cus_show();
+        cmdUpdate->hide();
+        enable_ctrl();
+        clear_data();
+        init_lists();
+        mode_ = Mode::Adding;
+        new_document();
+        grid_->focus_box(LineGrid::Code, 0);
+        next_doc_no();
+    } catch (const DbError&) {
+        // The lists could not be filled: back to browse mode, the failure is reported.
+        disable_ctrl();
+        ade_show();
+        cus_hide();
+        mode_ = Mode::Browse;
+        throw;
+    }
 }
 
 void DocumentForm::cmdEdit_Click()

@@ -54,6 +54,7 @@
 #include "platform/data/data.h"
 #include "platform/ui/messages.h"
 
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -151,6 +152,13 @@ protected:
     // empty: a plain LineGrid from setup.grid.
     using GridFactory = std::function<LineGrid*(QWidget* window, LineGrid::Spec spec)>;
     DocumentForm(Setup setup, QWidget* parent = nullptr, GridFactory grid_factory = {});
+    ~DocumentForm() override;
+    // Closing stops every handler of the window and its grid (focus moves while it goes).
+    void closeEvent(QCloseEvent* event) override;
+    // Runs an event handler's work unless the window is closing; a database failure is
+    // reported with report_failure instead of escaping into the event loop.
+    void guarded(const std::function<void()>& work);
+    bool unloading() const { return unloading_; }
 
     // The load steps: disable_ctrl, init_lists, the grid's setup, ade_show, cus_hide (Browse).
     void load();
@@ -206,4 +214,5 @@ private:
     DocumentStore store_;
     LineGrid* grid_ = nullptr;
     Mode mode_ = Mode::Browse;
+    bool unloading_ = false;
 };

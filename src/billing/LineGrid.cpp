@@ -204,11 +204,17 @@ void LineGrid::build()
 
 void LineGrid::wire()
 {
-    // Every handler is ignored while rows are being destroyed.
+    // Every handler is ignored while rows are being destroyed or the window closes; a
+    // database failure inside one is reported, never thrown into the event loop.
     auto guard = [this](auto f) {
         return [this, f](int i) {
-            if (!destroying_)
+            if (destroying_)
+                return;
+            try {
                 f(i);
+            } catch (const data::DbError& e) {
+                report_failure(e);
+            }
         };
     };
     cmbProdCode.on_lost_focus(guard([this](int i) { code_lost_focus(i); }));
@@ -472,7 +478,7 @@ void LineGrid::qty_got_focus(int n)
 
 void LineGrid::report_failure(const data::DbError& e)
 {
-    ui::msg_box(QStringLiteral("The item could not be looked up:\n") + e.text(), ui::Icon::Critical);
+    ui::msg_box(QStringLiteral("The database \"Zol_DB\" could not be read:\n") + e.text(), ui::Icon::Critical);
 }
 
 void LineGrid::code_lost_focus(int n)

@@ -162,6 +162,8 @@ public:
 
     // Moves the focus to a row's box when it can take it; false when it cannot.
     bool focus_box(Column c, int row);
+    // From now on no grid handler runs (the window is closing).
+    void set_unloading() { destroying_ = true; }
 
     // The header boxes the totals feed (any may be nullptr).
     void set_header_boxes(QLineEdit* bill_amount, QLineEdit* discount, QLineEdit* advance, QLineEdit* balance);

@@ -172,15 +172,15 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     cmdPrint = new QPushButton(QStringLiteral("Print Pre&view"), Frame2);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 120 + 9 * 1335, 240, 1455, 435);
-    ui::on_click(cmdDirectPrint, [this] { cmdDirectPrint_Click(); });
-    ui::on_click(cmdPrint, [this] { cmdPrint_Click(); });
+    ui::on_click(cmdDirectPrint, [this] { guarded([this] { cmdDirectPrint_Click(); }); });
+    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
 
     number_box_ = txtDocNo;
     register_box_ = cmbSalesReg;
     grid()->set_header_boxes(txtBillAmt, txtHDiscount, txtAdvance, txtBal);
     // A new header discount or advance reworks the totals from the last row.
-    ui::on_change(txtHDiscount, [this] { grid()->calc_line(grid()->last_row()); });
-    ui::on_change(txtAdvance, [this] { grid()->calc_line(grid()->last_row()); });
+    ui::on_change(txtHDiscount, [this] { guarded([this] { grid()->calc_line(grid()->last_row()); }); });
+    ui::on_change(txtAdvance, [this] { guarded([this] { grid()->calc_line(grid()->last_row()); }); });
 
     load();
 }

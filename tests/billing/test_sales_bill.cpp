@@ -717,6 +717,31 @@ private slots:
         QCOMPARE(count(QStringLiteral("Sales_Header_Tbl")), 1);
     }
 
+    void a_database_failure_in_a_handler_is_reported()
+    {
+        test::execute(QStringLiteral("alter table CustomerTbl rename to CustomerTbl_Away"));
+        test::click(button(w, "cmdAdd"));
+        test::execute(QStringLiteral("alter table CustomerTbl_Away rename to CustomerTbl"));
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY(test::messages().last().startsWith(QStringLiteral("The database \"Zol_DB\" could not be read or written")));
+        QCOMPARE(test::messages().last_icon(), ui::Icon::Critical);
+        QCOMPARE(shown_buttons(w), kBrowse);  // a failed Add leaves the window in browse mode
+        QCOMPARE(w->mode(), Mode::Browse);
+        test::messages().clear();
+        add();
+        test::execute(QStringLiteral("alter table CustomerProductList rename to Items_Away"));
+        test::type(code(w, 0), QStringLiteral("8901"));
+        tab();
+        test::execute(QStringLiteral("alter table Items_Away rename to CustomerProductList"));
+        QCOMPARE(test::messages().count(), 1);
+        QCOMPARE(test::messages().last_icon(), ui::Icon::Critical);
+        QCOMPARE(name(w, 0)->currentText(), QString());
+        // Once the table is back the look-up works again.
+        test::focus(code(w, 0));
+        tab();
+        QCOMPARE(name(w, 0)->currentText(), QStringLiteral("BREAD"));
+    }
+
     // ------------------------------------------------------------------ from the main window
 
     void main_window_opens_one_bill_window_data()
