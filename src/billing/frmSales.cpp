@@ -161,17 +161,22 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(cmbSalesRemark, 10440, 9000, 2895, 315);
     cmbSalesRemark->hide();
 
-    // Buttons: the pattern's eight and the two invoice buttons.
-    const QList<QPushButton*> order = {cmdAdd,   cmdEdit,  cmdDelete,  cmdSave,        cmdUpdate,
-                                       cmdCancel, cmdClose, cmdRetrive};
-    for (int i = 0; i < order.size(); ++i)
-        place(order[i], 120 + i * 1335, 240, 1215, 435);
+    // Buttons: Add, Save and Update share one place, Edit and Cancel another; the modes
+    // never show two of a place at once.
+    auto slot = [this](QPushButton* b, int i) { place(b, 120 + i * 1455, 240, 1335, 435); };
+    for (QPushButton* b : {cmdAdd, cmdSave, cmdUpdate})
+        slot(b, 0);
+    for (QPushButton* b : {cmdEdit, cmdCancel})
+        slot(b, 1);
+    slot(cmdDelete, 2);
+    slot(cmdClose, 3);
+    slot(cmdRetrive, 4);
     cmdDirectPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
     cmdDirectPrint->setObjectName(QStringLiteral("cmdDirectPrint"));
-    place(cmdDirectPrint, 120 + 8 * 1335, 240, 1215, 435);
+    slot(cmdDirectPrint, 5);
     cmdPrint = new QPushButton(QStringLiteral("Print Pre&view"), Frame2);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    place(cmdPrint, 120 + 9 * 1335, 240, 1455, 435);
+    slot(cmdPrint, 6);
     ui::on_click(cmdDirectPrint, [this] { guarded([this] { cmdDirectPrint_Click(); }); });
     ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
 
