@@ -40,7 +40,9 @@
 //   4. calls load() at the end of its constructor;
 //   5. overrides the button handlers (cmdAdd_Click, ...), ade_show, cus_show, next_doc_no, ...
 //      where its Part differs. new_document() is the Add step that sets its defaults.
-// The storage itself is DocumentStore (no user interface), also usable on its own.
+// The storage itself is DocumentStore (no user interface), also usable on its own. Its number
+// queries and the grid's item look-ups run through billing_sql (statements.h): statements
+// prepared once per connection, since they run at every bill and every line.
 #include <QList>
 #include <QPair>
 #include <QPointer>
