@@ -515,6 +515,8 @@ QVariant MasterForm::value_of(const Field& f, bool inserting) const
             t = e->text();
         else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
             t = m->toPlainText();
+        if (f.box.trim)
+            t = t.trimmed();
         if (f.box.upper == Upper::Always || (f.box.upper == Upper::OnInsert && inserting))
             t = t.toUpper();
         return t;
@@ -540,10 +542,14 @@ void MasterForm::save_data()
     if (dups.empty() && name_)
         dups.push_back({settings_.name_column, name_, settings_.texts.name_exists});
     for (const DuplicateTest& d : dups) {
-        // Stored names are upper-cased; the typed text is compared as typed and upper-cased,
-        // and the column's own comparison ignores letter case.
+        // The typed text is compared as typed and in the form it would be stored in
+        // (upper-cased), and the column's own comparison ignores letter case.
+        QString stored_form = d.box->text().toUpper();
+        for (const Field& f : fields_)
+            if (f.widget == d.box)
+                stored_form = value_of(f, true).toString();
         QVariantList params = d.whole_table ? QVariantList{} : company_params();
-        params << d.box->text() << d.box->text().toUpper();
+        params << d.box->text() << stored_form;
         const QString filter = QStringLiteral("(%1 = ? or %1 = ?)").arg(d.column);
         rs_.open(QStringLiteral("select %1 from %2%3")
                      .arg(settings_.key_column, settings_.table,

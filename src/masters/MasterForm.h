@@ -46,7 +46,7 @@
 // (the name, with texts.name_blank, on Save and Update) and the default duplicate test (the
 // name within the company, texts.name_exists). A member changes save_checks, update_checks
 // and settings_.duplicates after building when its checks differ.
-// Box options: kind Number stores the leading number (val) on insert and update and shows
+// Box options: trim stores the text without its outer blanks; kind Number stores the leading number (val) on insert and update and shows
 // num_str; Choice picks the entry equal to the stored text (none when absent) and stores the
 // picked text; Date stores the picker's date. upper Always / OnInsert; clear Empty / Keep /
 // Today; filter Decimal / Integer (the key filters with "Enter number"); hidden with the
@@ -174,6 +174,7 @@ enum class Filter { None, Decimal, Integer };
 struct Box {
     Kind kind = Kind::Text;
     Upper upper = Upper::Never;
+    bool trim = false;     // stored without leading and trailing blanks (a barcode)
     Clear clear = Clear::Empty;
     Filter filter = Filter::None;
     bool hidden = false;   // the box and its label are hidden

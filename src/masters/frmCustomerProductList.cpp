@@ -41,7 +41,10 @@ MasterForm::Settings item_settings()
 frmCustomerProductList::frmCustomerProductList(QWidget* parent) : MasterForm(item_settings(), parent)
 {
     txtProdENum = entry_box(QStringLiteral("txtProdENum"), QStringLiteral("ProdENum"));
-    txtProdCode = text_box(QStringLiteral("txtProdCode"), QStringLiteral("Bar CODE"), QStringLiteral("ProdCode"), {.upper = Upper::Always});
+    // The barcode is stored without outer blanks, as a scanner sends it and as the bill
+    // window looks it up.
+    txtProdCode = text_box(QStringLiteral("txtProdCode"), QStringLiteral("Bar CODE"), QStringLiteral("ProdCode"),
+                           {.upper = Upper::Always, .trim = true});
     txtProdName = name_box(QStringLiteral("txtProdName"), QStringLiteral("Prod Name"), QStringLiteral("ProdName"));
     // The category keeps its choice when the boxes are emptied.
     cmbProdType = choice_box(QStringLiteral("cmbProdType"), QStringLiteral("Category"), QStringLiteral("ProdType"), {},

@@ -102,7 +102,7 @@ private slots:
     void save_stores_every_column()
     {
         open();
-        add(QStringLiteral("ab12"), QStringLiteral("brown bread"));
+        add(QStringLiteral(" ab12 "), QStringLiteral("brown bread"));
         test::type(box("txtLocation"), QStringLiteral("Pcs"));
         test::type(box("txtNDP"), QStringLiteral("30"));
         test::type(box("txtMRP"), QStringLiteral("1.2.3"));
@@ -139,6 +139,7 @@ private slots:
         QTest::newRow("name and code taken") << "a1" << "APPLE" << "DAIRY" << "Product Name already exist" << "";
         QTest::newRow("name of another company only") << "P1" << "xenia" << "DAIRY" << "" << "";
         QTest::newRow("blank code passes") << " " << "PEAR" << "DAIRY" << "" << "";
+        QTest::newRow("code with blanks around") << " a1 " << "PEAR" << "DAIRY" << "Product Code already exist" << "";
     }
     void save_refusals()
     {
@@ -370,6 +371,33 @@ private slots:
         QComboBox names;
         fill_item_names(&names);
         QCOMPARE(names.findText(QStringLiteral("MILK BREAD")), 0);
+    }
+
+    // The same through the bill window itself: the barcode, then the name, of a new item.
+    void bill_window_takes_a_new_item()
+    {
+        open();
+        add(QStringLiteral(" 4711 "), QStringLiteral("rye loaf"));
+        test::type(box("txtMRP"), QStringLiteral("55"));
+        test::click(button("cmdSave"));
+        QCOMPARE(test::messages().last(), QStringLiteral("Product added succussfully"));
+        QWidget* bill = test::open(QStringLiteral("frmSales"));
+        test::click(child<QPushButton>(bill, QStringLiteral("cmdAdd")));
+        auto* code0 = child<QComboBox>(bill, QStringLiteral("cmbProdCode(0)"));
+        auto* name0 = child<QComboBox>(bill, QStringLiteral("cmbProdName(0)"));
+        auto* rate0 = child<QLineEdit>(bill, QStringLiteral("txtProdRate(0)"));
+        test::type(code0, QStringLiteral("4711"));
+        test::focus(name0);
+        QCOMPARE(name0->currentText(), QStringLiteral("RYE LOAF"));
+        QCOMPARE(rate0->text(), QStringLiteral("55"));
+        test::retype(rate0, QString());
+        test::focus(code0);
+        test::retype(code0, QString());
+        test::focus(name0);
+        test::retype(name0, QStringLiteral("rye loaf"));
+        test::focus(child<QLineEdit>(bill, QStringLiteral("txtProdQty(0)")));
+        QCOMPARE(code0->currentText(), QStringLiteral("4711"));
+        QCOMPARE(rate0->text(), QStringLiteral("55"));
     }
 };
 
