@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +26,7 @@
 #include <unistd.h>
 
 #include "fixture.h"
+#include "ui_driver.h"
 #include "masters/label_job.h"
 #include "platform/spool/spool.h"
 
@@ -32,6 +35,17 @@ using namespace orbisk;
 namespace {
 
 const QString kPrinter = QStringLiteral("Bar Code Printer T-9650 Pro");
+
+// The label printer's name in these tests: the program's default with this process's number, so
+// that no other test program that prints labels on the same daemon reaches this one's queues.
+QString test_printer()
+{
+    return kPrinter + QStringLiteral(" %1").arg(QCoreApplication::applicationPid());
+}
+QString underscored(QString s)
+{
+    return s.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
 
 // A printer on the network, as far as CUPS' socket backend can tell: it takes one connection per
 // job and keeps what each one sent.
@@ -262,7 +276,7 @@ private slots:
         path = dir.filePath(QStringLiteral("job-%1.prn").arg(QTest::currentTestFunction()));
         QFile::remove(path);
         set_setting(QStringLiteral("Labels/JobFile"), path);
-        set_setting(QStringLiteral("Labels/Printer"), QVariant());
+        set_setting(QStringLiteral("Labels/Printer"), test_printer());
         sink = std::make_unique<Sink>();
     }
 
@@ -272,6 +286,7 @@ private slots:
             run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q});
         queues.clear();
         sink.reset();
+        test::close_windows();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
@@ -449,6 +464,7 @@ private slots:
     void job_file_default_lies_in_the_data_folder()
     {
         set_setting(QStringLiteral("Labels/JobFile"), QVariant());
+        set_setting(QStringLiteral("Labels/Printer"), QVariant());
         const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                  QStringLiteral("/Orbisk/VaskPRN.prn");
         QCOMPARE(masters::label_job_path(), expected);
@@ -520,15 +536,15 @@ private slots:
     {
         QTest::addColumn<QString>("queue");        // the queue to add ("" for a name of its own)
         QTest::addColumn<QString>("description");  // its description
-        QTest::addColumn<QString>("setting");      // Labels/Printer ("" for the default)
+        QTest::addColumn<QString>("setting");      // Labels/Printer: "queue" for the queue's name, else the printer's
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<int>("strips");
-        QTest::newRow("by description, 1 label") << "" << kPrinter << "" << "1" << 1;
-        QTest::newRow("by description, 4 labels") << "" << kPrinter << "" << "4" << 2;
-        QTest::newRow("by description, 7 labels") << "" << kPrinter << "" << "7" << 3;
+        QTest::newRow("by description, 1 label") << "" << test_printer() << "" << "1" << 1;
+        QTest::newRow("by description, 4 labels") << "" << test_printer() << "" << "4" << 2;
+        QTest::newRow("by description, 7 labels") << "" << test_printer() << "" << "7" << 3;
         QTest::newRow("by queue set, 3.5 labels") << "" << "" << "queue" << "3.5" << 2;
-        QTest::newRow("by underscores") << "Bar_Code_Printer_T-9650_Pro" << "" << "" << "3" << 1;
-        QTest::newRow("no labels") << "" << kPrinter << "" << "2.9" << 0;
+        QTest::newRow("by underscores") << underscored(test_printer()) << "" << "" << "3" << 1;
+        QTest::newRow("no labels") << "" << test_printer() << "" << "2.9" << 0;
     }
     void labels_reach_the_printer_once_per_strip()
     {
@@ -568,7 +584,7 @@ private slots:
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
-        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
+        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         masters::print_labels(QStringLiteral("A1"), QStringLiteral("FIRST"), QStringLiteral("1"), QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(sink->closed(), 1, 20000);
         masters::print_labels(QStringLiteral("B2"), QStringLiteral("SECOND"), QStringLiteral("2"), QStringLiteral("2"));
@@ -586,8 +602,8 @@ private slots:
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
         masters::print_labels(QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("6"));
         QCOMPARE(test::messages().texts(),
-                 QStringList{QStringLiteral(
-                     "The labels were not printed: the printer \"Bar Code Printer T-9650 Pro\" was not found.")});
+                 QStringList{QStringLiteral("The labels were not printed: the printer \"%1\" was not found.")
+                                 .arg(test_printer())});
         QCOMPARE(test::messages().last_icon(), ui::Icon::Exclamation);
         QVERIFY(QFileInfo(path).isFile());  // the file is written all the same
     }
@@ -596,12 +612,12 @@ private slots:
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
-        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
+        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         QCOMPARE(run(QStringLiteral("cupsreject"), {name}), 0);
         masters::print_labels(QStringLiteral("C"), QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("6"));
         QCOMPARE(test::messages().count(), 1);
         const QString prefix =
-            QStringLiteral("The labels were not printed: the printer \"Bar Code Printer T-9650 Pro\" refused the job (");
+            QStringLiteral("The labels were not printed: the printer \"%1\" refused the job (").arg(test_printer());
         QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
         QVERIFY(jobs_of(name).isEmpty());
     }
@@ -612,15 +628,16 @@ private slots:
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
-        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
+        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         {
             Relayed service(200000, 0);
             // Through the label job: a name that makes the job far larger than the relay lets through.
             masters::print_labels(QStringLiteral("C"), QString(400000, QLatin1Char('N')), QStringLiteral("1"),
                                   QStringLiteral("3"));
             QCOMPARE(test::messages().count(), 1);
-            const QString prefix = QStringLiteral("The labels were not printed: sending to the printer \"Bar Code "
-                                                  "Printer T-9650 Pro\" failed part-way (");
+            const QString prefix =
+                QStringLiteral("The labels were not printed: sending to the printer \"%1\" failed part-way (")
+                    .arg(test_printer());
             QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
             QVERIFY(test::messages().last().endsWith(QStringLiteral("); the job was cancelled.")));
 
@@ -648,7 +665,7 @@ private slots:
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
-        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
+        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         // A job far larger than any request around it; the second strip's job is cut.
         Relayed service(30000, 2);
         masters::print_labels(QStringLiteral("C"), QString(100000, QLatin1Char('N')), QStringLiteral("1"),
@@ -673,18 +690,76 @@ private slots:
         const qint64 limit = qEnvironmentVariableIntValue("ORBISK_TEST_CUPS_MAX_REQUEST");
         if (limit <= 0)
             QSKIP("ORBISK_TEST_CUPS_MAX_REQUEST is not set: the daemon's request size limit is unknown");
-        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), kPrinter);
+        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         masters::print_labels(QStringLiteral("C"), QString(int(limit / 2), QLatin1Char('N')), QStringLiteral("1"),
                               QStringLiteral("3"));
         QCOMPARE(test::messages().count(), 1);
-        const QString prefix = QStringLiteral(
-            "The labels were not printed: the printer \"Bar Code Printer T-9650 Pro\" did not take the job (");
+        const QString prefix =
+            QStringLiteral("The labels were not printed: the printer \"%1\" did not take the job (").arg(test_printer());
         QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
         const QList<Job> jobs = jobs_of(name);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(int(jobs[0].state), int(IPP_JSTATE_CANCELED));
         QTest::qWait(300);
         QCOMPARE(int(sink->connections.size()), 0);
+    }
+
+    // ---- the item master's "Print Label" button ----------------------------------------------
+
+    // The button prints what the boxes hold as it is pressed, also while an item is being added
+    // and is not saved yet.
+    void print_label_button_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("queue");
+        QTest::addColumn<int>("strips");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("4 labels") << "4" << true << 2 << "";
+        QTest::newRow("empty quantity") << "" << true << 0 << "";
+        QTest::newRow("no label printer")
+            << "1" << false << 0
+            << QStringLiteral("The labels were not printed: the printer \"%1\" was not found.").arg(test_printer());
+    }
+    void print_label_button()
+    {
+        if (!have_cups())
+            QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
+        QFETCH(QString, quantity);
+        QFETCH(bool, queue);
+        QFETCH(int, strips);
+        QFETCH(QString, message);
+        test::reset_database();
+        test::sign_in();
+        test::messages().clear();
+        const QString name = queue ? add_queue(unique(QStringLiteral("orbisk_labels")), test_printer()) : QString();
+
+        QWidget* w = test::open(QStringLiteral("frmCustomerProductList"));
+        test::click(test::child<QPushButton>(w, QStringLiteral("cmdAdd")));
+        auto* code = test::child<QLineEdit>(w, QStringLiteral("txtProdCode"));
+        auto* prod_name = test::child<QLineEdit>(w, QStringLiteral("txtProdName"));
+        auto* mrp = test::child<QLineEdit>(w, QStringLiteral("txtMRP"));
+        test::type(code, QStringLiteral(" 8901234 "));
+        test::type(prod_name, QStringLiteral("TOOTH \"GEL\""));
+        test::type(mrp, QStringLiteral("45.5"));
+        test::type(test::child<QLineEdit>(w, QStringLiteral("txtLblQty")), quantity);
+        test::click(test::child<QPushButton>(w, QStringLiteral("cmdPrintLable")));
+
+        QCOMPARE(test::messages().texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        const QByteArray file = read_all(path);
+        QCOMPARE(file, masters::label_job_bytes(code->text(), prod_name->text(), mrp->text(), QDate::currentDate()));
+        const QList<QByteArray> lines = file.split('\n');
+        QCOMPARE(lines[11], QByteArray("BARCODE 760, 131, \"128M\", 47, 0, 180, 1, 2,\"8901234\"\r"));
+        QCOMPARE(lines[12], QByteArray("TEXT 726, 78, \"0\", 180, 8, 8, \" 8901234 \"\r"));
+        QCOMPARE(lines[14], QByteArray("TEXT 767, 57, \"0\", 180, 6, 6, \"45.5\"\r"));
+        QCOMPARE(lines[17], QByteArray("TEXT 772, 33, \"0\", 180, 6, 6, \"TOOTH \\[\"]GEL\\[\"]\"\r"));
+        if (queue) {
+            QCOMPARE(int(jobs_of(name).size()), strips);
+            QTRY_COMPARE_WITH_TIMEOUT(sink->closed(), strips, 20000);
+            for (const auto& c : sink->connections)
+                QCOMPARE(c.data, file);
+        }
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from CustomerProductList")).toInt(), 0);
+        QCOMPARE(test::child<QPushButton>(w, QStringLiteral("cmdSave"))->isHidden(), false);  // still adding
     }
 
     // The spooler calls by themselves: default document names, blocks, a missing handle.
