@@ -584,7 +584,7 @@ private slots:
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
-        const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
+        add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         masters::print_labels(QStringLiteral("A1"), QStringLiteral("FIRST"), QStringLiteral("1"), QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(sink->closed(), 1, 20000);
         masters::print_labels(QStringLiteral("B2"), QStringLiteral("SECOND"), QStringLiteral("2"), QStringLiteral("2"));
@@ -593,7 +593,6 @@ private slots:
         QCOMPARE(sink->connections[1].data, read_all(path));
         QVERIFY(sink->connections[1].data.contains("\"SECOND\""));
         QCOMPARE(test::messages().count(), 0);
-        Q_UNUSED(name);
     }
 
     void missing_printer_is_told()
