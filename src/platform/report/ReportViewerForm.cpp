@@ -39,9 +39,13 @@ bool ReportViewerForm::show_report(const QString& report_file, const NamedValues
     }
 }
 
-bool ReportViewerForm::print_shown()
+bool ReportViewerForm::print_shown(bool read_afresh)
 {
     try {
+        if (read_afresh && CrystalActiveXReportViewer1->report_source()) {
+            CrystalActiveXReportViewer1->report_source()->discard_saved_data();
+            CrystalActiveXReportViewer1->view_report();
+        }
         CrystalActiveXReportViewer1->print_report();
         return true;
     } catch (const ReportError& e) {
@@ -65,7 +69,7 @@ void ReportViewerForm::showEvent(QShowEvent* e)
     if (maximised_) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->showMaximized();
-        else if (!isWindow() || !parentWidget())
+        else if (isWindow())
             setWindowState(windowState() | Qt::WindowMaximized);
     }
     size_viewer(true);

@@ -17,7 +17,8 @@
 // each parameter by name, hands the report to the viewer, zooms to 75 and views it. A
 // failure (missing file, unknown parameter, a query the database refuses) is shown to
 // the user and the viewer keeps what it showed; show_report then returns false.
-// print_shown prints the report the viewer shows (a member's Print button).
+// print_shown prints the report the viewer shows (a member's Print button); with
+// read_afresh it reads the report's data again first and shows what it prints.
 //
 // What members differ in is given to the base, not copied:
 //  - the viewer's size on load and on every resize: override size_viewer(on_load); the
@@ -45,7 +46,7 @@ protected:
     explicit ReportViewerForm(QWidget* parent = nullptr);
 
     bool show_report(const QString& report_file, const NamedValues& parameters);
-    bool print_shown();
+    bool print_shown(bool read_afresh = false);
 
     // Sets the viewer's place and size, and its zoom: on load (on_load true) and after
     // every resize.
