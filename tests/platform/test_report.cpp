@@ -113,6 +113,7 @@ private slots:
         auto rpt = open(QStringLiteral("rptInvoice.rpt"));
         rpt->parameter_fields().get_item_by_name(QStringLiteral("SalesENum")).add_current_value(double(e));
         QCOMPARE(rpt->page_count(), 2);
+        QCOMPARE(rpt->record_count(), 1);
         const QStringList texts = rpt->page_texts();
         QVERIFY(texts.contains(QStringLiteral("ITEM NUMBER 60")));
         QVERIFY(texts.contains(QStringLiteral("Page 2 of 2")));
@@ -276,6 +277,11 @@ private slots:
         QVERIFY(!rpt->page_texts().contains(QStringLiteral("SECOND LINE")));  // as read before
         rpt->discard_saved_data();
         QVERIFY(rpt->page_texts().contains(QStringLiteral("SECOND LINE")));
+
+        // An entry number no bill carries gives an invoice without rows.
+        rpt->parameter_fields().item(1).add_current_value(double(e + 100));
+        QCOMPARE(rpt->record_count(), 0);
+        QVERIFY(!rpt->page_texts().contains(QStringLiteral("FIRST LINE")));
     }
 
     void viewer_shows_the_report_at_its_zoom()

@@ -1302,6 +1302,13 @@ int Report::prepare()
 
 int Report::page_count() { return prepare(); }
 
+int Report::record_count()
+{
+    if (!layout_)
+        load_data();
+    return layout_->levels.empty() ? 0 : int(layout_->levels[0].rows.size());
+}
+
 QStringList Report::page_texts()
 {
     prepare();
@@ -1326,9 +1333,11 @@ void Report::render(QPrinter& printer)
 {
     prepare();
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("The printer \"%1\" could not take the report \"%2\".")
-                              .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(), file_name_));
+    if (!painter.begin(&printer)) {
+        if (!printer.outputFileName().isEmpty())
+            throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(printer.outputFileName()));
+        throw ReportError(QStringLiteral("The printer \"%1\" could not take the report \"%2\".").arg(printer.printerName(), file_name_));
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double scale = printer.resolution() / 1440.0;

@@ -155,6 +155,8 @@ public:
     // before showing the report. Returns the number of pages.
     int prepare();
     int page_count();
+    // The rows of the report's root data member (reads the data when not read yet).
+    int record_count();
     // Paints the prepared pages on a printer (or the viewer's preview printer), one
     // page after another; sets the printer's page size, orientation and margins first
     // when set_up is true.
