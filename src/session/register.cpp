@@ -5,6 +5,7 @@
 #include "session/MDIForm1.h"
 #include "session/close_day.h"
 #include "session/frmLogin.h"
+#include "session/frmUserTbl.h"
 #include "session/session.h"
 
 void register_session_windows()
@@ -12,6 +13,7 @@ void register_session_windows()
     using orbisk::ui::register_window;
     register_window(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     register_window(QStringLiteral("MDIForm1"), [] { return new MDIForm1; });
+    register_window(QStringLiteral("frmUserTbl"), [] { return new frmUserTbl; });
     orbisk::ui::register_action(QStringLiteral("close_day"), [] { close_day(); });
     // Reports read through the program's shared connection.
     orbisk::report::set_connection_provider([] { return db_connection; });
