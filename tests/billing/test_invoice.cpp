@@ -14,6 +14,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
+#include "sales_support.h"
 #include "ui_driver.h"
 
 using namespace orbisk;
@@ -169,6 +170,36 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("SECOND CUSTOMER")));
         QVERIFY(invoice_window()->CrystalActiveXReportViewer1->report_source()->page_texts().contains(QStringLiteral("GREEN TEA")));
         QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    // From the bill window: a bill typed and saved prints and previews with what was stored.
+    void the_bill_window_prints_and_previews_its_bill()
+    {
+        sales::add_item(QStringLiteral("8901"), QStringLiteral("BREAD"), 25);
+        sales::add_item(QStringLiteral("8902"), QStringLiteral("MILK"), 30.5);
+        frmSales* w = sales::open();
+        test::click(sales::button(w, "cmdAdd"));
+        sales::type_line(w, 0, QStringLiteral("8901"), QStringLiteral("2"));
+        sales::type_line(w, 1, QStringLiteral("MILK"), QStringLiteral("3"), true);
+        test::click(sales::button(w, "cmdSave"));
+        const QString entry = sales::edit(w, "txtEntryNo")->text();
+        QVERIFY(!entry.isEmpty());
+        test::messages().clear();
+
+        test::click(sales::button(w, "cmdDirectPrint"));
+        const QString text = pdf_text(pdf());
+        for (const char* s : {"BREAD", "MILK", "50.00", "91.50", "141.50", "CounterSales"})
+            QVERIFY2(text.contains(QLatin1String(s)), s);
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Invoice No\\s+%1\\b").arg(sales::edit(w, "txtDocNo")->text()))));
+
+        test::click(sales::button(w, "cmdPrint"));
+        frmCryInvoice* inv = invoice_window();
+        QVERIFY(inv);
+        auto rpt = inv->CrystalActiveXReportViewer1->report_source();
+        QCOMPARE(rpt->parameter_fields().item(1).current_value().toString(), entry);
+        QVERIFY(rpt->page_texts().contains(QStringLiteral("141.50")));
+        QVERIFY(test::messages().seen.isEmpty());
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl")).toInt(), 1);
     }
 
     void failures_are_shown_and_the_window_stays_usable()
