@@ -202,6 +202,15 @@ private slots:
         QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl")).toInt(), 1);
     }
 
+    void print_with_no_invoice_on_screen_says_so()
+    {
+        auto* w = test::open_as<frmCryInvoice>(QStringLiteral("frmCryInvoice"));
+        const int jobs = report::print_jobs();
+        test::click(child<QPushButton>(w, QStringLiteral("cmdPrint")));
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("There is no report to print. Show a report first.")});
+        QCOMPARE(report::print_jobs(), jobs);
+    }
+
     void failures_are_shown_and_the_window_stays_usable()
     {
         const qint64 a = add_bill(1, QStringLiteral("FIRST CUSTOMER"), QStringLiteral("TEA"), 1, 10);
