@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <cups/cups.h>
 #include <sys/stat.h>
@@ -88,11 +89,13 @@ public:
 
 // A relay to the print service in a thread of its own (the spooler calls block this one). It
 // passes bytes both ways and breaks a connection once its client has sent more than the limit:
-// every such connection, or (nth > 0) only the nth of them.
+// every such connection, or (nth > 0) only the nth of them. With `late`, the relay first takes
+// in (and drops) whatever more the client sends and breaks the connection only when the client
+// has gone quiet, waiting for an answer.
 class CuttingRelay : public QThread {
 public:
-    CuttingRelay(const QString& host, quint16 port, qint64 limit, int nth)
-        : host_(host), port_(port), limit_(limit), nth_(nth)
+    CuttingRelay(const QString& host, quint16 port, qint64 limit, int nth, bool late)
+        : host_(host), port_(port), limit_(limit), nth_(nth), late_(late)
     {
         start();
         ready_.acquire();
@@ -115,6 +118,14 @@ protected:
                 auto* up = new QTcpSocket(client);
                 auto sent = std::make_shared<qint64>(0);
                 auto counted = std::make_shared<bool>(false);
+                auto* quiet = new QTimer(client);
+                quiet->setSingleShot(true);
+                quiet->setInterval(400);
+                QObject::connect(quiet, &QTimer::timeout, client, [=] {
+                    up->abort();
+                    client->abort();
+                    client->deleteLater();
+                });
                 up->connectToHost(host_, port_);
                 QObject::connect(client, &QTcpSocket::readyRead, client, [=, this] {
                     const QByteArray data = client->readAll();
@@ -124,6 +135,10 @@ protected:
                         ++passed_;
                     }
                     if (*sent > limit_ && (nth_ == 0 || passed_ == nth_)) {
+                        if (late_) {
+                            quiet->start();
+                            return;
+                        }
                         up->abort();
                         client->abort();
                         client->deleteLater();
@@ -148,6 +163,7 @@ private:
     quint16 port_;
     qint64 limit_;
     int nth_;
+    bool late_;
     int passed_ = 0;
     quint16 listen_port_ = 0;
     QSemaphore ready_;
@@ -156,7 +172,7 @@ private:
 // The print service through a relay, for the life of this object.
 struct Relayed {
     CuttingRelay relay;
-    Relayed(qint64 limit, int nth) : relay(server_host(), server_port(), limit, nth)
+    Relayed(qint64 limit, int nth, bool late = false) : relay(server_host(), server_port(), limit, nth, late)
     {
         cupsSetServer(QStringLiteral("127.0.0.1:%1").arg(relay.port()).toUtf8().constData());
     }
@@ -622,14 +638,22 @@ private slots:
     }
 
     // A job that fails part-way is cancelled, so that no truncated label prints. The connection
-    // to the print service breaks while the job's bytes are on their way.
+    // to the print service breaks while the job's bytes are on their way, or after they all
+    // left while the program waits for the service's answer.
+    void part_way_failure_cancels_the_job_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("while sending") << false;
+        QTest::newRow("while waiting for the answer") << true;
+    }
     void part_way_failure_cancels_the_job()
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
+        QFETCH(bool, late);
         const QString name = add_queue(unique(QStringLiteral("orbisk_labels")), test_printer());
         {
-            Relayed service(200000, 0);
+            Relayed service(200000, 0, late);
             // Through the label job: a name that makes the job far larger than the relay lets through.
             masters::print_labels(QStringLiteral("C"), QString(400000, QLatin1Char('N')), QStringLiteral("1"),
                                   QStringLiteral("3"));
@@ -680,9 +704,9 @@ private slots:
         QCOMPARE(int(jobs[1].state), int(IPP_JSTATE_CANCELED));
     }
 
-    // The print service refuses the job once all its bytes are in (here: more than the private
-    // daemon takes in one request): the job is cancelled and the user told.
-    void job_refused_at_its_end_is_cancelled()
+    // The print service refuses the job while or after its bytes come in (here: more than the
+    // private daemon takes in one request): the job is cancelled and the user told.
+    void job_refused_by_the_service_is_cancelled()
     {
         if (!have_cups())
             QSKIP("CUPS_SERVER is not set: scripts/test starts a private CUPS daemon for these cases");
@@ -696,6 +720,7 @@ private slots:
         const QString prefix =
             QStringLiteral("The labels were not printed: the printer \"%1\" did not take the job (").arg(test_printer());
         QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
+        QVERIFY(test::messages().last().endsWith(QStringLiteral("); the job was cancelled.")));
         const QList<Job> jobs = jobs_of(name);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(int(jobs[0].state), int(IPP_JSTATE_CANCELED));

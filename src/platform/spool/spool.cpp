@@ -132,6 +132,22 @@ QString queue_for(const std::vector<QueueEntry>& queues, const QString& name)
     return underscored;  // perhaps a queue that only a look-up by name finds
 }
 
+// Lets the held job print.
+bool release_job(PrinterHandle p)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     p->queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_RELEASE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", p->job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(p->http, request, "/jobs/");
+    const bool ok = response && ippGetStatusCode(response) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    ippDelete(response);
+    return ok;
+}
+
 bool usable(PrinterHandle p)
 {
     return p && p->http;
@@ -220,7 +236,10 @@ int start_doc(PrinterHandle printer, const QString& data_type, const QString& do
         format = type8.constData();
     const char* queue = printer->queue.c_str();
 
-    const int job = cupsCreateJob(printer->http, queue, title8.constData(), 0, nullptr);
+    // The job is held until its document is complete, so that a document cut short on the way
+    // is never printed: end_doc releases it, a failure cancels it.
+    cups_option_t hold{const_cast<char*>("job-hold-until"), const_cast<char*>("indefinite")};
+    const int job = cupsCreateJob(printer->http, queue, title8.constData(), 1, &hold);
     if (job <= 0) {
         fail(Failure::Refused,
              QStringLiteral("the printer %1 refused the job (%2)").arg(quoted(printer->name), cups_reason()));
@@ -244,13 +263,31 @@ int end_doc(PrinterHandle printer)
         fail(Failure::Refused, QStringLiteral("no job is under way"));
         return 0;
     }
-    const ipp_status_t status = cupsFinishDocument(printer->http, printer->queue.c_str());
+    // The document's answer is read here rather than through cupsFinishDocument, which reports
+    // the status of the request before when the connection breaks while it waits.
     printer->in_doc = false;
+    const std::string resource = "/printers/" + printer->queue;
+    ipp_t* response = cupsGetResponse(printer->http, resource.c_str());
+    const bool answered = response != nullptr;
+    const ipp_status_t status = answered ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
+    ippDelete(response);
+    if (!answered && httpGetStatus(printer->http) < HTTP_STATUS_BAD_REQUEST) {
+        // No answer at all: the connection was lost on the way.
+        const int err = httpError(printer->http);
+        const QString why = err ? QString::fromLocal8Bit(std::strerror(err)) : QStringLiteral("no answer");
+        fail(Failure::WriteFailed,
+             QStringLiteral("sending to the printer %1 failed part-way (%2)").arg(quoted(printer->name), why));
+        return 0;
+    }
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
         const QString why = cups_reason();
-        cancel_doc(printer);
         fail(Failure::Refused,
              QStringLiteral("the printer %1 did not take the job (%2)").arg(quoted(printer->name), why));
+        return 0;
+    }
+    if (!release_job(printer)) {
+        fail(Failure::Refused,
+             QStringLiteral("the printer %1 did not take the job (%2)").arg(quoted(printer->name), cups_reason()));
         return 0;
     }
     printer->job = 0;
@@ -294,9 +331,15 @@ bool write_printer(PrinterHandle printer, const char* data, qint64 size, qint64*
     }
     if (size <= 0)
         return true;  // an empty block would end the document's data early
-    if (cupsWriteRequestData(printer->http, data, size_t(size)) != HTTP_STATUS_CONTINUE) {
-        fail(Failure::WriteFailed, QStringLiteral("sending to the printer %1 failed part-way (%2); the job was cancelled")
-                                       .arg(quoted(printer->name), cups_reason()));
+    const http_status_t status = cupsWriteRequestData(printer->http, data, size_t(size));
+    if (status >= HTTP_STATUS_BAD_REQUEST) {  // the print service answered with a refusal
+        fail(Failure::Refused,
+             QStringLiteral("the printer %1 did not take the job (%2)").arg(quoted(printer->name), cups_reason()));
+        return false;
+    }
+    if (status != HTTP_STATUS_CONTINUE) {
+        fail(Failure::WriteFailed,
+             QStringLiteral("sending to the printer %1 failed part-way (%2)").arg(quoted(printer->name), cups_reason()));
         return false;
     }
     if (written)
@@ -306,11 +349,13 @@ bool write_printer(PrinterHandle printer, const char* data, qint64 size, qint64*
 
 namespace {
 
-// The closing steps after a failure: the job is cancelled, the handle closed, the failure kept.
+// The closing steps after a failure: the job under way is cancelled, the handle closed, the
+// failure kept (and told to have cancelled the job).
 int give_up(PrinterHandle printer)
 {
-    const LastError kept = last();
-    cancel_doc(printer);
+    LastError kept = last();
+    if (cancel_doc(printer))
+        kept.text += QStringLiteral("; the job was cancelled");
     close_printer(printer);
     last() = kept;
     return 0;

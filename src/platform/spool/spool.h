@@ -19,8 +19,9 @@ using PrinterHandle = Printer*;
 enum class Failure {
     None,
     NoPrinter,     // the queue does not exist, or the print service cannot be reached
-    Refused,       // the queue refused the job, its document or its completion
-    WriteFailed,   // the bytes could not all be handed over; the job was cancelled
+    Refused,       // the queue refused the job, its document (also while its bytes were on
+                   // the way) or its completion
+    WriteFailed,   // the bytes could not all be handed over: the connection was lost
     FileUnreadable // the file to send could not be opened or read; no job was started
 };
 
@@ -40,7 +41,8 @@ int close_printer(PrinterHandle printer);
 // they are, "TEXT" for plain text, otherwise a MIME type). An empty document name becomes
 // "Untitled by " and the program's title. The job's identifier, 0 on failure.
 int start_doc(PrinterHandle printer, const QString& data_type, const QString& doc_name);
-// Finishes the document: the queue takes the job. Non-zero on success.
+// Finishes the document: the queue takes the job. Non-zero on success; on failure the job stays
+// open, to be cancelled (close_printer does).
 int end_doc(PrinterHandle printer);
 // Cancels the job under way, so that none of it prints. Non-zero when there was one to cancel.
 int cancel_doc(PrinterHandle printer);
