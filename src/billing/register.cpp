@@ -1,5 +1,10 @@
 #include "billing/register.h"
 
+#include "billing/DialogReminder.h"
 #include "platform/ui/registry.h"
 
-void register_billing_windows() {}
+void register_billing_windows()
+{
+    using orbisk::ui::register_window;
+    register_window(QStringLiteral("DialogReminder"), [] { return new DialogReminder; });
+}
