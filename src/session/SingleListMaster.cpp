@@ -1,0 +1,526 @@
+#include "session/SingleListMaster.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using data::CursorType;
+using data::DbError;
+using data::LockType;
+using ui::rect_twips;
+
+namespace {
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kRowStep = 720;  // twips from one labelled box to the next
+
+void set_entry_font(QWidget* w)
+{
+    QFont f = w->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    w->setFont(f);
+}
+}  // namespace
+
+SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
+    : QWidget(parent), s_(std::move(setup)), next_row_top_(1680)
+{
+    setObjectName(s_.window);
+    setWindowTitle(s_.caption);
+    setFixedSize(ui::px(13580), ui::px(7260));
+
+    Label16 = new QLabel(s_.title, this);
+    Label16->setObjectName(QStringLiteral("Label16"));
+    set_entry_font(Label16);
+    Label16->setGeometry(rect_twips(4920, 120, 4200, 405));
+
+    frame_main = new QFrame(this);
+    frame_main->setObjectName(QStringLiteral("frame_main"));
+    frame_main->setFrameShape(QFrame::NoFrame);
+    frame_main->setGeometry(rect_twips(360, 600, 8775, 5655));
+
+    auto label = [this](const QString& name, const QString& text, int top) {
+        auto* l = new QLabel(text, frame_main);
+        l->setObjectName(name);
+        set_entry_font(l);
+        l->setGeometry(rect_twips(1200, top, 1680, 405));
+        return l;
+    };
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Entry No"), 360);
+    txtENum = new QLineEdit(frame_main);
+    txtENum->setObjectName(QStringLiteral("txtENum"));
+    set_entry_font(txtENum);
+    txtENum->setGeometry(rect_twips(2880, 360, 2295, 405));
+    txtENum->setEnabled(false);
+
+    Label3 = label(QStringLiteral("Label3"), s_.name_label, 960);
+    name_box = new QLineEdit(frame_main);
+    name_box->setObjectName(s_.name_box);
+    set_entry_font(name_box);
+    name_box->setGeometry(rect_twips(2880, 990, 3495, 405));
+
+    Frame2 = new QFrame(frame_main);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::NoFrame);
+    Frame2->setGeometry(rect_twips(120, 4440, 8535, 1095));
+    auto button = [this](const QString& name, const QString& caption, int left) {
+        auto* b = new QPushButton(caption, Frame2);
+        b->setObjectName(name);
+        b->setGeometry(rect_twips(left, 360, 1695, 495));
+        return b;
+    };
+    // Add, Save and Update share the first place; Edit and Cancel the second.
+    cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), 120);
+    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), 120);
+    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), 120);
+    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), 1800);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 1800);
+    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), 3480);
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"), 5160);
+    cmdSearch = button(QStringLiteral("cmdSearch"), QStringLiteral("Sea&rch"), 6840);
+
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setGeometry(rect_twips(9360, 600, 3615, 480));
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setColumnCount(1);
+    ListView1->setHeaderLabels({s_.list_header});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->header()->setStretchLastSection(true);
+    ListView1->setGeometry(rect_twips(9360, 1080, 3615, 5175));
+
+    ui::on_click(cmdAdd, [this] { guarded([this] { cmdAdd_Click(); }); });
+    ui::on_click(cmdEdit, [this] { guarded([this] { cmdEdit_Click(); }); });
+    ui::on_click(cmdDelete, [this] { guarded([this] { cmdDelete_Click(); }); });
+    ui::on_click(cmdSave, [this] { guarded([this] { save_data(); }); });
+    ui::on_click(cmdUpdate, [this] { guarded([this] { update_data(); }); });
+    ui::on_click(cmdCancel, [this] { guarded([this] { cmdCancel_Click(); }); });
+    ui::on_click(cmdClose, [this] { ui::unload(this); });
+    ui::on_click(cmdSearch, [this] { guarded([this] { cmdSearch_Click(); }); });
+
+    ui::on_change(txtSearch, [this] { guarded([this] { txtSearch_Change(); }); });
+    ui::on_lost_focus(txtSearch, [this] { guarded([this] { txtSearch_LostFocus(); }); });
+    ui::on_key_down(txtSearch, [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Down)
+            ListView1->setFocus(Qt::TabFocusReason);
+    });
+
+    ui::on_got_focus(ListView1, [this] { guarded([this] { ListView1_Show(); }); });
+    ui::on_key_press(ListView1, [this](int& key) {
+        if (key == 8) {
+            key = 0;
+            txtSearch->setFocus(Qt::TabFocusReason);
+        }
+    });
+    // Clicks land on the list's viewport; key releases on the list itself.
+    ListView1->viewport()->installEventFilter(this);
+    ListView1->installEventFilter(this);
+}
+
+SingleListMaster::~SingleListMaster()
+{
+    unloading_ = true;
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
+    rs_.close();
+}
+
+void SingleListMaster::closeEvent(QCloseEvent* event)
+{
+    unloading_ = true;
+    QWidget::closeEvent(event);
+}
+
+bool SingleListMaster::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        guarded([this] { ListView1_Show(); });
+    } else if (watched == ListView1 && event->type() == QEvent::KeyRelease) {
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            guarded([this] { ListView1_Show(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+template <class F>
+void SingleListMaster::guarded(F&& work)
+{
+    if (unloading_)
+        return;
+    try {
+        work();
+    } catch (const DbError& e) {
+        ui::msg_box(QStringLiteral("The database \"Zol_DB\" could not be read or written:\n") + e.text(),
+                    ui::Icon::Critical);
+    }
+}
+
+void SingleListMaster::add_entry_box(const QString& label_name, const QString& label_text, QWidget* box)
+{
+    auto* l = new QLabel(label_text, frame_main);
+    l->setObjectName(label_name);
+    set_entry_font(l);
+    l->setGeometry(rect_twips(1200, next_row_top_, 1680, 405));
+    box->setParent(frame_main);
+    set_entry_font(box);
+    box->setGeometry(rect_twips(2880, next_row_top_, 3495, 405));
+    next_row_top_ += kRowStep;
+    further_ << box;
+}
+
+void SingleListMaster::load()
+{
+    // Tab order: the entry boxes, the buttons, then the search box and the list. The
+    // buttons that are always visible (Close, Search) stand between the others and the
+    // search box, so a hidden button's focus never passes on to the search or the list.
+    QList<QWidget*> order{name_box};
+    order << further_;
+    order << QList<QWidget*>{cmdAdd, cmdSave, cmdUpdate, cmdEdit, cmdCancel, cmdDelete,
+                             cmdClose, cmdSearch, txtSearch, ListView1};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    disable_ctrl();
+    cus_hide();
+    fill_list();
+    show_newest();
+}
+
+// ---------------------------------------------------------------- procedures
+
+void SingleListMaster::ade_hide()
+{
+    cmdAdd->hide();
+    cmdEdit->hide();
+    cmdDelete->hide();
+}
+
+void SingleListMaster::ade_show()
+{
+    cmdAdd->show();
+    cmdEdit->show();
+    cmdDelete->show();
+}
+
+void SingleListMaster::cus_show()
+{
+    cmdCancel->show();
+    cmdUpdate->show();
+    cmdSave->show();
+}
+
+void SingleListMaster::cus_hide()
+{
+    cmdCancel->hide();
+    cmdUpdate->hide();
+    cmdSave->hide();
+}
+
+void SingleListMaster::enable_ctrl()
+{
+    name_box->setEnabled(true);
+    for (QWidget* w : further_)
+        w->setEnabled(true);
+}
+
+void SingleListMaster::disable_ctrl()
+{
+    name_box->setEnabled(false);
+    for (QWidget* w : further_)
+        w->setEnabled(false);
+}
+
+void SingleListMaster::clear_data()
+{
+    txtENum->clear();
+    name_box->clear();
+    show_further(nullptr);
+}
+
+void SingleListMaster::fill_data(const QString& sql, const QVariantList& params)
+{
+    rs_.open(sql, db_connection, params, CursorType::Dynamic, LockType::Optimistic);
+    if (rs_.eof()) {
+        clear_data();
+        return;
+    }
+    txtENum->setText(rs_.field(s_.key_column).toString());
+    name_box->setText(rs_.text(s_.name_column));
+    show_further(&rs_);
+}
+
+void SingleListMaster::fill_list() { list_names({}, {}); }
+
+void SingleListMaster::list_names(const QString& filter, const QVariantList& params)
+{
+    data::Recordset rs;
+    rs.open(QStringLiteral("select %1, %2 from %3 where CompanyCode = ?%4 order by %2")
+                .arg(s_.key_column, s_.name_column, s_.table, filter),
+            db_connection, QVariantList{company_code} + params, CursorType::Keyset, LockType::Pessimistic);
+    ListView1->clear();
+    // Each entry carries its row's key: a pick shows that very row.
+    QList<QTreeWidgetItem*> items;
+    for (; !rs.eof(); rs.move_next()) {
+        auto* item = new QTreeWidgetItem(QStringList{rs.text(s_.name_column)});
+        item->setData(0, kKeyRole, rs.field(s_.key_column));
+        items << item;
+    }
+    rs.close();
+    ListView1->addTopLevelItems(items);
+    if (!items.isEmpty())
+        ListView1->setCurrentItem(items.first());
+}
+
+void SingleListMaster::save_data()
+{
+    const QString name = name_box->text();
+    if (name.isEmpty()) {
+        ui::msg_box(s_.blank_name, ui::Icon::Information);
+        name_box->setFocus();
+        return;
+    }
+    if (!check_further(false))
+        return;
+
+    rs_.open(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
+                 .arg(select_list(), s_.table, s_.name_column),
+             db_connection, {company_code, name});
+    if (!rs_.eof()) {
+        ui::msg_box(QStringLiteral("Record Already already exits"), ui::Icon::Information);
+        return;
+    }
+    try {
+        rs_.add_new();
+        rs_.set(s_.name_column, name);
+        write_further(rs_);
+        rs_.set(QStringLiteral("CompanyCode"), company_code);
+        rs_.update();
+    } catch (const DbError& e) {
+        rs_.close();
+        // The window stays in the adding mode with what was typed.
+        if (e.kind() == DbError::Kind::Duplicate)
+            ui::msg_box(QStringLiteral("Record Already already exits"), ui::Icon::Information);
+        else
+            ui::msg_box(QStringLiteral("The entry could not be saved:\n") + e.text(), ui::Icon::Critical);
+        return;
+    }
+    show_newest();
+    ui::msg_box(QStringLiteral("Record Added Succussfully"), ui::Icon::Information);
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    fill_list();
+}
+
+void SingleListMaster::update_data()
+{
+    if (txtENum->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Unable To Edit Record"), ui::Icon::Information);
+        return;
+    }
+    const QString name = name_box->text();
+    if (name.isEmpty()) {
+        ui::msg_box(s_.blank_name, ui::Icon::Information);
+        name_box->setFocus();
+        return;
+    }
+    if (!check_further(true))
+        return;
+
+    const qint64 key = shown_key();
+    const QString stored_name = name.toUpper();
+    // Another row of the company with this name refuses the update; the window stays in
+    // the editing mode with what the user typed.
+    if (name_taken({name, stored_name}, key)) {
+        ui::msg_box(QStringLiteral("Dublicate Entry Can Not Allow"));
+        return;
+    }
+    rs_.open(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
+                 .arg(select_list(), s_.table, s_.key_column),
+             db_connection, {company_code, key});
+    if (rs_.eof())
+        return;  // deleted meanwhile: the window stays in the editing mode
+    try {
+        rs_.set(s_.name_column, stored_name);
+        write_further(rs_);
+        rs_.set(QStringLiteral("CompanyCode"), company_code);
+        rs_.update();
+    } catch (const DbError& e) {
+        rs_.close();
+        if (e.kind() != DbError::Kind::RowVanished)
+            ui::msg_box(QStringLiteral("Dublicate Entry Can Not Allow"));
+        return;
+    }
+    ui::msg_box(QStringLiteral("Record updated succussfully"), ui::Icon::Information);
+    show_newest();
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    fill_list();
+}
+
+void SingleListMaster::delete_data()
+{
+    rs_.open(QStringLiteral("select %1 from %2 where %3 = ?").arg(select_list(), s_.table, s_.key_column),
+             db_connection, {shown_key()});
+    if (rs_.eof())
+        return;
+    if (!ui::ask_yes_no(QStringLiteral("Are you sure  you want to delete Entry "), ui::Icon::Question))
+        return;
+    try {
+        rs_.delete_current();
+    } catch (const DbError& e) {
+        rs_.close();
+        if (e.kind() != DbError::Kind::RowVanished)
+            ui::msg_box(QStringLiteral("Transaction Already Exist"), ui::Icon::Information);
+        return;
+    }
+    ui::msg_box(QStringLiteral("Entry deleted successfully"), ui::Icon::Information);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void SingleListMaster::show_further(const data::Recordset*) {}
+bool SingleListMaster::check_further(bool) { return true; }
+void SingleListMaster::write_further(data::Recordset&) {}
+
+// ---------------------------------------------------------------- helpers
+
+QString SingleListMaster::select_list() const
+{
+    QStringList cols{s_.key_column, s_.name_column};
+    cols << s_.further_columns << QStringLiteral("CompanyCode");
+    return cols.join(QStringLiteral(", "));
+}
+
+void SingleListMaster::show_newest()
+{
+    fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = "
+                             "(select max(%3) from %2 where CompanyCode = ?)")
+                  .arg(select_list(), s_.table, s_.key_column),
+              {company_code, company_code});
+}
+
+bool SingleListMaster::name_taken(const QStringList& names, qint64 except)
+{
+    QStringList tests;
+    for (int i = 0; i < names.size(); ++i)
+        tests << s_.name_column + QStringLiteral(" = ?");
+    QVariantList params{company_code, except};
+    for (const QString& n : names)
+        params << n;
+    data::Recordset rs;
+    rs.open(QStringLiteral("select %1 from %2 where CompanyCode = ? and %1 <> ? and (%3)")
+                .arg(s_.key_column, s_.table, tests.join(QStringLiteral(" or "))),
+            db_connection, params);
+    return !rs.eof();
+}
+
+bool SingleListMaster::entering() const { return !cmdSave->isHidden() || !cmdUpdate->isHidden(); }
+
+qint64 SingleListMaster::shown_key() const { return qint64(ui::val(txtENum->text())); }
+
+// ---------------------------------------------------------------- events
+
+void SingleListMaster::cmdAdd_Click()
+{
+    ade_hide();
+    cus_show();
+    cmdUpdate->hide();
+    enable_ctrl();
+    name_box->setFocus();
+    clear_data();
+}
+
+void SingleListMaster::cmdEdit_Click()
+{
+    if (txtENum->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Data  To Edit"), ui::Icon::Information);
+        return;
+    }
+    ade_hide();
+    cus_show();
+    cmdSave->hide();
+    enable_ctrl();
+}
+
+void SingleListMaster::cmdDelete_Click()
+{
+    if (txtENum->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Data  To Delete"), ui::Icon::Information);
+        return;
+    }
+    delete_data();
+    fill_list();
+    show_newest();
+}
+
+void SingleListMaster::cmdCancel_Click()
+{
+    clear_data();
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    show_newest();
+}
+
+void SingleListMaster::cmdSearch_Click()
+{
+    txtSearch->clear();
+    txtSearch->setFocus();
+}
+
+void SingleListMaster::txtSearch_Change()
+{
+    list_names(QStringLiteral(" and %1 like ?").arg(s_.name_column), {txtSearch->text() + QLatin1Char('%')});
+}
+
+void SingleListMaster::txtSearch_LostFocus()
+{
+    const bool was_entering = entering();
+    fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 like ? order by %3")
+                  .arg(select_list(), s_.table, s_.name_column),
+              {company_code, txtSearch->text() + QLatin1Char('%')});
+    // The boxes being typed into now hold another row (or nothing): the entry is over, so
+    // an Update cannot rewrite the row the search brought up.
+    if (was_entering) {
+        disable_ctrl();
+        ade_show();
+        cus_hide();
+    }
+}
+
+void SingleListMaster::ListView1_Show()
+{
+    if (ListView1->topLevelItemCount() > 0) {
+        QTreeWidgetItem* item = ListView1->currentItem();
+        if (!item)
+            item = ListView1->topLevelItem(0);
+        fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
+                      .arg(select_list(), s_.table, s_.key_column),
+                  {company_code, item->data(0, kKeyRole)});
+    }
+    ade_show();
+    cus_hide();
+    disable_ctrl();
+}
