@@ -1,0 +1,490 @@
+#include "billing/DocumentForm.h"
+#include "billing/statements.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "platform/ui/events.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using data::DbError;
+using data::Recordset;
+using ui::num_str;
+using ui::val;
+
+// ------------------------------------------------------------------------------------ store
+
+double DocumentStore::next_number(const QString& reg) const
+{
+    const QVariant top = billing_sql::scalar(
+        QStringLiteral("select max(%1) from %2 where %3 = ?").arg(t_.number_column, t_.header, t_.register_column), {reg});
+    return top.isValid() ? top.toDouble() + 1 : 1;
+}
+
+qint64 DocumentStore::number_owner(const QString& reg, const QVariant& number, qint64 except_key) const
+{
+    QString sql = QStringLiteral("select %1 from %2 where %3 = ? and %4 = ?")
+                      .arg(t_.key, t_.header, t_.register_column, t_.number_column);
+    QVariantList params{reg, number};
+    if (except_key) {
+        sql += QStringLiteral(" and %1 <> ?").arg(t_.key);
+        params << except_key;
+    }
+    const QVariant k = billing_sql::scalar(sql, params);
+    return k.isValid() ? k.toLongLong() : 0;
+}
+
+void DocumentStore::insert_lines(qint64 key, const Lines& lines) const
+{
+    if (lines.rows.isEmpty())
+        return;
+    const int per_row = int(lines.columns.size()) + 1;
+    // Several lines per statement, within every engine's limit of bound values.
+    const int rows_per_statement = std::max(1, 900 / per_row);
+    QStringList marks;
+    for (int i = 0; i < per_row; ++i)
+        marks << QStringLiteral("?");
+    const QString one = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString head = QStringLiteral("insert into %1 (%2,%3) values ")
+                             .arg(t_.details, t_.key, lines.columns.join(QLatin1Char(',')));
+    for (int start = 0; start < lines.rows.size(); start += rows_per_statement) {
+        const int end = std::min<int>(int(lines.rows.size()), start + rows_per_statement);
+        QStringList groups;
+        QVariantList params;
+        for (int r = start; r < end; ++r) {
+            groups << one;
+            params << key;
+            params << lines.rows[r];
+        }
+        db_connection->execute(head + groups.join(QLatin1Char(',')), params);
+    }
+}
+
+qint64 DocumentStore::insert(const Values& header, const Lines& lines) const
+{
+    QStringList cols;
+    QVariantList vals;
+    for (const auto& [c, v] : header) {
+        cols << c;
+        vals << v;
+    }
+    data::Transaction tx(db_connection);
+    const qint64 key = db_connection->insert(t_.header, cols, vals);
+    insert_lines(key, lines);
+    tx.commit();
+    return key;
+}
+
+void DocumentStore::update(qint64 key, const Values& header, const Lines& lines) const
+{
+    QStringList sets;
+    QVariantList vals;
+    for (const auto& [c, v] : header) {
+        sets << c + QStringLiteral(" = ?");
+        vals << v;
+    }
+    vals << key;
+    data::Transaction tx(db_connection);
+    const int n = db_connection->execute(
+        QStringLiteral("update %1 set %2 where %3 = ?").arg(t_.header, sets.join(QStringLiteral(", ")), t_.key), vals);
+    if (n == 0)
+        throw DbError(QStringLiteral("The document is no longer stored."), DbError::Kind::RowVanished);
+    db_connection->execute(QStringLiteral("delete from %1 where %2 = ?").arg(t_.details, t_.key), {key});
+    insert_lines(key, lines);
+    tx.commit();
+}
+
+bool DocumentStore::remove(qint64 key) const
+{
+    data::Transaction tx(db_connection);
+    db_connection->execute(QStringLiteral("delete from %1 where %2 = ?").arg(t_.details, t_.key), {key});
+    const int n = db_connection->execute(QStringLiteral("delete from %1 where %2 = ?").arg(t_.header, t_.key), {key});
+    if (n == 0)
+        return false;  // rolled back: nothing was removed
+    tx.commit();
+    return true;
+}
+
+// ------------------------------------------------------------------------------------ window
+
+DocumentForm::DocumentForm(Setup setup, QWidget* parent, GridFactory grid_factory)
+    : QWidget(parent), setup_(std::move(setup)), store_(setup_.tables)
+{
+    setObjectName(setup_.name);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+
+    grid_ = grid_factory ? grid_factory(this, setup_.grid) : new LineGrid(this, setup_.grid);
+
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::Box);
+    auto button = [this](const char* name, const char* caption, int i) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), Frame2);
+        b->setObjectName(QString::fromLatin1(name));
+        place(b, 120 + i * 1215, 240, 1095, 495);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", "&Add", 0);
+    cmdEdit = button("cmdEdit", "&Edit", 1);
+    cmdDelete = button("cmdDelete", "&Delete", 2);
+    cmdSave = button("cmdSave", "&Save", 3);
+    cmdUpdate = button("cmdUpdate", "&Update", 4);
+    cmdCancel = button("cmdCancel", "&Cancel", 5);
+    cmdClose = button("cmdClose", "C&lose", 6);
+    cmdRetrive = button("cmdRetrive", "&Retrive", 7);
+
+    txtEntryNo = new QLineEdit(this);
+    txtEntryNo->setObjectName(QStringLiteral("txtEntryNo"));
+    txtEntryNo->hide();
+
+    ui::on_click(cmdAdd, [this] { guarded([this] { cmdAdd_Click(); }); });
+    ui::on_click(cmdEdit, [this] { guarded([this] { cmdEdit_Click(); }); });
+    ui::on_click(cmdDelete, [this] { guarded([this] { cmdDelete_Click(); }); });
+    ui::on_click(cmdSave, [this] { guarded([this] { cmdSave_Click(); }); });
+    ui::on_click(cmdUpdate, [this] { guarded([this] { cmdUpdate_Click(); }); });
+    ui::on_click(cmdCancel, [this] { guarded([this] { cmdCancel_Click(); }); });
+    ui::on_click(cmdClose, [this] { cmdClose_Click(); });
+    ui::on_click(cmdRetrive, [this] { guarded([this] { cmdRetrive_Click(); }); });
+}
+
+DocumentForm::~DocumentForm()
+{
+    unloading_ = true;
+    grid_->set_unloading();
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
+}
+
+void DocumentForm::closeEvent(QCloseEvent* event)
+{
+    unloading_ = true;
+    grid_->set_unloading();
+    QWidget::closeEvent(event);
+}
+
+void DocumentForm::guarded(const std::function<void()>& work)
+{
+    if (unloading_)
+        return;
+    try {
+        work();
+    } catch (const DbError& e) {
+        report_failure(QStringLiteral("The database \"Zol_DB\" could not be read or written"), e);
+    }
+}
+
+void DocumentForm::place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(ui::rect_twips(left, top, width, height));
+}
+
+void DocumentForm::set_combo_text(QComboBox* c, const QString& text)
+{
+    if (c->isEditable()) {
+        if (c->currentText() != text)
+            c->setEditText(text);
+        return;
+    }
+    int i = c->findText(text, Qt::MatchFixedString);
+    if (i < 0 && !text.isEmpty()) {
+        c->addItem(text);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
+}
+
+QString DocumentForm::number_text(const QVariant& v) { return v.isValid() ? num_str(v.toDouble()) : QString(); }
+
+qint64 DocumentForm::entry_key() const { return std::llround(val(txtEntryNo->text())); }
+
+void DocumentForm::load()
+{
+    if (register_box_)
+        ui::on_lost_focus(register_box_, [this] { guarded([this] { register_lost_focus(); }); });
+    load_steps();
+    ade_show();
+    cus_hide();
+    mode_ = Mode::Browse;
+}
+
+void DocumentForm::load_steps()
+{
+    disable_ctrl();
+    init_lists();
+    grid_->setup();
+}
+
+void DocumentForm::ade_hide()
+{
+    cmdAdd->hide();
+    cmdEdit->hide();
+    cmdDelete->hide();
+}
+
+void DocumentForm::ade_show()
+{
+    cmdAdd->show();
+    cmdEdit->show();
+    cmdDelete->show();
+}
+
+void DocumentForm::cus_show()
+{
+    cmdCancel->show();
+    cmdUpdate->show();
+    cmdSave->show();
+}
+
+void DocumentForm::cus_hide()
+{
+    cmdCancel->hide();
+    cmdUpdate->hide();
+    cmdSave->hide();
+}
+
+void DocumentForm::enable_ctrl()
+{
+    Frame1->setEnabled(true);
+    grid_->frame_out_prod->setEnabled(true);
+}
+
+void DocumentForm::disable_ctrl()
+{
+    Frame1->setEnabled(false);
+    grid_->frame_out_prod->setEnabled(false);
+}
+
+QString DocumentForm::register_text() const { return register_box_ ? register_box_->currentText() : QString(); }
+
+QVariant DocumentForm::number_value() const
+{
+    const double n = val(number_box_ ? number_box_->text() : QString());
+    if (n == std::floor(n) && std::fabs(n) < 9e15)
+        return QVariant(qlonglong(n));
+    return QVariant(n);
+}
+
+void DocumentForm::report_failure(const QString& what, const DbError& e)
+{
+    ui::msg_box(what + QStringLiteral(":\n") + e.text(), ui::Icon::Critical);
+}
+
+void DocumentForm::next_doc_no()
+{
+    if (!number_box_)
+        return;
+    try {
+        number_box_->setText(num_str(store_.next_number(register_text())));
+    } catch (const DbError& e) {
+        report_failure(QStringLiteral("The next number could not be read"), e);
+    }
+}
+
+void DocumentForm::register_lost_focus()
+{
+    // Only a new document is numbered: editing never renumbers a stored one.
+    if (mode_ == Mode::Adding)
+        next_doc_no();
+}
+
+DocumentStore::Lines DocumentForm::line_values() const
+{
+    DocumentStore::Lines lines;
+    lines.columns = {QStringLiteral("ProdSrNo"), QStringLiteral("ProdCode"),   QStringLiteral("ProdName"),
+                     QStringLiteral("ProdQty"),  QStringLiteral("ProdRate"),   QStringLiteral("ProdDisVal"),
+                     QStringLiteral("ProdTaxVal"), QStringLiteral("ProdAmt"), QStringLiteral("Narration")};
+    const LineGrid* g = grid_;
+    for (int k = 0; k <= g->last_row(); ++k) {
+        if (!g->counts(k))
+            continue;
+        lines.rows << QVariantList{g->text(LineGrid::SrNo, k),      g->text(LineGrid::Code, k),
+                                   g->text(LineGrid::Name, k),      g->number(LineGrid::Qty, k),
+                                   g->number(LineGrid::Rate, k),    g->number(LineGrid::DisVal, k),
+                                   g->number(LineGrid::TaxVal, k),  g->number(LineGrid::Amt, k),
+                                   g->text(LineGrid::Narration, k)};
+    }
+    return lines;
+}
+
+void DocumentForm::save_data()
+{
+    if (!check_header(false))
+        return;
+    const Texts& t = setup_.texts;
+    qint64 key = 0;
+    try {
+        if (setup_.unique_numbers && store_.number_owner(register_text(), number_value())) {
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+            return;
+        }
+        key = store_.insert(header_values(), line_values());
+    } catch (const DbError& e) {
+        // Another workstation stored the same number between the test and the insert.
+        if (setup_.unique_numbers && e.kind() == DbError::Kind::Duplicate)
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+        else
+            report_failure(QStringLiteral("Nothing was saved"), e);
+        return;
+    }
+    txtEntryNo->setText(QString::number(key));
+    ui::msg_box(t.saved, t.saved_icon);
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    mode_ = Mode::Browse;
+}
+
+void DocumentForm::update_data()
+{
+    if (!check_header(true))
+        return;
+    const Texts& t = setup_.texts;
+    const qint64 key = entry_key();
+    try {
+        if (setup_.unique_numbers && store_.number_owner(register_text(), number_value(), key)) {
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+            return;
+        }
+        store_.update(key, header_values(), line_values());
+    } catch (const DbError& e) {
+        if (setup_.unique_numbers && e.kind() == DbError::Kind::Duplicate)
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+        else
+            report_failure(QStringLiteral("Nothing was changed"), e);
+        return;
+    }
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    mode_ = Mode::Browse;
+    if (!t.updated.isEmpty())
+        ui::msg_box(t.updated, t.updated_icon);
+}
+
+void DocumentForm::delete_data()
+{
+    const Texts& t = setup_.texts;
+    try {
+        if (ui::ask_yes_no(t.ask_delete, ui::Icon::Question)) {
+            if (!store_.remove(entry_key()))
+                throw DbError(QStringLiteral("The document is no longer stored."), DbError::Kind::RowVanished);
+            ui::msg_box(t.deleted, ui::Icon::Information);
+        }
+    } catch (const DbError&) {
+        ui::msg_box(t.delete_failed, ui::Icon::Information);
+    }
+    clear_data();
+    load_steps();
+    ade_show();
+    cus_hide();
+    mode_ = Mode::Browse;
+}
+
+void DocumentForm::RetriveData(const QString& entry_no)
+{
+    grid_->clear_rows();
+    const qint64 key = std::llround(val(entry_no));
+    const DocumentStore::Tables& tb = store_.tables();
+    try {
+        Recordset header;
+        header.open(QStringLiteral("select * from %1 where %2 = ?").arg(tb.header, tb.key), db_connection, {key});
+        if (header.eof()) {
+            ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
+            return;
+        }
+        show_header(header);
+        header.close();
+        Recordset lines;
+        // Serial numbers are text: shorter first puts line 2 before line 10.
+        lines.open(QStringLiteral("select * from %1 where %2 = ? order by length(ProdSrNo), ProdSrNo")
+                       .arg(tb.details, tb.key),
+                   db_connection, {key});
+        int row = 0;
+        for (; !lines.eof(); lines.move_next()) {
+            if (lines.text(QStringLiteral("ProdCode")).isEmpty())
+                continue;  // a line without an item is not shown
+            if (row > 0 && !grid_->add_row(row))
+                break;
+            grid_->fill_row(row, lines);
+            ++row;
+        }
+    } catch (const DbError& e) {
+        report_failure(QStringLiteral("The document could not be read"), e);
+    }
+}
+
+void DocumentForm::cmdAdd_Click()
+{
+    try {
+        grid_->clear_rows();
+        ade_hide();
+        cus_show();
+        cmdUpdate->hide();
+        enable_ctrl();
+        clear_data();
+        init_lists();
+        mode_ = Mode::Adding;
+        new_document();
+        grid_->focus_box(LineGrid::Code, 0);
+        next_doc_no();
+    } catch (const DbError&) {
+        // The lists could not be filled: back to browse mode, the failure is reported.
+        disable_ctrl();
+        ade_show();
+        cus_hide();
+        mode_ = Mode::Browse;
+        throw;
+    }
+}
+
+void DocumentForm::cmdEdit_Click()
+{
+    if (txtEntryNo->text().isEmpty()) {
+        ui::msg_box(setup_.texts.select_edit, ui::Icon::Information);
+        return;
+    }
+    ade_hide();
+    cus_show();
+    cmdSave->hide();
+    enable_ctrl();
+    mode_ = Mode::Editing;
+}
+
+void DocumentForm::cmdDelete_Click()
+{
+    if (txtEntryNo->text().isEmpty()) {
+        ui::msg_box(setup_.texts.select_delete, ui::Icon::Information);
+        return;
+    }
+    delete_data();
+}
+
+void DocumentForm::cmdCancel_Click()
+{
+    clear_data();
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    mode_ = Mode::Browse;
+}
+
+void DocumentForm::cmdClose_Click() { ui::unload(this); }
+
+void DocumentForm::cmdRetrive_Click()
+{
+    if (setup_.list_window.isEmpty() || !ui::has_window(setup_.list_window))
+        return;
+    ui::show_window(setup_.list_window);
+    ui::unload(this);
+}

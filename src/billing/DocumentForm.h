@@ -1,0 +1,220 @@
+#pragma once
+// DocumentForm: the document-window pattern (sales bill, purchase bill, table order, ...).
+//
+// A DocumentForm window holds a header frame (Frame1) with the register, the document number,
+// the party, the dates and the amounts; below it a LineGrid; and a button frame (Frame2) with
+// cmdAdd "&Add", cmdEdit "&Edit", cmdDelete "&Delete", cmdSave "&Save", cmdUpdate "&Update",
+// cmdCancel "&Cancel", cmdClose "C&lose" and cmdRetrive "&Retrive" (the base makes them; a
+// follower places them and may add its own), and the hidden entry-number box txtEntryNo, the
+// only record of which stored document is on screen.
+//
+// Modes: Browse (Add, Edit, Delete shown; Frame1 and the grid's viewport take no input),
+// Adding (Save, Cancel) and Editing (Update, Cancel). mode() tells which; a failed check keeps it.
+//
+// Public methods (the set every document window has):
+//   ade_hide / ade_show     hide / show Add, Edit, Delete
+//   cus_show / cus_hide     show / hide Cancel, Update, Save
+//   enable_ctrl / disable_ctrl   Frame1 and frame_out_prod take input or not
+//   clear_data              the follower's: blanks the header and grid row 0
+//   save_data               checks (check_header), refuses a number already used in the register
+//                           (when Setup::unique_numbers), then stores the header and the counted
+//                           lines in ONE transaction; the header's key is the key of the row just
+//                           inserted; a unique-index refusal from a concurrent save maps to the
+//                           duplicate message; any other failure rolls everything back and is
+//                           reported; on success txtEntryNo takes the key, Texts::saved shows and
+//                           the window returns to Browse.
+//   update_data             checks, refuses another document's number (unique_numbers), rewrites
+//                           the header by key and replaces all its lines, in one transaction;
+//                           Texts::updated shows (nothing when empty); Browse.
+//   delete_data             asks Texts::ask_delete (also for a document without lines), removes the
+//                           lines and the header in one transaction; Texts::deleted, or
+//                           Texts::delete_failed with nothing removed; then clear_data + load steps.
+//   RetriveData(key)        reads the header by key (Texts::not_found when none), show_header(),
+//                           then its lines in serial-number order (numerically), each line with a
+//                           code into the next grid row (fill_row). The mode does not change.
+//
+// A follower (frmSales, frmPurchase, frmTable, ...):
+//   1. passes a Setup (tables, grid spec, texts, numbering rule) to the constructor;
+//   2. builds its header controls inside Frame1 and sets number_box_ and register_box_;
+//   3. implements init_lists, clear_data, check_header, header_values, show_header;
+//   4. calls load() at the end of its constructor;
+//   5. overrides the button handlers (cmdAdd_Click, ...), ade_show, cus_show, next_doc_no, ...
+//      where its Part differs. new_document() is the Add step that sets its defaults.
+// The storage itself is DocumentStore (no user interface), also usable on its own. Its number
+// queries and the grid's item look-ups run through billing_sql (statements.h): statements
+// prepared once per connection, since they run at every bill and every line.
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+#include "billing/LineGrid.h"
+#include "platform/data/data.h"
+#include "platform/ui/messages.h"
+
+class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// The tables of one kind of document and the statements on them. Every statement binds its
+// values; the number look-ups run on the (register, number) index.
+class DocumentStore {
+public:
+    struct Tables {
+        QString header;                          // Sales_Header_Tbl
+        QString details;                         // Sales_Details_Tbl
+        QString key;                             // SalesENum (also the lines' link column)
+        QString register_column = QStringLiteral("RegisterName");
+        QString number_column = QStringLiteral("DocNo");
+    };
+    // Columns and values in the order they are written.
+    using Values = QList<QPair<QString, QVariant>>;
+    struct Lines {
+        QStringList columns;                     // without the key column
+        QList<QVariantList> rows;
+    };
+
+    explicit DocumentStore(Tables t) : t_(std::move(t)) {}
+    const Tables& tables() const { return t_; }
+
+    // The highest number of the register plus one; 1 when the register has none.
+    double next_number(const QString& reg) const;
+    // The key of a document of the register with that number, other than except_key; 0 if none.
+    qint64 number_owner(const QString& reg, const QVariant& number, qint64 except_key = 0) const;
+    // Adds the header and its lines as one unit; returns the new header's key.
+    qint64 insert(const Values& header, const Lines& lines) const;
+    // Rewrites the header with that key and replaces its lines, as one unit. Raises
+    // DbError(RowVanished) when the header is no longer there.
+    void update(qint64 key, const Values& header, const Lines& lines) const;
+    // Removes the lines and the header, as one unit. Returns false when no header had that key.
+    bool remove(qint64 key) const;
+
+private:
+    void insert_lines(qint64 key, const Lines& lines) const;
+    Tables t_;
+};
+
+class DocumentForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Browse, Adding, Editing };
+
+    struct Texts {  // the window's messages and their icons
+        QString saved, updated, ask_delete, deleted, delete_failed, duplicate, select_edit, select_delete, not_found;
+        orbisk::ui::Icon saved_icon = orbisk::ui::Icon::Information;
+        orbisk::ui::Icon updated_icon = orbisk::ui::Icon::None;
+        orbisk::ui::Icon duplicate_icon = orbisk::ui::Icon::None;
+    };
+    struct Setup {
+        QString name;                 // the window's object name ("frmSales")
+        DocumentStore::Tables tables;
+        LineGrid::Spec grid;
+        Texts texts;
+        bool unique_numbers = true;   // Save and Update refuse a number the register already has
+        QString list_window;          // opened by Retrive ("Dialog_SalesRetrive")
+    };
+
+    // The pattern's public methods.
+    virtual void ade_hide();
+    virtual void ade_show();
+    virtual void cus_show();
+    virtual void cus_hide();
+    virtual void enable_ctrl();
+    virtual void disable_ctrl();
+    virtual void clear_data() = 0;
+    virtual void save_data();
+    virtual void update_data();
+    virtual void delete_data();
+    virtual void RetriveData(const QString& entry_no);
+
+    Mode mode() const { return mode_; }
+    LineGrid* grid() const { return grid_; }
+    const DocumentStore& store() const { return store_; }
+
+    QFrame* Frame1;
+    QFrame* Frame2;
+    QLineEdit* txtEntryNo;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEdit;
+    QPushButton* cmdDelete;
+    QPushButton* cmdSave;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+    QPushButton* cmdRetrive;
+
+protected:
+    // grid_factory makes the window's grid (a LineGrid subclass for a follower that needs one);
+    // empty: a plain LineGrid from setup.grid.
+    using GridFactory = std::function<LineGrid*(QWidget* window, LineGrid::Spec spec)>;
+    DocumentForm(Setup setup, QWidget* parent = nullptr, GridFactory grid_factory = {});
+    ~DocumentForm() override;
+    // Closing stops every handler of the window and its grid (focus moves while it goes).
+    void closeEvent(QCloseEvent* event) override;
+    // Runs an event handler's work unless the window is closing; a database failure is
+    // reported with report_failure instead of escaping into the event loop.
+    void guarded(const std::function<void()>& work);
+    bool unloading() const { return unloading_; }
+
+    // The load steps: disable_ctrl, init_lists, the grid's setup, ade_show, cus_hide (Browse).
+    void load();
+    // load() without the buttons (after a delete).
+    virtual void load_steps();
+
+    virtual void init_lists() = 0;
+    // Checks the header before a save (updating false) or an update; shows the message, moves
+    // the focus and returns false at the first failure.
+    virtual bool check_header(bool updating) = 0;
+    // The header's columns and values as save and update write them.
+    virtual DocumentStore::Values header_values() const = 0;
+    // Copies a header row into the window (RetriveData).
+    virtual void show_header(const orbisk::data::Recordset& header) = 0;
+    // The line columns and values of the rows the grid counts (LineGrid::counts).
+    virtual DocumentStore::Lines line_values() const;
+    // The register and the number as the store uses them.
+    virtual QString register_text() const;
+    virtual QVariant number_value() const;
+    // Proposes the next number into number_box_.
+    virtual void next_doc_no();
+    // Add's own defaults (register, party, payment mode), after clear_data and init_lists.
+    virtual void new_document() {}
+    // A database failure during save/update/retrieve/numbering.
+    virtual void report_failure(const QString& what, const orbisk::data::DbError& e);
+
+    // Button handlers with the pattern's behaviour.
+    virtual void cmdAdd_Click();
+    virtual void cmdEdit_Click();
+    virtual void cmdDelete_Click();
+    virtual void cmdSave_Click() { save_data(); }
+    virtual void cmdUpdate_Click() { update_data(); }
+    virtual void cmdCancel_Click();
+    virtual void cmdClose_Click();
+    virtual void cmdRetrive_Click();
+    // The register box lost the focus: a new number is proposed while adding only.
+    virtual void register_lost_focus();
+
+    void set_mode(Mode m) { mode_ = m; }
+    // Places a control by twips.
+    static void place(QWidget* w, int left, int top, int width, int height);
+    // Sets a combo box's text; for a pick-only list a missing entry is added first.
+    static void set_combo_text(QComboBox* c, const QString& text);
+    // A stored number as box text: "" for no value.
+    static QString number_text(const QVariant& v);
+    qint64 entry_key() const;
+
+    QLineEdit* number_box_ = nullptr;
+    QComboBox* register_box_ = nullptr;
+    Setup setup_;
+
+private:
+    DocumentStore store_;
+    LineGrid* grid_ = nullptr;
+    Mode mode_ = Mode::Browse;
+    bool unloading_ = false;
+};

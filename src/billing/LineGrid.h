@@ -1,0 +1,238 @@
+#pragma once
+// LineGrid: the lines of a document (a bill, a purchase bill, a table order), typed one row of
+// boxes per line under a vertical scroll bar, with a totals row beneath.
+//
+// What it is
+//   A row is element n of up to eleven control arrays (serial, code, name, quantity, rate,
+//   discount %, discount value, tax %, tax value, amount, narration). Row 0 is made with the
+//   grid and lives as long as the window; add_row(n) creates row n as a copy of row 0 right
+//   under row n - 1, clear_rows() destroys every row but row 0, so rows always run from 0 to
+//   row_count() - 1 without a gap. Controls carry the names the program is driven by:
+//   "txtProdQty(3)", "cmbProdCode(0)", "frame_in_prod", "ProdScrollbar", ...
+//
+// Geometry is kept in twips (the unit the layout is given in) and turned into pixels in one
+// place, apply_geometry()/place(), through orbisk::ui::px:
+//   - frame_main_prod: the grid area; frame_out_prod: the viewport; frame_in_prod: the inner
+//     frame that holds the rows and moves inside the viewport; ProdScrollbar: its value is in
+//     twips, and the inner frame's top is always minus that value.
+//   - setup() (the window's load): scroll maximum 0, small change = row height, inner frame
+//     height = row height + Spec::frame_margin, inner frame top = row 0's top (or 0 when
+//     Spec::frame_top_at_row0 is false).
+//   - add_row(n): inner frame height = (n rows) + margin + one row; when that is taller than
+//     the viewport the scroll maximum grows by one row height and the value jumps to it. The
+//     maximum only ever grows; clear_rows() leaves the range, the value and the frame alone.
+//
+// Arithmetic (calc_line), every number read with ui::val and written with ui::num_str:
+//   amount = "0", then Q*R - DV + TV; discount value = Q*R*DP/100; tax value = (Q*R - DV)*TP/100.
+//   Writing a box whose text really changes raises its change event, so the discount and tax
+//   writes run calc_line again, nested, exactly as typing would. Then the totals are summed over
+//   the rows for which counts(row) is true, and after_totals() writes the header boxes given to
+//   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
+//   The bill amount is written whether or not any row counts (never a stale amount).
+//   Columns that a window does not have (Spec::columns[c].present == false) read as 0 / "".
+//
+// Events the grid wires itself (each with the row number):
+//   code box lost focus -> code_lost_focus; name box lost focus -> name_lost_focus;
+//   quantity got focus -> qty_got_focus (adds the next row when row_is_filled(last row));
+//   quantity lost focus -> qty_lost_focus (nothing here); rate lost focus -> rate_lost_focus
+//   (focus flow to the next row's code box); narration lost focus -> narration_lost_focus;
+//   change of quantity, rate, discount and tax boxes -> calc_line(row);
+//   key press in every number box -> decimal_key_filter ("Enter number").
+//   The owning window runs calc_line(last_row()) itself when its header discount/advance change.
+//
+// How a follower differs: fill a Spec (captions, which columns exist, are shown and enabled,
+// geometry, viewport height, margin, look-up rules), and override the virtual handlers
+// (counts, row_is_filled, code_lost_focus, name_lost_focus, qty_lost_focus, rate_lost_focus,
+// fill_lists, after_totals) where its behaviour differs. The defaults are the counter sales bill's.
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <optional>
+
+#include "platform/data/data.h"
+#include "platform/ui/control_array.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+// An item of CustomerProductList as a look-up returns it.
+struct ItemRow {
+    QString code;
+    QString name;
+    QVariant mrp;  // invalid when the item has no rate
+};
+// The first item whose ProdCode equals code (as given), of every company or only of the
+// session's company. One indexed query.
+std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only = false);
+// The first item whose ProdName equals name exactly as given. One indexed query.
+std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only = false);
+
+class LineGrid : public QObject {
+    Q_OBJECT
+public:
+    enum Column { SrNo, Code, Name, Qty, Rate, DisPer, DisVal, TaxPer, TaxVal, Amt, Narration };
+    static constexpr int kColumns = 11;
+    // Rows 0..90: row positions are kept within 16-bit twips.
+    static constexpr int kMaxRows = 91;
+
+    struct ColumnSpec {
+        bool present = true;        // false: the window has no such boxes
+        QRect row0;                 // row 0's box in twips (left, top, width, height)
+        bool shown = true;
+        bool enabled_row0 = true;
+        bool enabled_added = true;
+        bool on_window = false;     // row 0 stands on the window itself, not in the inner frame
+    };
+    struct Caption {                // a column caption in the grid area (or on the window)
+        QString name;               // object name
+        QString text;
+        QRect twips;
+        bool shown = true;
+        bool on_window = false;
+    };
+    struct Total {                  // a box of the totals row
+        QString name;               // txttotalProdQty, txtTotalProdRate, ...
+        Column column;              // what it sums
+        int left = 0;
+        int width = 0;
+    };
+    struct LookupRule {
+        bool company_only = false;  // only the session company's items
+        bool skip_blank = true;     // a blank (trimmed) text looks nothing up
+        bool trim = false;          // look up the trimmed text (else exactly as typed)
+        bool fill_rate = true;      // the item's MRP goes into the rate box
+    };
+    struct Spec {
+        QRect main{0, 2040, 15735, 5355};          // frame_main_prod, in the window
+        QRect viewport{120, 600, 15375, 4200};     // frame_out_prod, in frame_main_prod
+        QRect scrollbar{15000, 0, 375, 4080};      // ProdScrollbar, in frame_out_prod
+        QRect inner{-240, -120, 15135, 4215};      // frame_in_prod as laid out
+        int large_change = 30;
+        int frame_margin = 200;                    // below the rows of the inner frame
+        bool frame_top_at_row0 = true;             // setup() puts the frame's top at row 0's top
+        std::array<ColumnSpec, kColumns> columns;
+        QList<Caption> captions;
+        QRect total_label{4920, 4920, 975, 360};   // the "Total" label
+        int totals_top = 4920;
+        int totals_height = 360;
+        QList<Total> totals;
+        LookupRule code_lookup{false, true, true, true};
+        LookupRule name_lookup{false, true, false, true};
+        bool trim_name_for_new_row = true;         // row_is_filled trims the name
+    };
+    // The counter sales bill's grid: discount, tax and narration boxes hidden.
+    static Spec sales_spec();
+
+    LineGrid(QWidget* window, Spec spec);
+    ~LineGrid() override;
+
+    const Spec& spec() const { return spec_; }
+
+    // The window's load: scroll bar and inner frame as a grid of one row.
+    void setup();
+    // Creates row n (n == row_count()); false when it cannot (a gap, or kMaxRows reached).
+    bool add_row(int n);
+    void calc_line(int n);
+    void clear_rows();
+    // Copies the current row of a line recordset (ProdSrNo, ProdCode, ProdName, ProdQty,
+    // ProdRate, ProdDisVal, ProdTaxVal, ProdAmt, Narration) into row n, deriving the percentages.
+    void fill_row(int n, const orbisk::data::Recordset& line);
+    // Empties row 0 (serial; code and name, lists and texts; quantity, rate, discount value,
+    // discount %, tax value, tax %, amount, narration), each write raising its change event.
+    void clear_row0();
+
+    int row_count() const;
+    int last_row() const { return row_count() - 1; }
+
+    // Box access; an absent column or row reads "" and ignores writes. set_text writes only
+    // when the text differs, so a change event is raised only for a real change.
+    QWidget* box(Column c, int row) const;
+    QString text(Column c, int row) const;
+    double number(Column c, int row) const;
+    void set_text(Column c, int row, const QString& text);
+    // The box of the totals row that sums c, or nullptr.
+    QLineEdit* total_box(Column c) const;
+
+    // Moves the focus to a row's box when it can take it; false when it cannot.
+    bool focus_box(Column c, int row);
+    // From now on no grid handler runs (the window is closing).
+    void set_unloading() { destroying_ = true; }
+
+    // The header boxes the totals feed (any may be nullptr).
+    void set_header_boxes(QLineEdit* bill_amount, QLineEdit* discount, QLineEdit* advance, QLineEdit* balance);
+
+    // Whether row n is counted in the totals and stored with the document: the default is a
+    // row with an item code (the exact empty text excluded) whose quantity and rate both read
+    // as non-zero numbers.
+    virtual bool counts(int n) const;
+
+    // The grid's containers and arrays, named as the windows name them.
+    QFrame* frame_main_prod = nullptr;
+    QFrame* frame_out_prod = nullptr;
+    QScrollBar* ProdScrollbar = nullptr;
+    QFrame* frame_in_prod = nullptr;
+    QLabel* lblTotal = nullptr;
+    orbisk::ui::ControlArray<QLineEdit> txtProdSrNo;
+    orbisk::ui::ControlArray<QComboBox> cmbProdCode;
+    orbisk::ui::ControlArray<QComboBox> cmbProdName;
+    orbisk::ui::ControlArray<QLineEdit> txtProdQty;
+    orbisk::ui::ControlArray<QLineEdit> txtProdRate;
+    orbisk::ui::ControlArray<QLineEdit> txtProdDisPer;
+    orbisk::ui::ControlArray<QLineEdit> txtProdDisVal;
+    orbisk::ui::ControlArray<QLineEdit> txtProdTaxPer;
+    orbisk::ui::ControlArray<QLineEdit> txtProdTaxVal;
+    orbisk::ui::ControlArray<QLineEdit> txtProdAmt;
+    orbisk::ui::ControlArray<QLineEdit> txtNarration;
+
+    // Twips state, for windows and tests that need it.
+    int inner_top_twips() const { return inner_top_; }
+    int inner_height_twips() const { return inner_height_; }
+    int row_height_twips() const { return spec_.columns[SrNo].row0.height(); }
+
+protected:
+    virtual bool row_is_filled(int n) const;      // quantity focus of the last row adds a row
+    virtual void code_lost_focus(int n);
+    virtual void name_lost_focus(int n);
+    virtual void qty_got_focus(int n);
+    virtual void qty_lost_focus(int n) {}
+    virtual void rate_lost_focus(int n);
+    virtual void narration_lost_focus(int n);
+    // Fills (or empties) the code and name lists of a row just created (n > 0) or of row 0
+    // (n == 0, never called by the grid itself). The default empties them.
+    virtual void fill_lists(int n);
+    virtual void calc_totals();
+    virtual void after_totals();
+    // A database failure during a look-up.
+    virtual void report_failure(const orbisk::data::DbError& e);
+
+    QWidget* window() const { return window_; }
+
+private:
+    void build();
+    void wire();
+    void apply_inner_frame();
+    void place_row(int n);
+    QWidget* parent_for(Column c) const;
+    orbisk::ui::ControlArray<QLineEdit>* text_array(Column c);
+    const orbisk::ui::ControlArray<QLineEdit>* text_array(Column c) const;
+    orbisk::ui::ControlArray<QComboBox>* combo_array(Column c);
+    const orbisk::ui::ControlArray<QComboBox>* combo_array(Column c) const;
+
+    QWidget* window_;
+    Spec spec_;
+    int inner_top_ = 0;
+    int inner_height_ = 0;
+    bool destroying_ = false;
+    QList<QLineEdit*> total_boxes_;
+    QLineEdit* bill_amount_ = nullptr;
+    QLineEdit* discount_ = nullptr;
+    QLineEdit* advance_ = nullptr;
+    QLineEdit* balance_ = nullptr;
+};

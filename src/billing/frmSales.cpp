@@ -1,0 +1,336 @@
+#include "billing/frmSales.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "billing/invoice_print.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using ui::Icon;
+using ui::num_str;
+using ui::val;
+
+namespace {
+
+DocumentForm::Setup sales_setup()
+{
+    DocumentForm::Setup s;
+    s.name = QStringLiteral("frmSales");
+    s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
+    s.grid = LineGrid::sales_spec();
+    s.unique_numbers = true;
+    s.list_window = QStringLiteral("Dialog_SalesRetrive");
+    DocumentForm::Texts& t = s.texts;
+    t.saved = QStringLiteral("Purchase Entry Done succussfully");
+    t.saved_icon = Icon::Information;
+    t.updated = QStringLiteral("Updated Successfully");
+    t.updated_icon = Icon::None;
+    t.ask_delete = QStringLiteral("Are you sure  you want to delete Purchase Entry ");
+    t.deleted = QStringLiteral(" Data deleted successfully");
+    t.delete_failed = QStringLiteral("Transaction  Exist Against This Purchase Entry");
+    t.duplicate = QStringLiteral(
+        "Invoice Number Already Exist. To Save Invoice either delete old invoice or change the current invoice number");
+    t.duplicate_icon = Icon::None;
+    t.select_edit = QStringLiteral("Select Data  To Edit");
+    t.select_delete = QStringLiteral("Select Data  To Delete");
+    t.not_found = QStringLiteral("Data Not Found");
+    return s;
+}
+
+const QString kRegister = QStringLiteral("Sales Register");
+
+}  // namespace
+
+QLabel* frmSales::label(const char* name, const char* text, QWidget* parent, int left, int top, int width, bool shown)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    place(l, left, top, width, 315);
+    l->setVisible(shown);
+    return l;
+}
+
+frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(ui::px(15855), ui::px(8400));
+    place(Frame1, 0, 0, 15735, 1935);
+    place(Frame2, 0, 7440, 15735, 855);
+
+    // Header: two visible rows, and a row of boxes the counter bill keeps hidden.
+    label("lblSalesReg", "Sales Register", Frame1, 120, 240, 1335);
+    cmbSalesReg = new QComboBox(Frame1);
+    cmbSalesReg->setObjectName(QStringLiteral("cmbSalesReg"));
+    place(cmbSalesReg, 1560, 240, 2400, 315);
+
+    label("lblDocNo", "Bill No", Frame1, 4200, 240, 855);
+    txtDocNo = new QLineEdit(Frame1);
+    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
+    place(txtDocNo, 5160, 240, 1335, 315);
+
+    label("lblBillDate", "Bill Date", Frame1, 6720, 240, 855);
+    DtpBillDate = new QDateTimeEdit(Frame1);
+    DtpBillDate->setObjectName(QStringLiteral("DtpBillDate"));
+    DtpBillDate->setCalendarPopup(true);
+    DtpBillDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    place(DtpBillDate, 7680, 240, 2415, 315);
+
+    label("lblCustName", "Cust. Name", Frame1, 120, 840, 1335);
+    cmbCustName = new QComboBox(Frame1);
+    cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
+    cmbCustName->setEditable(true);
+    cmbCustName->setInsertPolicy(QComboBox::NoInsert);
+    place(cmbCustName, 1560, 840, 4935, 315);
+
+    label("lblBillAmt", "Bill Amt", Frame1, 6720, 840, 855);
+    txtBillAmt = new QLineEdit(Frame1);
+    txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
+    txtBillAmt->setEnabled(false);
+    place(txtBillAmt, 7680, 840, 1815, 315);
+
+    label("lblPaymentMode", "Payment Mode", Frame1, 9720, 840, 1335);
+    cmbPaymentMode = new QComboBox(Frame1);
+    cmbPaymentMode->setObjectName(QStringLiteral("cmbPaymentMode"));
+    cmbPaymentMode->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"),
+                              QStringLiteral("Cheque"), QStringLiteral("Complimentary")});
+    cmbPaymentMode->setCurrentIndex(-1);
+    place(cmbPaymentMode, 11160, 840, 2055, 315);
+
+    auto hidden_box = [this](const char* name, int left) {
+        auto* e = new QLineEdit(Frame1);
+        e->setObjectName(QString::fromLatin1(name));
+        place(e, left, 1440, 1095, 315);
+        e->hide();
+        return e;
+    };
+    label("lblHDiscount", "Discount", Frame1, 120, 1440, 855, false);
+    txtHDiscount = hidden_box("txtHDiscount", 1080);
+    label("lblAdvance", "Paid", Frame1, 2280, 1440, 855, false);
+    txtAdvance = hidden_box("txtAdvance", 3240);
+    label("lblBal", "Balance", Frame1, 4440, 1440, 855, false);
+    txtBal = hidden_box("txtBal", 5400);
+    label("lblDicPer", "Disc%", Frame1, 6600, 1440, 855, false);
+    txtDicPer = hidden_box("txtDicPer", 7560);
+    label("lblChallanDate", "Delivery Date", Frame1, 8760, 1440, 1215, false);
+    DtpChallanDate = new QDateEdit(Frame1);
+    DtpChallanDate->setObjectName(QStringLiteral("DtpChallanDate"));
+    DtpChallanDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtpChallanDate->setDate(QDate::currentDate());
+    place(DtpChallanDate, 10080, 1440, 1695, 315);
+    DtpChallanDate->hide();
+
+    // Hidden controls outside the frames.
+    label("lblEntryNo", "Entry No.", this, 120, 9000, 855, false);
+    place(txtEntryNo, 1080, 9000, 1095, 315);
+    label("lblEntryDate", "Entry Date", this, 2280, 9000, 855, false);
+    DtpEntryDate = new QDateEdit(this);
+    DtpEntryDate->setObjectName(QStringLiteral("DtpEntryDate"));
+    DtpEntryDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtpEntryDate->setDate(QDate::currentDate());
+    place(DtpEntryDate, 3240, 9000, 1455, 315);
+    DtpEntryDate->hide();
+    label("lblBillN0", "Bill No", this, 4800, 9000, 855, false);
+    txtBillN0 = new QLineEdit(this);
+    txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
+    place(txtBillN0, 5760, 9000, 1095, 315);
+    txtBillN0->hide();
+    label("lblChallanNo", "Challan No.", this, 6960, 9000, 975, false);
+    txtChallanNo = new QLineEdit(this);
+    txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
+    place(txtChallanNo, 8040, 9000, 1095, 315);
+    txtChallanNo->hide();
+    label("lblSalesRemark", "SalesRemark", this, 9240, 9000, 1095, false);
+    cmbSalesRemark = new QComboBox(this);
+    cmbSalesRemark->setObjectName(QStringLiteral("cmbSalesRemark"));
+    cmbSalesRemark->setEditable(true);
+    cmbSalesRemark->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
+                              QStringLiteral("Against C Form")});
+    cmbSalesRemark->setEditText(QString());
+    place(cmbSalesRemark, 10440, 9000, 2895, 315);
+    cmbSalesRemark->hide();
+
+    // Buttons: Add, Save and Update share one place, Edit and Cancel another; the modes
+    // never show two of a place at once.
+    auto slot = [this](QPushButton* b, int i) { place(b, 120 + i * 1455, 240, 1335, 435); };
+    for (QPushButton* b : {cmdAdd, cmdSave, cmdUpdate})
+        slot(b, 0);
+    for (QPushButton* b : {cmdEdit, cmdCancel})
+        slot(b, 1);
+    slot(cmdDelete, 2);
+    slot(cmdClose, 3);
+    slot(cmdRetrive, 4);
+    cmdDirectPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
+    cmdDirectPrint->setObjectName(QStringLiteral("cmdDirectPrint"));
+    slot(cmdDirectPrint, 5);
+    cmdPrint = new QPushButton(QStringLiteral("Print Pre&view"), Frame2);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    slot(cmdPrint, 6);
+    ui::on_click(cmdDirectPrint, [this] { guarded([this] { cmdDirectPrint_Click(); }); });
+    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
+
+    number_box_ = txtDocNo;
+    register_box_ = cmbSalesReg;
+    grid()->set_header_boxes(txtBillAmt, txtHDiscount, txtAdvance, txtBal);
+    // A new header discount or advance reworks the totals from the last row.
+    ui::on_change(txtHDiscount, [this] { guarded([this] { grid()->calc_line(grid()->last_row()); }); });
+    ui::on_change(txtAdvance, [this] { guarded([this] { grid()->calc_line(grid()->last_row()); }); });
+
+    load();
+}
+
+void frmSales::ade_show()
+{
+    DocumentForm::ade_show();
+    cmdDirectPrint->show();
+    cmdPrint->show();
+    cmdRetrive->show();
+}
+
+void frmSales::cus_show()
+{
+    DocumentForm::cus_show();
+    cmdDirectPrint->hide();
+    cmdPrint->hide();
+    cmdRetrive->hide();
+}
+
+void frmSales::init_lists()
+{
+    cmbSalesReg->addItem(kRegister);
+    cmbSalesReg->setCurrentIndex(-1);
+    grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
+    fill_customer_names(cmbCustName);
+    DtpBillDate->setDateTime(QDateTime::currentDateTime());
+}
+
+void frmSales::clear_data()
+{
+    enable_ctrl();
+    txtEntryNo->clear();
+    DtpEntryDate->setDate(QDate::currentDate());
+    cmbSalesReg->clear();
+    cmbCustName->clear();
+    cmbCustName->setEditText(QString());
+    txtChallanNo->clear();
+    DtpChallanDate->setDate(QDate::currentDate());
+    txtBillN0->clear();
+    txtBillAmt->clear();
+    // Nothing of the previous bill leaks into the next one.
+    txtHDiscount->clear();
+    txtAdvance->clear();
+    txtBal->clear();
+    grid()->clear_row0();
+    txtDocNo->clear();
+    cmbSalesRemark->setEditText(QString());
+}
+
+void frmSales::new_document()
+{
+    cmbPaymentMode->setCurrentIndex(cmbPaymentMode->findText(QStringLiteral("Cash")));
+    cmbSalesReg->setCurrentIndex(cmbSalesReg->findText(kRegister));
+    cmbCustName->setEditText(QStringLiteral("CounterSales"));
+}
+
+bool frmSales::check_header(bool updating)
+{
+    if (txtDocNo->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Document Number Can Not Blank"), Icon::Information);
+        txtDocNo->setFocus();
+        return false;
+    }
+    if (!updating && cmbPaymentMode->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Payment Mode"));
+        cmbPaymentMode->setFocus();
+        return false;
+    }
+    if (cmbSalesReg->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Purchase Register"));
+        cmbSalesReg->setFocus();
+        return false;
+    }
+    if (cmbCustName->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Customer"));
+        cmbCustName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+DocumentStore::Values frmSales::header_values() const
+{
+    return {
+        {QStringLiteral("SalesEDate"), DtpEntryDate->date()},
+        {QStringLiteral("CompanyCode"), company_code},
+        {QStringLiteral("RegisterName"), cmbSalesReg->currentText()},
+        {QStringLiteral("CustName"), cmbCustName->currentText()},
+        {QStringLiteral("ChallanNo"), txtChallanNo->text()},
+        {QStringLiteral("ChallanDate"), DtpChallanDate->date()},
+        {QStringLiteral("BillNo"), txtBillN0->text()},
+        {QStringLiteral("BillDate"), DtpBillDate->dateTime()},
+        {QStringLiteral("BillAmt"), val(txtBillAmt->text())},
+        {QStringLiteral("DocNo"), number_value()},
+        {QStringLiteral("SalesRemark"), cmbSalesRemark->currentText()},
+        {QStringLiteral("PaymentMode"), cmbPaymentMode->currentText()},
+        {QStringLiteral("Balance"), val(txtBal->text())},
+        {QStringLiteral("Advance"), val(txtAdvance->text())},
+        {QStringLiteral("Discount"), val(txtHDiscount->text())},
+    };
+}
+
+void frmSales::show_header(const data::Recordset& h)
+{
+    auto date_of = [&h](const char* column) { return data::to_datetime(h.field(QString::fromLatin1(column))); };
+    txtEntryNo->setText(h.text(QStringLiteral("SalesENum")));
+    if (const QDateTime d = date_of("SalesEDate"); d.isValid())
+        DtpEntryDate->setDate(d.date());
+    set_combo_text(cmbSalesReg, h.text(QStringLiteral("RegisterName")));
+    set_combo_text(cmbCustName, h.text(QStringLiteral("CustName")));
+    txtChallanNo->setText(h.text(QStringLiteral("ChallanNo")));
+    if (const QDateTime d = date_of("ChallanDate"); d.isValid())
+        DtpChallanDate->setDate(d.date());
+    txtBillN0->setText(h.text(QStringLiteral("BillNo")));
+    if (const QDateTime d = date_of("BillDate"); d.isValid())
+        DtpBillDate->setDateTime(d);
+    txtBillAmt->setText(number_text(h.field(QStringLiteral("BillAmt"))));
+    txtDocNo->setText(number_text(h.field(QStringLiteral("DocNo"))));
+    cmbSalesRemark->setEditText(h.text(QStringLiteral("SalesRemark")));
+    set_combo_text(cmbPaymentMode, h.text(QStringLiteral("PaymentMode")));
+    // A table order leaves these empty; they read as empty boxes (0).
+    txtBal->setText(number_text(h.field(QStringLiteral("Balance"))));
+    txtAdvance->setText(number_text(h.field(QStringLiteral("Advance"))));
+    txtHDiscount->setText(number_text(h.field(QStringLiteral("Discount"))));
+}
+
+void frmSales::RetriveData(const QString& entry_no) { DocumentForm::RetriveData(entry_no); }
+
+void frmSales::cmdDirectPrint_Click()
+{
+    grid()->calc_line(grid()->last_row());
+    // Printing needs a stored bill on screen, as the preview does.
+    if (txtEntryNo->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Please Retrive Date To Print Invoice"));
+        return;
+    }
+    print_invoice(num_str(val(txtEntryNo->text())));
+}
+
+void frmSales::cmdPrint_Click()
+{
+    if (txtEntryNo->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Please Retrive Date To Print Invoice"));
+        return;
+    }
+    preview_invoice(num_str(val(txtEntryNo->text())));
+}
