@@ -12,10 +12,7 @@
 #include <algorithm>
 #include <set>
 
-#if __has_include("billing/frmSales.h")
 #include "billing/frmSales.h"
-#define ORBISK_HAVE_FRMSALES 1
-#endif
 #include "platform/data/data.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
@@ -299,16 +296,11 @@ void DialogReminder::DataGrid1_DblClick()
     if (text.isEmpty())
         return;
     const QString key = ui::num_str(ui::val(text));
-#ifdef ORBISK_HAVE_FRMSALES
     try {
         if (auto* bill = ui::show_window_as<frmSales>(QStringLiteral("frmSales")))
             bill->RetriveData(key);
     } catch (const data::DbError& e) {
         ui::msg_box(e.text(), ui::Icon::Critical);
     }
-#else
-    ui::show_window(QStringLiteral("frmSales"));
-    Q_UNUSED(key);
-#endif
     close_window();
 }

@@ -1,6 +1,7 @@
 #include "billing/register.h"
 
 #include "billing/DialogReminder.h"
+#include "billing/frmPurchase.h"
 #include "billing/frmSales.h"
 #include "platform/ui/registry.h"
 
@@ -8,5 +9,6 @@ void register_billing_windows()
 {
     using orbisk::ui::register_window;
     register_window(QStringLiteral("DialogReminder"), [] { return new DialogReminder; });
+    register_window(QStringLiteral("frmPurchase"), [] { return new frmPurchase; });
     register_window(QStringLiteral("frmSales"), [] { return new frmSales; });
 }

@@ -1,6 +1,8 @@
 // The reminder window: bills due for delivery in a span, customers whose birthday falls in
 // a span, and opening a listed bill in the bill window.
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLocale>
@@ -260,6 +262,42 @@ private slots:
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
         test::click(child<QPushButton>(w, button));
         QVERIFY(!ui::loaded_window(kReminder));
+    }
+
+    void double_click_opens_the_bill_in_the_bill_window_data()
+    {
+        QTest::addColumn<bool>("bill_window_open");
+        QTest::newRow("bill window closed") << false;
+        QTest::newRow("bill window open") << true;
+    }
+    void double_click_opens_the_bill_in_the_bill_window()
+    {
+        QFETCH(bool, bill_window_open);
+        add_bill(1, QDate(2026, 4, 2), QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+        const qint64 key = add_bill(2, QDate(2026, 4, 3), QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        for (int i = 1; i <= 3; ++i)
+            test::insert("Sales_Details_Tbl", {"SalesENum", "ProdSrNo", "ProdCode", "ProdName", "ProdQty", "ProdRate",
+                                               "ProdDisVal", "ProdTaxVal", "ProdAmt", "Narration"},
+                         {key, QString::number(i), "C" + QString::number(i), "ITEM", i, 10, 0, 0, i * 10, ""});
+        if (bill_window_open) {
+            test::open(QStringLiteral("frmSales"));
+            w = test::open(kReminder);
+        }
+        view_work(QDate(2026, 4, 1), QDate(2026, 4, 5));
+        QCOMPARE(grid1()->rowCount(), 2);
+        const QRect cell = grid1()->visualItemRect(grid1()->item(1, 3));
+        QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid1()->viewport(), Qt::LeftButton, {}, cell.center());
+        test::settle();
+        QVERIFY(!ui::loaded_window(kReminder));
+        QWidget* bill = ui::loaded_window(QStringLiteral("frmSales"));
+        QVERIFY(bill);
+        QCOMPARE(child<QLineEdit>(bill, "txtEntryNo")->text(), QString::number(key));
+        QCOMPARE(child<QLineEdit>(bill, "txtDocNo")->text(), QStringLiteral("2"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(child<QComboBox>(bill, QStringLiteral("cmbProdCode(%1)").arg(i))->currentText(),
+                     "C" + QString::number(i + 1));
+        QVERIFY(test::messages().seen.isEmpty());
     }
 
     void double_click_on_an_empty_grid_does_nothing()
