@@ -1,0 +1,41 @@
+#pragma once
+#include <QVariantList>
+#include <QWidget>
+#include <functional>
+
+#include "platform/data/data.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// The product list: the company's items in a grid, narrowed by a search over names and
+// codes or by an exact barcode; a double-click hands the item to the item master.
+class DialogViewProducts : public QWidget {
+    Q_OBJECT
+public:
+    explicit DialogViewProducts(QWidget* parent = nullptr);
+
+    // Shows the query's rows in the grid (empty when it yields none).
+    void FillGrid(const QString& query, const QVariantList& params = {});
+
+    QLabel* Label1;
+    QLineEdit* txtSearch;
+    QLabel* Label2;
+    QLineEdit* txtBarcodeSearch;
+    QTableWidget* DataGrid1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void load();
+    void txtSearch_Change();
+    void txtBarcodeSearch_KeyPress();
+    void DataGrid1_DblClick();
+    bool guarded(const std::function<void()>& step);
+
+    // The window's one result, read whole.
+    orbisk::data::Recordset rs_;
+    bool placed_ = false;
+};

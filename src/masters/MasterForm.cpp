@@ -1,0 +1,800 @@
+#include "masters/MasterForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/ui/events.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using data::CursorType;
+using data::DbError;
+using data::LockType;
+using ui::Icon;
+using ui::px;
+using ui::rect_twips;
+
+namespace {
+// The entry frame's grid, in twips inside frame_main.
+constexpr int kRowPitch = 450;
+constexpr int kBoxHeight = 375;
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 1900;
+constexpr int kBoxLeft = 2100;
+constexpr int kBoxWidth = 4200;
+constexpr int kBesideLabelLeft = 6420;
+constexpr int kBesideLabelWidth = 1100;
+constexpr int kBesideBoxLeft = 7560;
+constexpr int kBesideBoxWidth = 780;
+}  // namespace
+
+MasterForm::Texts MasterForm::texts_for(const QString& word)
+{
+    Texts t;
+    t.not_found = word + QStringLiteral(" Not Found");
+    t.name_blank = word + QStringLiteral(" Name Can't Be Blank");
+    t.name_exists = word + QStringLiteral(" Name already exits");
+    t.added = word + QStringLiteral(" added succussfully");
+    t.updated = word + QStringLiteral(" updated succussfully");
+    t.entry_blank = word + QStringLiteral(" Entry Number Can't Be Blank");
+    t.ask_delete = QStringLiteral("Are you sure  you want to delete ") + word + QLatin1Char(' ');
+    return t;
+}
+
+MasterForm::MasterForm(Settings settings, QWidget* parent) : QWidget(parent), settings_(std::move(settings))
+{
+    setObjectName(settings_.name);
+    setWindowTitle(settings_.caption);
+    setFixedSize(px(settings_.width_twips), px(settings_.height_twips));
+
+    if (!settings_.title.isEmpty()) {
+        Label16 = new QLabel(settings_.title, this);
+        Label16->setObjectName(QStringLiteral("Label16"));
+        QFont f = Label16->font();
+        f.setBold(true);
+        f.setPointSizeF(14);
+        Label16->setFont(f);
+        Label16->setAlignment(Qt::AlignCenter);
+        Label16->setGeometry(rect_twips(360, 60, 8775, 480));
+    }
+
+    frame_main = new QFrame(this);
+    frame_main->setObjectName(QStringLiteral("frame_main"));
+    frame_main->setFrameShape(QFrame::StyledPanel);
+    frame_main->setGeometry(rect_twips(360, 600, 8775, 7815));
+
+    Frame2 = new QFrame(frame_main);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(rect_twips(120, 6600, 8535, 1095));
+    auto button = [this](const char* name, const char* caption, int place) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), Frame2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(rect_twips(120 + place * 1680, 360, 1695, 495));
+        return b;
+    };
+    cmdAdd = button("cmdAdd", "&Add", 0);
+    cmdSave = button("cmdSave", "&Save", 0);
+    cmdUpdate = button("cmdUpdate", "&Update", 0);
+    cmdEdit = button("cmdEdit", "&Edit", 1);
+    cmdCancel = button("cmdCancel", "&Cancel", 1);
+    cmdDelete = button("cmdDelete", "&Delete", 2);
+    cmdClose = button("cmdClose", "C&lose", 3);
+    cmdSearch = button("cmdSearch", "Sea&rch", 4);
+
+    if (settings_.has_list) {
+        txtSearch = new QLineEdit(this);
+        txtSearch->setObjectName(QStringLiteral("txtSearch"));
+        ListView1 = new QTreeWidget(this);
+        ListView1->setObjectName(QStringLiteral("ListView1"));
+        ListView1->setRootIsDecorated(false);
+        ListView1->setUniformRowHeights(true);
+        ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+        ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        const int columns = std::max(1, int(settings_.list_headers.size()));
+        ListView1->setColumnCount(columns);
+        ListView1->setHeaderLabels(settings_.list_headers);
+        const int listWidth = columns > 1 ? 4860 : 3615;
+        txtSearch->setGeometry(rect_twips(9480, 600, listWidth, 480));
+        ListView1->setGeometry(rect_twips(9480, 1080, listWidth, 7335));
+        // One column fills the list; two share it.
+        if (columns > 1)
+            for (int i = 0; i < columns; ++i)
+                ListView1->setColumnWidth(i, px(2200));
+
+        ui::on_change(txtSearch, [this] { guarded([this] { fill_list_with(txtSearch->text(), true); }); });
+        ui::on_lost_focus(txtSearch, [this] {
+            // Leaving for another window, or closing this one, is no move inside the window.
+            QWidget* now = QApplication::focusWidget();
+            if (closing_ || !now || !isAncestorOf(now))
+                return;
+            guarded([this] { search_lost_focus(); });
+        });
+        ui::on_key_down(txtSearch, [this](int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Down) {
+                key = 0;
+                ListView1->setFocus(Qt::OtherFocusReason);
+            }
+        });
+        ui::on_got_focus(ListView1, [this] { guarded([this] { show_list_entry(); }); });
+        ui::on_key_press(ListView1, [this](int& key) {
+            if (key == 8) {
+                key = 0;
+                txtSearch->setFocus(Qt::OtherFocusReason);
+            }
+        });
+        ListView1->installEventFilter(this);
+        ListView1->viewport()->installEventFilter(this);
+    }
+
+    ui::on_click(cmdAdd, [this] { guarded([this] { cmdAdd_Click(); }); });
+    ui::on_click(cmdEdit, [this] { cmdEdit_Click(); });
+    ui::on_click(cmdDelete, [this] { guarded([this] { cmdDelete_Click(); }); });
+    ui::on_click(cmdSave, [this] { guarded([this] { save_data(); }); });
+    ui::on_click(cmdUpdate, [this] { guarded([this] { update_data(); }); });
+    ui::on_click(cmdCancel, [this] { guarded([this] { cmdCancel_Click(); }); });
+    ui::on_click(cmdClose, [this] { ui::unload(this); });
+    ui::on_click(cmdSearch, [this] { guarded([this] { cmdSearch_Click(); }); });
+}
+
+// ------------------------------------------------------------------ building
+
+QLabel* MasterForm::add_caption(QWidget* w, const QString& caption, int rows, QWidget* beside)
+{
+    auto* label = new QLabel(caption, frame_main);
+    if (beside) {
+        const QRect r = beside->geometry();
+        label->setGeometry(px(kBesideLabelLeft), r.top(), px(kBesideLabelWidth), px(kBoxHeight));
+        w->setGeometry(px(kBesideBoxLeft), r.top(), px(kBesideBoxWidth), px(kBoxHeight));
+    } else {
+        label->setGeometry(rect_twips(kLabelLeft, next_row_top_, kLabelWidth, kBoxHeight));
+        w->setGeometry(rect_twips(kBoxLeft, next_row_top_, kBoxWidth, kBoxHeight + (rows - 1) * kRowPitch));
+        next_row_top_ += rows * kRowPitch;
+    }
+    label->setBuddy(w);
+    return label;
+}
+
+void MasterForm::add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows)
+{
+    w->setParent(frame_main);
+    QLabel* label = add_caption(w, caption, rows, box.beside);
+    QLabel* suffix = nullptr;
+    if (!box.suffix.isEmpty()) {
+        suffix = new QLabel(box.suffix, frame_main);
+        suffix->setGeometry(w->geometry().right() + px(60), w->geometry().top(), px(300), px(kBoxHeight));
+    }
+    if (box.hidden) {
+        w->hide();
+        label->hide();
+        if (suffix)
+            suffix->hide();
+    }
+    if (box.filter != Filter::None)
+        ui::on_key_press(w, [filter = box.filter](int& key) {
+            if (filter == Filter::Decimal)
+                decimal_key_filter(key);
+            else
+                integer_key_filter(key);
+        });
+    fields_.push_back({column, w, box});
+}
+
+QLineEdit* MasterForm::entry_box(const QString& name, const QString& column)
+{
+    entry_ = new QLineEdit(frame_main);
+    entry_->setObjectName(name);
+    entry_->setEnabled(false);
+    add_caption(entry_, QStringLiteral("Entry No"), 1, nullptr);
+    if (settings_.key_column.isEmpty())
+        settings_.key_column = column;
+    return entry_;
+}
+
+QLineEdit* MasterForm::name_box(const QString& name, const QString& caption, const QString& column)
+{
+    name_ = text_box(name, caption, column, {.upper = Upper::Always});
+    if (settings_.name_column.isEmpty())
+        settings_.name_column = column;
+    save_checks = {{name_, settings_.texts.name_blank}};
+    update_checks = save_checks;
+    return name_;
+}
+
+QLineEdit* MasterForm::text_box(const QString& name, const QString& caption, const QString& column, Box box)
+{
+    auto* e = new QLineEdit(frame_main);
+    e->setObjectName(name);
+    add_field(column, e, caption, box);
+    return e;
+}
+
+QPlainTextEdit* MasterForm::memo_box(const QString& name, const QString& caption, const QString& column)
+{
+    auto* e = new QPlainTextEdit(frame_main);
+    e->setObjectName(name);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e->setTabChangesFocus(true);
+    add_field(column, e, caption, {}, 2);
+    return e;
+}
+
+QComboBox* MasterForm::choice_box(const QString& name, const QString& caption, const QString& column,
+                                  const QStringList& items, Box box)
+{
+    auto* c = new QComboBox(frame_main);
+    c->setObjectName(name);
+    c->setEditable(false);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    box.kind = Kind::Choice;
+    add_field(column, c, caption, box);
+    return c;
+}
+
+QDateEdit* MasterForm::date_box(const QString& name, const QString& caption, const QString& column, Box box)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), frame_main);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    box.kind = Kind::Date;
+    if (box.clear == Clear::Empty)
+        box.clear = Clear::Today;
+    add_field(column, d, caption, box);
+    return d;
+}
+
+void MasterForm::place(QWidget* control, const QString& caption)
+{
+    control->setParent(frame_main);
+    add_caption(control, caption, 1, nullptr);
+}
+
+// ------------------------------------------------------------------ procedures
+
+void MasterForm::ade_hide()
+{
+    cmdAdd->hide();
+    cmdEdit->hide();
+    cmdDelete->hide();
+}
+
+void MasterForm::ade_show()
+{
+    cmdAdd->show();
+    cmdEdit->show();
+    cmdDelete->show();
+}
+
+void MasterForm::cus_show()
+{
+    cmdCancel->show();
+    cmdUpdate->show();
+    cmdSave->show();
+}
+
+void MasterForm::cus_hide()
+{
+    cmdCancel->hide();
+    cmdUpdate->hide();
+    cmdSave->hide();
+}
+
+void MasterForm::enable_ctrl()
+{
+    for (const Field& f : fields_)
+        f.widget->setEnabled(true);
+}
+
+void MasterForm::disable_ctrl()
+{
+    for (const Field& f : fields_)
+        f.widget->setEnabled(false);
+}
+
+void MasterForm::clear_data()
+{
+    if (entry_)
+        entry_->clear();
+    for (const Field& f : fields_) {
+        if (f.box.clear == Clear::Keep)
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(f.widget))
+            e->clear();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
+            m->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(f.widget))
+            c->setCurrentIndex(-1);
+        else if (auto* d = qobject_cast<QDateEdit*>(f.widget))
+            d->setDate(QDate::currentDate());
+    }
+    if (txtSearch)
+        txtSearch->clear();
+}
+
+void MasterForm::set_field(const Field& f, const QVariant& v)
+{
+    switch (f.box.kind) {
+    case Kind::Text:
+        if (auto* e = qobject_cast<QLineEdit*>(f.widget))
+            e->setText(v.toString());
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
+            m->setPlainText(v.toString());
+        break;
+    case Kind::Number: {
+        QString text;
+        if (v.isValid()) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            text = ok ? ui::num_str(d) : v.toString();
+        }
+        static_cast<QLineEdit*>(f.widget)->setText(text);
+        break;
+    }
+    case Kind::Choice: {
+        auto* c = static_cast<QComboBox*>(f.widget);
+        // A stored value that is not among the entries leaves the box without a choice.
+        c->setCurrentIndex(v.isValid() ? c->findText(v.toString(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+        break;
+    }
+    case Kind::Date: {
+        const QDate d = data::to_date(v);
+        static_cast<QDateEdit*>(f.widget)->setDate(d.isValid() ? d : QDate::currentDate());
+        break;
+    }
+    }
+}
+
+bool MasterForm::fill_data(const QString& query, const QVariantList& params)
+{
+    rs_.open(query, db_connection, params);
+    if (rs_.eof()) {
+        ui::msg_box(settings_.texts.not_found, Icon::Information);
+        clear_data();
+        return false;
+    }
+    if (entry_)
+        entry_->setText(rs_.field(settings_.key_column).toString());
+    for (const Field& f : fields_)
+        if (!f.column.isEmpty())
+            set_field(f, rs_.field(f.column));
+    return true;
+}
+
+QString MasterForm::where(const QString& extra) const
+{
+    QStringList parts;
+    if (settings_.company_rows)
+        parts << QStringLiteral("CompanyCode = ?");
+    if (!extra.isEmpty())
+        parts << extra;
+    return parts.isEmpty() ? QString() : QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
+}
+
+QVariantList MasterForm::company_params() const
+{
+    return settings_.company_rows ? QVariantList{company_code} : QVariantList{};
+}
+
+QString MasterForm::newest_query() const
+{
+    const QString& t = settings_.table;
+    const QString& k = settings_.key_column;
+    return QStringLiteral("select * from %1%2").arg(t, where(QStringLiteral("%1 = (select max(%1) from %2%3)").arg(k, t, where())));
+}
+
+void MasterForm::show_newest()
+{
+    QVariantList params = company_params();
+    params += company_params();
+    fill_data(newest_query(), params);
+}
+
+void MasterForm::fill_list() { fill_list_with({}, false); }
+
+void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
+{
+    if (!ListView1)
+        return;
+    const QStringList columns = settings_.list_columns.isEmpty() ? QStringList{settings_.name_column} : settings_.list_columns;
+    QString sql = QStringLiteral("select %1, %2 from %3").arg(settings_.key_column, columns.join(QStringLiteral(", ")), settings_.table);
+    QVariantList params = company_params();
+    if (use_filter) {
+        sql += where(settings_.name_column + QStringLiteral(" like ?"));
+        params << name_filter + QLatin1Char('%');
+    } else {
+        sql += where();
+        if (settings_.list_in_name_order)
+            sql += QStringLiteral(" order by ") + settings_.name_column;
+    }
+    // The search's refill has a recordset of its own; the list fill is the window's action.
+    data::Recordset own;
+    data::Recordset& rs = use_filter ? own : rs_;
+    rs.open(sql, db_connection, params,
+            settings_.list_in_name_order ? CursorType::Keyset : CursorType::Dynamic,
+            settings_.list_in_name_order ? LockType::Pessimistic : LockType::Optimistic);
+    QList<QTreeWidgetItem*> items;
+    for (; !rs.eof(); rs.move_next()) {
+        auto* item = new QTreeWidgetItem;
+        for (int i = 0; i < int(columns.size()); ++i)
+            item->setText(i, rs.field(i + 1).toString());
+        item->setData(0, Qt::UserRole, rs.field(0));
+        items << item;
+    }
+    if (!use_filter && settings_.list_in_name_order)
+        rs.close();
+    ListView1->clear();
+    ListView1->addTopLevelItems(items);
+    if (!items.isEmpty())
+        ListView1->setCurrentItem(items.first());
+}
+
+void MasterForm::return_to_browse()
+{
+    ade_show();
+    cus_hide();
+    disable_ctrl();
+}
+
+void MasterForm::show_list_entry()
+{
+    if (ListView1->topLevelItemCount() > 0) {
+        QTreeWidgetItem* item = ListView1->currentItem();
+        if (!item) {
+            item = ListView1->topLevelItem(0);
+            ListView1->setCurrentItem(item);
+        }
+        // The entry's own row, by its key.
+        QVariantList params = company_params();
+        params << item->data(0, Qt::UserRole);
+        fill_data(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
+                  params);
+    }
+    return_to_browse();
+}
+
+void MasterForm::search_lost_focus()
+{
+    QVariantList params = company_params();
+    params << txtSearch->text() + QLatin1Char('%');
+    const bool shown = fill_data(QStringLiteral("select * from %1%2 order by %3")
+                                     .arg(settings_.table, where(settings_.name_column + QStringLiteral(" like ?")),
+                                          settings_.name_column),
+                                 params);
+    // A row the search brought into boxes that were being edited is no longer the row the
+    // user typed for: the window returns to browse, as a list pick does.
+    if (shown && mode() != Mode::Browse)
+        return_to_browse();
+}
+
+bool MasterForm::is_empty(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text().isEmpty();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentIndex() < 0 || c->currentText().isEmpty();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText().isEmpty();
+    return false;
+}
+
+bool MasterForm::run_checks(const std::vector<Check>& checks)
+{
+    for (const Check& c : checks)
+        if (is_empty(c.box)) {
+            ui::msg_box(c.message, Icon::Information);
+            if (c.move_focus)
+                c.box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
+QVariant MasterForm::value_of(const Field& f, bool inserting) const
+{
+    switch (f.box.kind) {
+    case Kind::Text: {
+        QString t;
+        if (auto* e = qobject_cast<QLineEdit*>(f.widget))
+            t = e->text();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
+            t = m->toPlainText();
+        if (f.box.trim)
+            t = t.trimmed();
+        if (f.box.upper == Upper::Always || (f.box.upper == Upper::OnInsert && inserting))
+            t = t.toUpper();
+        return t;
+    }
+    case Kind::Number:
+        // The leading number of the text, on insert and on update alike.
+        return ui::val(static_cast<QLineEdit*>(f.widget)->text());
+    case Kind::Choice: {
+        auto* c = static_cast<QComboBox*>(f.widget);
+        return c->currentIndex() < 0 ? QVariant() : QVariant(c->currentText());
+    }
+    case Kind::Date:
+        return static_cast<QDateEdit*>(f.widget)->date();
+    }
+    return {};
+}
+
+void MasterForm::save_data()
+{
+    if (!run_checks(save_checks))
+        return;
+    std::vector<DuplicateTest> dups = settings_.duplicates;
+    if (dups.empty() && name_)
+        dups.push_back({settings_.name_column, name_, settings_.texts.name_exists});
+    for (const DuplicateTest& d : dups) {
+        // The typed text is compared as typed and in the form it would be stored in
+        // (upper-cased), and the column's own comparison ignores letter case.
+        QString stored_form = d.box->text().toUpper();
+        for (const Field& f : fields_)
+            if (f.widget == d.box)
+                stored_form = value_of(f, true).toString();
+        QVariantList params = d.whole_table ? QVariantList{} : company_params();
+        params << d.box->text() << stored_form;
+        const QString filter = QStringLiteral("(%1 = ? or %1 = ?)").arg(d.column);
+        rs_.open(QStringLiteral("select %1 from %2%3")
+                     .arg(settings_.key_column, settings_.table,
+                          d.whole_table || !settings_.company_rows ? QStringLiteral(" where ") + filter : where(filter)),
+                 db_connection, params);
+        if (!rs_.eof()) {
+            ui::msg_box(d.message, Icon::Information);
+            return;
+        }
+    }
+    QStringList columns;
+    QVariantList values;
+    for (const Field& f : fields_)
+        if (!f.column.isEmpty()) {
+            columns << f.column;
+            values << value_of(f, true);
+        }
+    if (settings_.company_rows) {
+        columns << QStringLiteral("CompanyCode");
+        values << company_code;
+    }
+    try {
+        db_connection->insert(settings_.table, columns, values);
+    } catch (const DbError& e) {
+        ui::msg_box(settings_.texts.not_saved + QLatin1Char('\n') + e.text(), Icon::Critical);
+        return;
+    }
+    show_newest();
+    ui::msg_box(settings_.texts.added, Icon::Information);
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    fill_list();
+}
+
+void MasterForm::report_update_failure(const DbError&) { ui::msg_box(settings_.texts.update_failed, Icon::None); }
+
+void MasterForm::update_data()
+{
+    if (settings_.update_checks_entry_no && entry_ && entry_->text().isEmpty()) {
+        ui::msg_box(settings_.texts.entry_blank, Icon::Information);
+        return;
+    }
+    if (!run_checks(update_checks))
+        return;
+    QVariantList params = company_params();
+    params << qlonglong(ui::val(entry_ ? entry_->text() : QString()));
+    rs_.open(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
+             db_connection, params);
+    if (rs_.eof()) {
+        // The row was deleted meanwhile: say so, and keep what was typed.
+        ui::msg_box(settings_.texts.not_found, Icon::Information);
+        return;
+    }
+    try {
+        for (const Field& f : fields_)
+            if (!f.column.isEmpty())
+                rs_.set(f.column, value_of(f, false));
+        if (settings_.company_rows)
+            rs_.set(QStringLiteral("CompanyCode"), company_code);
+        rs_.update();
+    } catch (const DbError& e) {
+        rs_.cancel_update();
+        if (e.kind() == DbError::Kind::RowVanished)
+            ui::msg_box(settings_.texts.not_found, Icon::Information);
+        else
+            report_update_failure(e);
+        // The window stays in editing with what the user typed.
+        return;
+    }
+    ui::msg_box(settings_.texts.updated, Icon::Information);
+    show_newest();
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    fill_list();
+}
+
+void MasterForm::delete_data()
+{
+    QVariantList params = company_params();
+    params << qlonglong(ui::val(entry_ ? entry_->text() : QString()));
+    rs_.open(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
+             db_connection, params);
+    if (rs_.eof())
+        return;
+    if (!ui::ask_yes_no(settings_.texts.ask_delete, Icon::Question))
+        return;
+    try {
+        rs_.delete_current();
+    } catch (const DbError& e) {
+        if (e.kind() != DbError::Kind::RowVanished)
+            ui::msg_box(settings_.texts.delete_refused, settings_.texts.delete_refused_icon);
+        return;
+    }
+    ui::msg_box(settings_.texts.deleted, Icon::Information);
+}
+
+MasterForm::Mode MasterForm::mode() const
+{
+    if (!cmdSave->isHidden())
+        return Mode::Adding;
+    if (!cmdUpdate->isHidden())
+        return Mode::Editing;
+    return Mode::Browse;
+}
+
+bool MasterForm::row_on_show() const { return entry_ && !entry_->text().isEmpty(); }
+
+// ------------------------------------------------------------------ events
+
+void MasterForm::load()
+{
+    // The focus runs down the entry frame, then along the buttons, then to the list.
+    QList<QWidget*> chain;
+    for (const Field& f : fields_)
+        chain << f.widget;
+    chain << cmdAdd << cmdSave << cmdUpdate << cmdEdit << cmdCancel << cmdDelete << cmdClose << cmdSearch;
+    if (txtSearch)
+        chain << txtSearch << ListView1;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    size_master_form();
+    disable_ctrl();
+    cus_hide();
+    guarded([this] {
+        fill_list();
+        if (settings_.show_newest_on_load)
+            show_newest();
+    });
+}
+
+void MasterForm::size_master_form()
+{
+    if (settings_.placement == Placement::MainWindowLeft)
+        setFixedSize(px(settings_.width_twips), px(settings_.height_twips));
+    int left = 0;
+    if (settings_.placement == Placement::MainWindowLeft)
+        if (QMdiArea* area = ui::mdi_area())
+            left = area->window()->x();
+    const QPoint place(left, 0);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->move(place);
+        placement_pending_ = false;
+    } else if (isWindow() && isVisible()) {
+        move(place);
+        placement_pending_ = false;
+    } else {
+        // Not shown yet: the place is taken when the window first shows.
+        placement_pending_ = true;
+    }
+}
+
+void MasterForm::closeEvent(QCloseEvent* e)
+{
+    closing_ = true;
+    QWidget::closeEvent(e);
+}
+
+void MasterForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (placement_pending_) {
+        placement_pending_ = false;
+        int left = 0;
+        if (settings_.placement == Placement::MainWindowLeft)
+            if (QMdiArea* area = ui::mdi_area())
+                left = area->window()->x();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->move(left, 0);
+        else if (isWindow())
+            move(left, 0);
+    }
+}
+
+bool MasterForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (ListView1 && ((o == ListView1 && e->type() == QEvent::KeyRelease) ||
+                      (o == ListView1->viewport() && e->type() == QEvent::MouseButtonRelease)))
+        guarded([this] { show_list_entry(); });
+    return QWidget::eventFilter(o, e);
+}
+
+bool MasterForm::guarded(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const DbError& e) {
+        ui::msg_box(e.text(), Icon::Critical);
+        return false;
+    }
+}
+
+void MasterForm::cmdAdd_Click()
+{
+    before_add();
+    ade_hide();
+    cus_show();
+    cmdUpdate->hide();
+    enable_ctrl();
+    if (!fields_.empty())
+        fields_.front().widget->setFocus(Qt::OtherFocusReason);
+    clear_data();
+}
+
+void MasterForm::cmdEdit_Click()
+{
+    if (!row_on_show()) {
+        ui::msg_box(settings_.texts.edit_nothing, Icon::Information);
+        return;
+    }
+    ade_hide();
+    cus_show();
+    cmdSave->hide();
+    enable_ctrl();
+}
+
+void MasterForm::cmdDelete_Click()
+{
+    if (!may_delete())
+        return;
+    if (!row_on_show()) {
+        ui::msg_box(settings_.texts.delete_nothing, Icon::Information);
+        return;
+    }
+    delete_data();
+    fill_list();
+    show_newest();
+}
+
+void MasterForm::cmdCancel_Click()
+{
+    clear_data();
+    disable_ctrl();
+    ade_show();
+    cus_hide();
+    show_newest();
+}
+
+void MasterForm::cmdSearch_Click()
+{
+    if (!txtSearch)
+        return;
+    txtSearch->clear();
+    txtSearch->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,189 @@
+// The product list: the company's items, the search over names and codes, the barcode box,
+// and the hand-over of a double-clicked item to the item master.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "fixture.h"
+#include "masters_support.h"
+#include "platform/ui/registry.h"
+#include "ui_driver.h"
+
+using namespace orbisk;
+using masters_test::mode_of;
+using test::child;
+
+class TestProductList : public QObject {
+    Q_OBJECT
+    QWidget* w = nullptr;
+    QTableWidget* grid() { return child<QTableWidget>(w, QStringLiteral("DataGrid1")); }
+    QLineEdit* search() { return child<QLineEdit>(w, QStringLiteral("txtSearch")); }
+    QLineEdit* barcode() { return child<QLineEdit>(w, QStringLiteral("txtBarcodeSearch")); }
+
+    static void add_item(const QString& code, const QString& name, const QString& company = QStringLiteral("TOLO"))
+    {
+        test::insert(QStringLiteral("CustomerProductList"),
+                     {QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("ProdType"), QStringLiteral("MRP"),
+                      QStringLiteral("CompanyCode")},
+                     {code, name, QStringLiteral("BAKERY"), 25.5, company});
+    }
+    QStringList codes()
+    {
+        QStringList c;
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            c << grid()->item(r, 0)->text();
+        return c;
+    }
+    void open()
+    {
+        w = test::open(QStringLiteral("DialogViewProducts"));
+        test::messages().clear();
+    }
+    void double_click_row(int row)
+    {
+        QWidget* top = w->window();
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+        test::settle();
+        QRect r = grid()->viewport()->rect();
+        QPoint at(r.width() / 2, r.height() - 2);  // below the rows when there are few
+        if (row >= 0) {
+            grid()->setCurrentCell(row, 1);
+            at = grid()->visualItemRect(grid()->item(row, 1)).center();
+        }
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        test::settle();
+    }
+
+private slots:
+    void initTestCase() { test::init_test_process(); }
+    void init()
+    {
+        test::reset_database();
+        test::sign_in();
+        add_item(QStringLiteral("B100"), QStringLiteral("WHITE BREAD"));
+        add_item(QStringLiteral("RE7"), QStringLiteral("MILK"));
+        add_item(QStringLiteral("C3"), QStringLiteral("BREAD ROLL"));
+        add_item(QStringLiteral("OTH1"), QStringLiteral("OTHER BREAD"), QStringLiteral("XYZ"));
+        add_item(QStringLiteral("RE9"), QStringLiteral("THEIR MILK"), QStringLiteral("XYZ"));
+    }
+    void cleanup() { test::close_windows(); }
+
+    void opens_with_the_company_items()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Product List"));
+        QCOMPARE(grid()->columnCount(), 4);
+        QStringList headers;
+        for (int c = 0; c < 4; ++c)
+            headers << grid()->horizontalHeaderItem(c)->text().toLower();
+        QCOMPARE(headers, (QStringList{"prodcode", "prodname", "prodtype", "mrp"}));
+        QStringList c = codes();
+        c.sort();
+        QCOMPARE(c, (QStringList{"B100", "C3", "RE7"}));
+        QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("25.5"));
+    }
+
+    void search_over_names_and_codes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("name part, name order") << "bread" << QStringList{"C3", "B100"};
+        QTest::newRow("code part") << "re" << QStringList{"C3", "RE7", "B100"};  // BREAD holds "re" too
+        QTest::newRow("code only") << "e7" << QStringList{"RE7"};
+        QTest::newRow("nothing") << "zz" << QStringList{};
+        QTest::newRow("empty lists all in name order") << "" << QStringList{"C3", "RE7", "B100"};
+    }
+    void search_over_names_and_codes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, codes);
+        open();
+        test::type(search(), text.isEmpty() ? QStringLiteral("x") : text);
+        if (text.isEmpty())
+            test::retype(search(), QString());
+        QCOMPARE(this->codes(), codes);
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    void barcode_box_searches_the_text_before_each_key()
+    {
+        open();
+        test::type(barcode(), QStringLiteral("RE"));
+        // After "E" the grid holds the items whose code is "R": none.
+        QCOMPARE(grid()->rowCount(), 0);
+        test::type(barcode(), QStringLiteral("7"));
+        QCOMPARE(grid()->rowCount(), 0);
+        test::press(barcode(), Qt::Key_Return);
+        QCOMPARE(codes(), QStringList{"RE7"});
+        // Backspace searches the text as it stood, blanks around it removed.
+        test::retype(barcode(), QStringLiteral(" b100 "));
+        test::press(barcode(), Qt::Key_Backspace);
+        QCOMPARE(codes(), QStringList{"B100"});
+        QCOMPARE(barcode()->text(), QStringLiteral(" b100"));
+        // Another company's code is never found.
+        test::retype(barcode(), QStringLiteral("RE9"));
+        test::press(barcode(), Qt::Key_Return);
+        QCOMPARE(grid()->rowCount(), 0);
+    }
+
+    void double_click_hands_the_item_over_data()
+    {
+        QTest::addColumn<bool>("master_open");
+        QTest::newRow("item master not loaded") << false;
+        QTest::newRow("item master adding") << true;
+    }
+    void double_click_hands_the_item_over()
+    {
+        QFETCH(bool, master_open);
+        QWidget* items = nullptr;
+        if (master_open) {
+            items = test::open(QStringLiteral("frmCustomerProductList"));
+            test::click(child<QPushButton>(items, QStringLiteral("cmdAdd")));
+            test::click(child<QPushButton>(items, QStringLiteral("cmdList")));
+            w = ui::loaded_window(QStringLiteral("DialogViewProducts"));
+            QVERIFY(w);
+            test::messages().clear();
+        } else {
+            open();
+        }
+        test::type(search(), QStringLiteral("roll"));
+        QCOMPARE(codes(), QStringList{"C3"});
+        QPointer<QWidget> list(w);
+        double_click_row(0);
+        QVERIFY(list.isNull());
+        items = ui::loaded_window(QStringLiteral("frmCustomerProductList"));
+        QVERIFY(items);
+        QCOMPARE(child<QLineEdit>(items, QStringLiteral("txtProdCode"))->text(), QStringLiteral("C3"));
+        QCOMPARE(child<QLineEdit>(items, QStringLiteral("txtProdName"))->text(), QStringLiteral("BREAD ROLL"));
+        QCOMPARE(child<QLineEdit>(items, QStringLiteral("txtMRP"))->text(), QStringLiteral("25.5"));
+        QCOMPARE(mode_of(items), master_open ? QStringLiteral("adding") : QStringLiteral("browse"));
+        QVERIFY(test::messages().seen.isEmpty());
+        if (master_open) {
+            // The boxes hold a stored item, so Save refuses its name.
+            auto* category = child<QComboBox>(items, QStringLiteral("cmbProdType"));
+            test::insert(QStringLiteral("ProductTypeTbl"), {QStringLiteral("ProdType")}, {QStringLiteral("BAKERY")});
+            test::focus(category);
+            test::choose(category, QStringLiteral("BAKERY"));
+            test::click(child<QPushButton>(items, QStringLiteral("cmdSave")));
+            QCOMPARE(test::messages().texts(), QStringList{"Product Name already exist"});
+        }
+    }
+
+    void double_click_without_a_row()
+    {
+        open();
+        test::type(search(), QStringLiteral("zz"));
+        double_click_row(-1);
+        QCOMPARE(test::messages().texts(), QStringList{"data is not selected"});
+        QCOMPARE(test::messages().last_icon(), ui::Icon::None);
+        QVERIFY(ui::loaded_window(QStringLiteral("DialogViewProducts")));
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmCustomerProductList")));
+    }
+};
+
+QTEST_MAIN(TestProductList)
+#include "test_product_list.moc"
