@@ -1,9 +1,12 @@
 #include "session/register.h"
 
+#include "platform/report/report.h"
 #include "platform/ui/registry.h"
 #include "session/MDIForm1.h"
+#include "session/close_day.h"
 #include "session/frmLogin.h"
 #include "session/frmUserTbl.h"
+#include "session/session.h"
 
 void register_session_windows()
 {
@@ -11,4 +14,7 @@ void register_session_windows()
     register_window(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     register_window(QStringLiteral("MDIForm1"), [] { return new MDIForm1; });
     register_window(QStringLiteral("frmUserTbl"), [] { return new frmUserTbl; });
+    orbisk::ui::register_action(QStringLiteral("close_day"), [] { close_day(); });
+    // Reports read through the program's shared connection.
+    orbisk::report::set_connection_provider([] { return db_connection; });
 }

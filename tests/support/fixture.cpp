@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/windows.h"
+#include "platform/report/report.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 
@@ -177,6 +178,10 @@ void init_test_process()
         return a;
     });
     ui::set_end_program_handler([](int) {});
+    // Reports come from the source tree, and what is printed goes into a file of this run,
+    // never to a real printer.
+    report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+    report::set_print_target(report::PrintTarget::pdf_file(st().dir.filePath(QStringLiteral("printed.pdf"))));
     make_database();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ui/events.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +17,19 @@ namespace orbisk::ui {
 namespace {
 
 int g_focus_depth = 0;
+
+// The window a control belongs to in the program's sense: its main-window child (MDI
+// sub-window) or its own top-level window.
+const QWidget* owner_window(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(p))
+            return p;
+        if (p->isWindow())
+            return p;
+    }
+    return nullptr;
+}
 
 // One filter per widget holds all the handlers registered for it.
 class Hooks : public QObject {
@@ -42,9 +57,20 @@ protected:
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
             auto* fe = static_cast<QFocusEvent*>(ev);
-            if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
-                return false;
             const bool in = ev->type() == QEvent::FocusIn;
+            if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason) {
+                // The window (de)activating or a pop-up: no focus move, but the control does
+                // hold (or give up) the focus from here on.
+                focused_ = in;
+                return false;
+            }
+            if (!in) {
+                // Focus going to another window (or to none: a window closing) is a window
+                // switch, not a move between controls; the control keeps its window's focus.
+                const QWidget* next = QApplication::focusWidget();
+                if (!next || owner_window(next) != owner_window(widget_))
+                    return false;
+            }
             // A control that never really had the focus does not lose it (Qt can send a
             // FocusOut to a control whose FocusIn a handler pre-empted).
             const bool real = in ? !focused_ : focused_;

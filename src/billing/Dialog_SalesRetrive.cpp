@@ -1,0 +1,139 @@
+#include "billing/Dialog_SalesRetrive.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "billing/frmSales.h"
+#include "platform/data/data.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using Kind = RetrieveDialog::Column::Kind;
+
+namespace {
+
+const QString kAllBills = QStringLiteral("select SalesENum, DocNo, BillDate from Sales_Header_Tbl");
+
+// The bill number typed or picked: the whole text, blanks around it ignored, as a whole
+// number ("0012" is 12). Anything else is no bill number.
+bool bill_number(const QString& text, qlonglong& number)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9e15)
+        return false;
+    number = qlonglong(d);
+    return true;
+}
+
+}  // namespace
+
+Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
+    : RetrieveDialog({.name = QStringLiteral("Dialog_SalesRetrive"),
+                      .caption = QStringLiteral("Sales List"),
+                      .columns = {{QStringLiteral("Entry No"), QStringLiteral("SalesENum"), Kind::Number, 1200},
+                                  {QStringLiteral("Bill No"), QStringLiteral("DocNo"), Kind::Number, 1500},
+                                  {QStringLiteral("Bill Date"), QStringLiteral("BillDate"), Kind::Date, 3000}},
+                      .hand_over =
+                          [](QString& key) {
+                              if (auto* w = ui::show_window_as<frmSales>(QStringLiteral("frmSales")))
+                                  w->RetriveData(key);
+                          },
+                      .child_window = true,
+                      .maximised = true,
+                      .geometry_twips = QRect(0, 0, 9855, 7965)},
+                     parent)
+{
+    lblDocNo = new QLabel(QStringLiteral("Bill No"), this);
+    lblDocNo->setObjectName(QStringLiteral("lblDocNo"));
+    cmbDocNo = new QComboBox(this);
+    cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
+    cmbDocNo->setEditable(true);
+    cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
+    cmbDocNo->setMinimumWidth(ui::px(1800));
+    lblDocNo->setBuddy(cmbDocNo);
+    cmdView = new QPushButton(QStringLiteral("View &Bill"), this);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
+    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    lblSalesRegister = new QLabel(QStringLiteral("Sales Register"), this);
+    lblSalesRegister->setObjectName(QStringLiteral("lblSalesRegister"));
+    cmbSalesRegister = new QComboBox(this);
+    cmbSalesRegister->setObjectName(QStringLiteral("cmbSalesRegister"));
+    lblSalesRegister->hide();
+    cmbSalesRegister->hide();
+
+    filters()->addWidget(lblDocNo);
+    filters()->addWidget(cmbDocNo);
+    filters()->addWidget(cmdView);
+    filters()->addWidget(cmdShowAll);
+    filters()->addWidget(lblSalesRegister);
+    filters()->addWidget(cmbSalesRegister);
+    filters()->addStretch(1);
+
+    setTabOrder(ListView1, cmdShowAll);
+    setTabOrder(cmdShowAll, cmbDocNo);
+    setTabOrder(cmbDocNo, cmdView);
+
+    ui::on_click(cmdView, [this] { cmdView_Click(); });
+    ui::on_click(cmdShowAll, [this] { cmdShowAll_Click(); });
+
+    // Load.
+    cmbSalesRegister->addItems({QStringLiteral("Sales Register"), QStringLiteral("Non-Chargable")});
+    fill_doc_numbers();
+    fill_list(kAllBills);
+}
+
+void Dialog_SalesRetrive::fill_doc_numbers()
+{
+    cmbDocNo->clear();
+    cmbDocNo->setEditText(QString());
+    try {
+        data::Recordset rs;
+        rs.open(QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? and DocNo is not null "
+                               "order by DocNo"),
+                db_connection, {company_code});
+        QStringList numbers;
+        for (; !rs.eof(); rs.move_next())
+            numbers << ui::num_str(rs.field(0).toDouble());
+        cmbDocNo->addItems(numbers);
+        cmbDocNo->setCurrentIndex(-1);
+        cmbDocNo->setEditText(QString());
+    } catch (const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
+    }
+}
+
+void Dialog_SalesRetrive::cmdShowAll_Click() { fill_list(kAllBills + QStringLiteral(" order by DocNo")); }
+
+void Dialog_SalesRetrive::cmdView_Click()
+{
+    qlonglong number = 0;
+    QVariant key;
+    if (bill_number(cmbDocNo->currentText(), number)) {
+        try {
+            data::Recordset rs;
+            rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ?"), db_connection, {number},
+                    data::CursorType::ForwardOnly);
+            if (!rs.eof())
+                key = rs.field(0);
+        } catch (const data::DbError& e) {
+            ui::msg_box(QStringLiteral("The bill could not be looked up:\n") + e.text(), ui::Icon::Exclamation);
+            return;
+        }
+    }
+    if (!key.isValid()) {
+        ui::msg_box(QStringLiteral("Data Not Found"));
+        return;
+    }
+    open_entry(ui::num_str(key.toDouble()));
+}

@@ -1,0 +1,85 @@
+#include "platform/report/ReportViewerForm.h"
+
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace orbisk::report {
+
+ReportViewerForm::ReportViewerForm(QWidget* parent) : QWidget(parent)
+{
+    CrystalActiveXReportViewer1 = new ReportViewer(this);
+    CrystalActiveXReportViewer1->setObjectName(QStringLiteral("CrystalActiveXReportViewer1"));
+}
+
+bool ReportViewerForm::show_report(const QString& report_file, const NamedValues& parameters)
+{
+    try {
+        Application app;
+        ReportPtr rpt = app.open_report(report_path(report_file));
+        rpt->discard_saved_data();
+        for (const auto& [name, value] : parameters)
+            rpt->parameter_fields().get_item_by_name(name).add_current_value(value);
+        // The viewer gets the report only once it could be laid out, so a failure leaves
+        // the report it showed before.
+        rpt->prepare();
+        const ReportPtr before = CrystalActiveXReportViewer1->report_source();
+        CrystalActiveXReportViewer1->set_report_source(rpt);
+        CrystalActiveXReportViewer1->zoom(75);
+        try {
+            CrystalActiveXReportViewer1->view_report();
+        } catch (...) {
+            CrystalActiveXReportViewer1->set_report_source(before);
+            throw;
+        }
+        return true;
+    } catch (const ReportError& e) {
+        show_report_error(e);
+        return false;
+    }
+}
+
+bool ReportViewerForm::print_shown(bool read_afresh)
+{
+    try {
+        if (read_afresh && CrystalActiveXReportViewer1->report_source()) {
+            CrystalActiveXReportViewer1->report_source()->discard_saved_data();
+            CrystalActiveXReportViewer1->view_report();
+        }
+        CrystalActiveXReportViewer1->print_report();
+        return true;
+    } catch (const ReportError& e) {
+        show_report_error(e);
+        return false;
+    }
+}
+
+void ReportViewerForm::size_viewer(bool)
+{
+    CrystalActiveXReportViewer1->setGeometry(rect());
+    CrystalActiveXReportViewer1->zoom(100);
+}
+
+void ReportViewerForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (maximised_) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->showMaximized();
+        else if (isWindow())
+            setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    size_viewer(true);
+}
+
+void ReportViewerForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (loaded_)
+        size_viewer(false);
+}
+
+}  // namespace orbisk::report

@@ -1,0 +1,194 @@
+#pragma once
+// The report engine: opens a report definition from the reports folder, takes values for
+// its parameters (by name or by 1-based position), reads its data through the program's
+// connection with bound parameters only, lays its bands out on pages and prints them on
+// the default printer or into a PDF file. The definition format is described in
+// CRRports/README.md.
+//
+//     orbisk::report::Application app;
+//     auto rpt = app.open_report(orbisk::report::report_path("rptInvoice.rpt"));
+//     rpt->discard_saved_data();
+//     rpt->parameter_fields().get_item_by_name("SalesENum").add_current_value(12.0);
+//     rpt->print_out();               // default printer, no dialog
+//
+// Every failure (a missing or unreadable file, an unknown parameter, a value that does
+// not suit its parameter, a query the database refuses, no printer) raises ReportError
+// with a text meant for the user.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/data/data.h"
+
+class QPainter;
+class QPrinter;
+
+namespace orbisk::report {
+
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString& text);
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// ------------------------------------------------------------------ where things are
+
+// The folder the report files are read from: "CRRports" beside the program, unless
+// set_report_folder chose another (tests use the source tree's copy).
+QString report_folder();
+void set_report_folder(const QString& folder);  // empty: back to the default
+// The full path of a report file in the reports folder.
+QString report_path(const QString& file_name);
+
+// The connection reports read through. The session installs a provider that gives the
+// program's shared connection; a report asks for it each time it reads its data.
+void set_connection_provider(std::function<data::ConnectionPtr()> provider);
+
+// Where print_out sends its pages: the workstation's default printer (the default), a
+// PDF file (tests, or a workstation that keeps its invoices as files), or nowhere, as on
+// a workstation without a printer.
+struct PrintTarget {
+    enum class Kind { DefaultPrinter, PdfFile, NoPrinter };
+    Kind kind = Kind::DefaultPrinter;
+    QString pdf_path;  // PdfFile: the file written (replaced by every print)
+
+    static PrintTarget default_printer() { return {}; }
+    static PrintTarget pdf_file(const QString& path) { return {Kind::PdfFile, path}; }
+    static PrintTarget no_printer() { return {Kind::NoPrinter, {}}; }
+};
+void set_print_target(const PrintTarget& target);
+PrintTarget print_target();
+// Counts every job print_out has handed to a printer or file (tests check that a path
+// printed, or did not).
+int print_jobs();
+
+// ------------------------------------------------------------------ parameters
+
+class Report;
+
+class ParameterField {
+public:
+    enum class Type { Text, Number, Date, DateTime };
+
+    const QString& name() const { return name_; }
+    Type type() const { return type_; }
+    // 1-based position in the definition.
+    int position() const { return position_; }
+
+    // Gives the parameter its value for this run, converted to the parameter's type:
+    // a number from a number or a text that is one; a date from a date, a date and time
+    // (its date) or a text in the form yyyy-MM-dd or dd/MM/yyyy; a text from anything.
+    // A later value replaces an earlier one. Raises ReportError when the value does not
+    // suit the type.
+    void add_current_value(const QVariant& value);
+    bool has_current_value() const { return has_value_; }
+    // The value the queries bind: the current value, or the definition's default.
+    QVariant current_value() const;
+    // Whether the report can run without a value (the definition gives a default).
+    bool optional() const { return has_default_; }
+
+private:
+    friend class Report;
+    friend class ParameterFields;
+    friend struct ParameterFactory;
+    friend class Application;
+    QString name_;
+    Type type_ = Type::Text;
+    int position_ = 0;
+    bool has_default_ = false;
+    QVariant default_;
+    bool has_value_ = false;
+    QVariant value_;
+    Report* owner_ = nullptr;
+};
+
+class ParameterFields {
+public:
+    int count() const { return int(fields_.size()); }
+    // By 1-based position.
+    ParameterField& item(int position);
+    // By name, letter case ignored.
+    ParameterField& get_item_by_name(const QString& name);
+
+private:
+    friend class Report;
+    friend class Application;
+    std::vector<ParameterField> fields_;
+    QString report_name_;
+};
+
+// ------------------------------------------------------------------ the report
+
+struct Definition;
+struct Layout;
+
+class Report {
+public:
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    // The file name it was opened from ("rptInvoice.rpt") and its title.
+    const QString& file_name() const { return file_name_; }
+    QString title() const;
+
+    ParameterFields& parameter_fields() { return params_; }
+
+    // Drops the data read by an earlier print or view, so the next one reads afresh.
+    // (A definition holds no data of its own.)
+    void discard_saved_data();
+
+    // Prints on the print target without any dialog: all pages, one copy.
+    void print_out();
+    // Writes the report into a PDF file.
+    void export_pdf(const QString& path);
+
+    // Reads the data (when not read yet) and lays the pages out; the viewer calls it
+    // before showing the report. Returns the number of pages.
+    int prepare();
+    int page_count();
+    // The rows of the report's root data member (reads the data when not read yet).
+    int record_count();
+    // Paints the prepared pages on a printer (or the viewer's preview printer), one
+    // page after another; sets the printer's page size, orientation and margins first
+    // when set_up is true.
+    void set_up_printer(QPrinter& printer) const;
+    void render(QPrinter& printer);
+    // The text of every control on every page, in page order (used to check layouts).
+    QStringList page_texts();
+
+private:
+    friend class Application;
+    friend class ParameterField;
+    Report() = default;
+    void load_data();
+    void data_stale();
+
+    QString file_name_;
+    QString path_;
+    std::unique_ptr<Definition> def_;
+    ParameterFields params_;
+    std::unique_ptr<Layout> layout_;
+};
+
+using ReportPtr = std::shared_ptr<Report>;
+
+// The report runtime's application object: opens report files.
+class Application {
+public:
+    // Opens a report file by its full path (see report_path).
+    ReportPtr open_report(const QString& path);
+};
+
+// Shows a report failure to the user (an information box with the error's text).
+void show_report_error(const ReportError& e);
+
+}  // namespace orbisk::report

@@ -1,0 +1,201 @@
+// The sales bill list: filling, finding a bill by number, handing it to the bill window.
+#include <QComboBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "billing/Dialog_SalesRetrive.h"
+#include "billing/frmSales.h"
+#include "fixture.h"
+#include "platform/ui/registry.h"
+#include "session/session.h"
+#include "ui_driver.h"
+
+using namespace orbisk;
+using test::child;
+
+namespace {
+
+qint64 add_bill(int doc_no, const QString& company = QStringLiteral("TOLO"),
+                const QString& reg = QStringLiteral("Sales Register"), const QString& customer = QStringLiteral("CounterSales"))
+{
+    const qint64 e = test::insert(QStringLiteral("Sales_Header_Tbl"),
+                                  {QStringLiteral("CompanyCode"), QStringLiteral("RegisterName"), QStringLiteral("DocNo"),
+                                   QStringLiteral("CustName"), QStringLiteral("BillDate"), QStringLiteral("BillAmt"),
+                                   QStringLiteral("PaymentMode"), QStringLiteral("SalesEDate"), QStringLiteral("ChallanDate")},
+                                  {company, reg, doc_no, customer, QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)), 50.0,
+                                   QStringLiteral("Cash"), QDate(2026, 3, 5), QDate(2026, 3, 5)});
+    test::insert(QStringLiteral("Sales_Details_Tbl"),
+                 {QStringLiteral("SalesENum"), QStringLiteral("ProdSrNo"), QStringLiteral("ProdCode"), QStringLiteral("ProdName"),
+                  QStringLiteral("ProdQty"), QStringLiteral("ProdRate"), QStringLiteral("ProdAmt")},
+                 {e, QStringLiteral("1"), QStringLiteral("B1"), QStringLiteral("TEA"), 5.0, 10.0, 50.0});
+    return e;
+}
+
+QStringList column(QTreeWidget* list, int col)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(col);
+    return out;
+}
+
+void dbl_click(QTreeWidget* list, int row)
+{
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    test::settle();
+}
+
+}  // namespace
+
+class TestSalesList : public QObject {
+    Q_OBJECT
+
+    Dialog_SalesRetrive* open_list() { return test::open_as<Dialog_SalesRetrive>(QStringLiteral("Dialog_SalesRetrive")); }
+    QTreeWidget* view(QWidget* w) { return child<QTreeWidget>(w, QStringLiteral("ListView1")); }
+    QComboBox* numbers(QWidget* w) { return child<QComboBox>(w, QStringLiteral("cmbDocNo")); }
+    frmSales* bill_window() { return ui::loaded_window_as<frmSales>(QStringLiteral("frmSales")); }
+    bool list_open() { return ui::loaded_window(QStringLiteral("Dialog_SalesRetrive")) != nullptr; }
+    QString entry_on_screen() { return child<QLineEdit>(bill_window(), QStringLiteral("txtEntryNo"))->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        test::init_test_process();
+    }
+    void init()
+    {
+        test::reset_database();
+        test::sign_in();
+    }
+    void cleanup() { test::close_windows(); }
+
+    void the_window_as_it_opens()
+    {
+        auto* w = open_list();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sales List"));
+        QVERIFY(w->isMaximized());
+        QCOMPARE(child<QPushButton>(w, QStringLiteral("cmdView"))->text(), QStringLiteral("View &Bill"));
+        QCOMPARE(child<QPushButton>(w, QStringLiteral("cmdShowAll"))->text(), QStringLiteral("Show &All"));
+        auto* reg = child<QComboBox>(w, QStringLiteral("cmbSalesRegister"));
+        QVERIFY(!reg->isVisible());
+        QCOMPARE(reg->count(), 2);
+        QCOMPARE(reg->itemText(1), QStringLiteral("Non-Chargable"));
+        QCOMPARE(view(w)->headerItem()->text(0), QStringLiteral("Entry No"));
+        QCOMPARE(view(w)->headerItem()->text(1), QStringLiteral("Bill No"));
+        QCOMPARE(view(w)->headerItem()->text(2), QStringLiteral("Bill Date"));
+        // An empty table: an empty list and an empty number box.
+        QCOMPARE(view(w)->topLevelItemCount(), 0);
+        QCOMPARE(numbers(w)->count(), 0);
+        QCOMPARE(QApplication::focusWidget(), view(w));
+    }
+
+    void every_company_is_listed_but_only_ours_is_offered()
+    {
+        add_bill(5);
+        add_bill(2, QStringLiteral("ZZZ"));
+        add_bill(9);
+        add_bill(7, QStringLiteral("TOLO"), QStringLiteral("Non-Chargable"));
+        auto* w = open_list();
+        QCOMPARE(column(view(w), 1), (QStringList{"5", "2", "9", "7"}));  // the database's order
+        QCOMPARE(column(view(w), 0), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(view(w)->topLevelItem(0)->text(2), QStringLiteral("05/03/2026 10:15:30"));
+        QStringList offered;
+        for (int i = 0; i < numbers(w)->count(); ++i)
+            offered << numbers(w)->itemText(i);
+        QCOMPARE(offered, (QStringList{"5", "7", "9"}));
+
+        test::click(child<QPushButton>(w, QStringLiteral("cmdShowAll")));
+        QCOMPARE(column(view(w), 1), (QStringList{"2", "5", "7", "9"}));
+    }
+
+    void view_bill_finds_by_number_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("plain") << "12" << true;
+        QTest::newRow("leading zeros") << "0012" << true;
+        QTest::newRow("blanks around") << "  12 " << true;
+        QTest::newRow("letters after") << "12abc" << false;
+        QTest::newRow("a fraction") << "12.5" << false;
+        QTest::newRow("no bill") << "99" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void view_bill_finds_by_number()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        add_bill(3);
+        const qint64 twelve = add_bill(12, QStringLiteral("ZZZ"));
+        auto* w = open_list();
+        view(w)->setCurrentItem(view(w)->topLevelItem(0));
+        if (!typed.isEmpty())
+            test::type(numbers(w), typed);
+        // Leaving the number box narrows nothing.
+        test::focus(view(w));
+        QCOMPARE(view(w)->topLevelItemCount(), 2);
+        test::click(child<QPushButton>(w, QStringLiteral("cmdView")));
+        if (found) {
+            QVERIFY(test::messages().seen.isEmpty());
+            QVERIFY(!list_open());
+            QVERIFY(bill_window());
+            QCOMPARE(entry_on_screen(), QString::number(twelve));
+            QCOMPARE(child<QLineEdit>(bill_window(), QStringLiteral("txtDocNo"))->text(), QStringLiteral("12"));
+        } else {
+            QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
+            QCOMPARE(test::messages().last_icon(), ui::Icon::None);
+            QVERIFY(list_open());
+            QVERIFY(!bill_window());
+            QCOMPARE(view(w)->topLevelItemCount(), 2);
+            QCOMPARE(view(w)->currentItem(), view(w)->topLevelItem(0));
+            QCOMPARE(numbers(w)->currentText(), typed);
+        }
+    }
+
+    void double_click_opens_the_bill_in_the_bill_window()
+    {
+        add_bill(3);
+        const qint64 e = add_bill(4, QStringLiteral("TOLO"), QStringLiteral("Sales Register"), QStringLiteral("RAVI"));
+        auto* w = open_list();
+        dbl_click(view(w), 1);
+        QVERIFY(!list_open());
+        QVERIFY(bill_window());
+        QCOMPARE(entry_on_screen(), QString::number(e));
+        QCOMPARE(child<QComboBox>(bill_window(), QStringLiteral("cmbCustName"))->currentText(), QStringLiteral("RAVI"));
+        QVERIFY(child<QPushButton>(bill_window(), QStringLiteral("cmdEdit"))->isVisible());  // browse mode
+    }
+
+    void double_click_on_an_empty_list_does_nothing()
+    {
+        auto* w = open_list();
+        QTest::mouseDClick(view(w)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        test::settle();
+        test::click(child<QPushButton>(w, QStringLiteral("cmdView")));
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
+        QVERIFY(list_open());
+        QVERIFY(!bill_window());
+    }
+
+    // The bill window's Retrive opens the list and closes itself; the bill picked comes
+    // back in a bill window opened afresh.
+    void the_bill_window_round_trip()
+    {
+        const qint64 e = add_bill(8);
+        auto* bill = test::open_as<frmSales>(QStringLiteral("frmSales"));
+        test::click(child<QPushButton>(bill, QStringLiteral("cmdRetrive")));
+        QVERIFY(!bill_window());
+        auto* w = ui::loaded_window(QStringLiteral("Dialog_SalesRetrive"));
+        QVERIFY(w);
+        dbl_click(view(w), 0);
+        QVERIFY(bill_window());
+        QCOMPARE(entry_on_screen(), QString::number(e));
+        QVERIFY(!list_open());
+    }
+};
+
+QTEST_MAIN(TestSalesList)
+#include "test_sales_list.moc"

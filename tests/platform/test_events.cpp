@@ -1,0 +1,94 @@
+// Focus and key events as the windows see them.
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "fixture.h"
+#include "platform/ui/events.h"
+#include "ui_driver.h"
+
+using namespace orbisk;
+
+class TestEvents : public QObject {
+    Q_OBJECT
+
+    struct Pane {
+        QWidget* window;
+        QLineEdit* a;
+        QLineEdit* b;
+    };
+    static Pane pane(QWidget* parent = nullptr)
+    {
+        auto* w = new QWidget(parent);
+        auto* a = new QLineEdit(w);
+        auto* b = new QLineEdit(w);
+        b->move(0, 40);
+        return {w, a, b};
+    }
+
+private slots:
+    void initTestCase() { test::init_test_process(); }
+    void init() { test::messages().clear(); }
+
+    void lost_focus_runs_only_for_moves_inside_a_window()
+    {
+        QMdiArea area;
+        area.resize(800, 600);
+        Pane one = pane();
+        Pane two = pane();
+        area.addSubWindow(one.window)->show();
+        area.addSubWindow(two.window)->show();
+        area.show();
+        int lost = 0, got = 0;
+        ui::on_lost_focus(one.a, [&] { ++lost; });
+        ui::on_got_focus(one.a, [&] { ++got; });
+        test::focus(one.a);
+        QCOMPARE(got, 1);
+        // To another child window and back: a window switch, not a focus move.
+        test::focus(two.a);
+        QCOMPARE(lost, 0);
+        test::focus(one.a);
+        QCOMPARE(got, 1);
+        // Inside the window: a real move.
+        test::focus(one.b);
+        QCOMPARE(lost, 1);
+        // A message box opening is no move either.
+        test::focus(one.a);
+        QCOMPARE(got, 2);
+    }
+
+    void a_handler_that_moves_the_focus_starts_the_next_controls_handler()
+    {
+        Pane p = pane();
+        p.window->show();
+        auto* c = new QLineEdit(p.window);
+        c->move(0, 80);
+        c->show();
+        int got_c = 0;
+        ui::on_lost_focus(p.a, [&] { c->setFocus(Qt::OtherFocusReason); });
+        ui::on_got_focus(c, [&] { ++got_c; });
+        test::focus(p.a);
+        test::focus(p.b);
+        QCOMPARE(QApplication::focusWidget(), c);
+        QCOMPARE(got_c, 1);
+        delete p.window;
+    }
+
+    void key_press_can_drop_or_replace_a_key()
+    {
+        QLineEdit box;
+        box.show();
+        ui::on_key_press(&box, [](int& k) {
+            if (k == 'x')
+                k = 0;
+            else if (k >= 'a' && k <= 'z')
+                k = k - 'a' + 'A';
+        });
+        test::type(&box, QStringLiteral("abxc"));
+        QCOMPARE(box.text(), QStringLiteral("ABC"));
+    }
+};
+
+QTEST_MAIN(TestEvents)
+#include "test_events.moc"
