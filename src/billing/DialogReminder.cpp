@@ -83,6 +83,7 @@ void bind_grid(QTableWidget* grid, data::Recordset& rs, const QStringList& capti
     for (rs.move_first(); !rs.eof(); rs.move_next(), ++row)
         for (int c = 0; c < captions.size(); ++c)
             grid->setItem(row, c, new QTableWidgetItem(cell_text(rs.field(c), date_columns.count(c) > 0)));
+    grid->resizeColumnsToContents();
 }
 
 // A grid bound to nothing: no rows, the columns of the last binding kept.

@@ -165,10 +165,10 @@ frmPurchase::frmPurchase(QWidget* parent)
     place(Frame1, 120, 0, 17280, 1800);
     place(Frame2, 120, 5640, 17280, 975);
 
-    label("Label1", "Purchase Register", 240, 240, 1500);
+    label("Label1", "Purchase Register", 240, 240, 1680);
     cmbPurchaseReg = new QComboBox(Frame1);
     cmbPurchaseReg->setObjectName(QStringLiteral("cmbPurchaseReg"));
-    place(cmbPurchaseReg, 1800, 240, 2775, 315);
+    place(cmbPurchaseReg, 1980, 240, 2595, 315);
     label("Label2", "Supplier Name", 4920, 240, 1320);
     cmbSuppName = new QComboBox(Frame1);
     cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
@@ -180,10 +180,10 @@ frmPurchase::frmPurchase(QWidget* parent)
     cmbSoNo->setInsertPolicy(QComboBox::NoInsert);
     place(cmbSoNo, 12180, 240, 1935, 315);
 
-    label("Label4", "Purchase Bill No", 240, 840, 1500);
+    label("Label4", "Purchase Bill No", 240, 840, 1680);
     txtBillN0 = new QLineEdit(Frame1);
     txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
-    place(txtBillN0, 1800, 840, 2775, 315);
+    place(txtBillN0, 1980, 840, 2595, 315);
     label("Label5", "Bill Date", 4920, 840, 1320);
     DtpBillDate = date_picker("DtpBillDate", Frame1);
     place(DtpBillDate, 6300, 840, 1695, 315);

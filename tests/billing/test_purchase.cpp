@@ -1,5 +1,6 @@
 // The purchase bill window: entering, numbering, saving, bringing back, changing and
 // deleting a supplier's bill, the line grid's purchase rules and its messages.
+#include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -207,6 +208,24 @@ private slots:
         QVERIFY(sub);
         QCOMPARE(sub->pos(), QPoint(0, 0));
         QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void the_menu_entry_opens_it()
+    {
+        test::close_windows();
+        auto* mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+        QAction* entry = child<QAction>(mdi, "mnuPurchaseBillEntry");
+        QVERIFY(entry->isEnabled());
+        test::trigger(entry);
+        QVERIFY(qobject_cast<frmPurchase*>(ui::loaded_window(kWindow)));
+    }
+
+    void number_boxes_take_digits_only()
+    {
+        start_bill();
+        test::type(box("txtProdDisPer", 0), "1a");
+        QCOMPARE(test::messages().texts(), QStringList{"Enter number"});
+        QCOMPARE(box("txtProdDisPer", 0)->text(), QStringLiteral("1"));
     }
 
     void lists_are_filled_as_given()
