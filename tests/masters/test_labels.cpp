@@ -705,7 +705,9 @@ private slots:
     }
 
     // The print service refuses the job while or after its bytes come in (here: more than the
-    // private daemon takes in one request): the job is cancelled and the user told.
+    // private daemon takes in one request): the job is cancelled and the user told. Depending on
+    // when the daemon's refusal meets the program's writes, it reads as the refusal itself or as
+    // a connection closed part-way.
     void job_refused_by_the_service_is_cancelled()
     {
         if (!have_cups())
@@ -717,9 +719,13 @@ private slots:
         masters::print_labels(QStringLiteral("C"), QString(int(limit / 2), QLatin1Char('N')), QStringLiteral("1"),
                               QStringLiteral("3"));
         QCOMPARE(test::messages().count(), 1);
-        const QString prefix =
+        const QString refused =
             QStringLiteral("The labels were not printed: the printer \"%1\" did not take the job (").arg(test_printer());
-        QVERIFY2(test::messages().last().startsWith(prefix), qPrintable(test::messages().last()));
+        const QString cut =
+            QStringLiteral("The labels were not printed: sending to the printer \"%1\" failed part-way (")
+                .arg(test_printer());
+        QVERIFY2(test::messages().last().startsWith(refused) || test::messages().last().startsWith(cut),
+                 qPrintable(test::messages().last()));
         QVERIFY(test::messages().last().endsWith(QStringLiteral("); the job was cancelled.")));
         const QList<Job> jobs = jobs_of(name);
         QCOMPARE(jobs.size(), 1);

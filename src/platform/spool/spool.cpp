@@ -51,6 +51,13 @@ QString cups_reason()
     return t;
 }
 
+// Why a connection to the print service failed while a job was on its way.
+QString lost_reason(http_t* http)
+{
+    const int err = http ? httpError(http) : 0;
+    return err ? QString::fromLocal8Bit(std::strerror(err)) : QStringLiteral("the connection was closed");
+}
+
 QString quoted(const QString& s)
 {
     return QLatin1Char('"') + s + QLatin1Char('"');
@@ -273,10 +280,8 @@ int end_doc(PrinterHandle printer)
     ippDelete(response);
     if (!answered && httpGetStatus(printer->http) < HTTP_STATUS_BAD_REQUEST) {
         // No answer at all: the connection was lost on the way.
-        const int err = httpError(printer->http);
-        const QString why = err ? QString::fromLocal8Bit(std::strerror(err)) : QStringLiteral("no answer");
-        fail(Failure::WriteFailed,
-             QStringLiteral("sending to the printer %1 failed part-way (%2)").arg(quoted(printer->name), why));
+        fail(Failure::WriteFailed, QStringLiteral("sending to the printer %1 failed part-way (%2)")
+                                       .arg(quoted(printer->name), lost_reason(printer->http)));
         return 0;
     }
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
@@ -338,8 +343,8 @@ bool write_printer(PrinterHandle printer, const char* data, qint64 size, qint64*
         return false;
     }
     if (status != HTTP_STATUS_CONTINUE) {
-        fail(Failure::WriteFailed,
-             QStringLiteral("sending to the printer %1 failed part-way (%2)").arg(quoted(printer->name), cups_reason()));
+        fail(Failure::WriteFailed, QStringLiteral("sending to the printer %1 failed part-way (%2)")
+                                       .arg(quoted(printer->name), lost_reason(printer->http)));
         return false;
     }
     if (written)
