@@ -1,8 +1,9 @@
 #pragma once
 // Raw print jobs: the bytes of a file or buffer go to a printer queue unchanged, as one job of
 // one page, without any rendering on the way. Over CUPS: a queue is opened by name, a job is
-// created and its one document is started with the raw format, the bytes follow in blocks, and
-// the document is finished (or the job cancelled when something failed on the way).
+// created (held) and its one document is started with the raw format, the bytes follow in
+// blocks, and the document is finished and the job released to print; when something fails on
+// the way the job is cancelled instead, so that no part of it prints.
 //
 // Every call stands by itself and shows no message. A call that fails returns 0 (or no printer)
 // and leaves a description of what went wrong in last_error(), for the caller to show.
