@@ -3,5 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-// Stand-in until the label job is built: prints nothing.
-void print_item_labels(QWidget*, const QString&, const QString&, const QString&, const QString&) {}
+#include "masters/label_job.h"
+
+void print_item_labels(QWidget*, const QString& code, const QString& name, const QString& mrp, const QString& quantity)
+{
+    orbisk::masters::print_labels(code, name, mrp, quantity);
+}
