@@ -27,11 +27,11 @@ void activate(QWidget* w)
     settle();
 }
 
-QStringList list_texts(QTreeWidget* list)
+QStringList list_texts(QTreeWidget* list, int column)
 {
     QStringList t;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        t << list->topLevelItem(i)->text(0);
+        t << list->topLevelItem(i)->text(column);
     return t;
 }
 
@@ -46,6 +46,14 @@ void click_entry(QTreeWidget* list, const QString& text)
     activate(list);
     list->scrollToItem(found);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found).center());
+    settle();
+}
+
+void dbl_click_row(QTreeWidget* list, int row)
+{
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     settle();
 }
 
