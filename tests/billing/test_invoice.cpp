@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 

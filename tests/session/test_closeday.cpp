@@ -1,7 +1,6 @@
 // The day close: the question, the cash summary print and the open day written.
 #include <QLocale>
 #include <QMainWindow>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
