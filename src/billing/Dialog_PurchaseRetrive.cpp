@@ -1,0 +1,172 @@
+#include "billing/Dialog_PurchaseRetrive.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "billing/frmPurchase.h"
+#include "platform/data/data.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using Kind = RetrieveDialog::Column::Kind;
+
+namespace {
+
+// Every query of the list keeps to the session company's bills.
+const QString kBills = QStringLiteral(
+    "select PurchaseENum, DocNo, BillNo, SuppName, RegisterName from Purchase_Header_Tbl where CompanyCode = ?");
+
+// A number as the number column compares it: whole numbers as integers, so the index serves.
+QVariant doc_number(const QString& text)
+{
+    const double n = ui::val(text);
+    if (n == std::floor(n) && std::fabs(n) < 9e15)
+        return QVariant(qlonglong(n));
+    return QVariant(n);
+}
+
+RetrieveDialog::Options options()
+{
+    RetrieveDialog::Options o;
+    o.name = QStringLiteral("Dialog_PurchaseRetrive");
+    o.caption = QStringLiteral("Retrive Purchase ");
+    o.columns = {{QStringLiteral("Entry No"), QStringLiteral("PurchaseENum"), Kind::Number, 1095},
+                 {QStringLiteral("Doc No"), QStringLiteral("DocNo"), Kind::Number, 1095},
+                 {QStringLiteral("Bill No"), QStringLiteral("BillNo"), Kind::Text, 1695},
+                 {QStringLiteral("Supplier Name"), QStringLiteral("SuppName"), Kind::Text, 3255},
+                 {QStringLiteral("Register Name"), QStringLiteral("RegisterName"), Kind::Text, 2175}};
+    o.hand_over = [](QString& key) {
+        if (auto* bill = ui::show_window_as<frmPurchase>(QStringLiteral("frmPurchase")))
+            bill->RetriveData(key);
+    };
+    o.child_window = true;
+    o.maximised = false;
+    o.geometry_twips = QRect(0, 0, 9855, 6465);
+    return o;
+}
+
+}  // namespace
+
+Dialog_PurchaseRetrive::Dialog_PurchaseRetrive(QWidget* parent) : RetrieveDialog(options(), parent)
+{
+    // A fixed dialog border: no minimise or maximise button, and the size stays.
+    setFixedSize(size());
+
+    Label1 = new QLabel(QStringLiteral("Purchase Register"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cmbPurchaseRegister = new QComboBox(this);
+    cmbPurchaseRegister->setObjectName(QStringLiteral("cmbPurchaseRegister"));
+    cmbPurchaseRegister->setMinimumWidth(ui::px(2175));
+    Label2 = new QLabel(QStringLiteral("Doc No"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cmbDocNo = new QComboBox(this);
+    cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
+    cmbDocNo->setMinimumWidth(ui::px(1215));
+    cmdView = new QPushButton(QStringLiteral("&View"), this);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
+    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+
+    filters()->addWidget(Label1);
+    filters()->addWidget(cmbPurchaseRegister);
+    filters()->addWidget(Label2);
+    filters()->addWidget(cmbDocNo);
+    filters()->addWidget(cmdView);
+    filters()->addStretch(1);
+    filters()->addWidget(cmdShowAll);
+
+    // From the list to the register box, Show All, the number box and View.
+    setTabOrder(ListView1, cmbPurchaseRegister);
+    setTabOrder(cmbPurchaseRegister, cmdShowAll);
+    setTabOrder(cmdShowAll, cmbDocNo);
+    setTabOrder(cmbDocNo, cmdView);
+
+    ui::on_lost_focus(cmbPurchaseRegister, [this] { cmbPurchaseRegister_LostFocus(); });
+    ui::on_lost_focus(cmbDocNo, [this] { cmbDocNo_LostFocus(); });
+    ui::on_click(cmdShowAll, [this] { show_all(); });
+    ui::on_click(cmdView, [this] { cmdView_Click(); });
+
+    load();
+}
+
+bool Dialog_PurchaseRetrive::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint);
+    return RetrieveDialog::event(e);
+}
+
+void Dialog_PurchaseRetrive::list_failed(const data::DbError& e)
+{
+    ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
+}
+
+void Dialog_PurchaseRetrive::load()
+{
+    show_all();
+    try {
+        fill_combo_from_query(cmbPurchaseRegister,
+                              QStringLiteral("select distinct RegisterName from Purchase_Header_Tbl "
+                                             "where CompanyCode = ? order by RegisterName"),
+                              {company_code});
+    } catch (const data::DbError& e) {
+        list_failed(e);
+    }
+    cmbDocNo->clear();
+}
+
+void Dialog_PurchaseRetrive::show_all() { fill_list(kBills, {company_code}); }
+
+void Dialog_PurchaseRetrive::cmbPurchaseRegister_LostFocus()
+{
+    const QString reg = cmbPurchaseRegister->currentText();
+    fill_list(kBills + QStringLiteral(" and RegisterName = ?"), {company_code, reg});
+    try {
+        fill_combo_from_query(cmbDocNo,
+                              QStringLiteral("select distinct DocNo from Purchase_Header_Tbl "
+                                             "where CompanyCode = ? and RegisterName = ? order by DocNo"),
+                              {company_code, reg});
+    } catch (const data::DbError& e) {
+        list_failed(e);
+    }
+}
+
+void Dialog_PurchaseRetrive::cmbDocNo_LostFocus()
+{
+    fill_list(kBills + QStringLiteral(" and RegisterName = ? and DocNo = ?"),
+              {company_code, cmbPurchaseRegister->currentText(), doc_number(cmbDocNo->currentText())});
+}
+
+void Dialog_PurchaseRetrive::cmdView_Click()
+{
+    // View opens the company's bill of the picked register and number; with none picked, or
+    // no such bill, nothing happens.
+    if (cmbPurchaseRegister->currentText().isEmpty() || cmbDocNo->currentText().isEmpty())
+        return;
+    QVariant key;
+    try {
+        key = db_connection->scalar(
+            QStringLiteral("select PurchaseENum from Purchase_Header_Tbl "
+                           "where CompanyCode = ? and RegisterName = ? and DocNo = ? order by PurchaseENum"),
+            {company_code, cmbPurchaseRegister->currentText(), doc_number(cmbDocNo->currentText())});
+    } catch (const data::DbError& e) {
+        list_failed(e);
+        return;
+    }
+    if (key.isValid())
+        open_entry(ui::num_str(key.toDouble()));
+}

@@ -1,0 +1,397 @@
+#include "billing/frmPurchase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+
+using namespace orbisk;
+
+namespace {
+
+const QString kRegister = QStringLiteral("Purchase Register");
+constexpr int kWidth = 17670;
+constexpr int kHeight = 8670;
+
+// The purchase grid: every column shown, rows of 360 twips from the inner frame's top with
+// no margin below them, seven rows in view, and a tax total.
+LineGrid::Spec purchase_spec()
+{
+    LineGrid::Spec s;
+    using C = LineGrid::Column;
+    s.main = QRect(120, 1920, 17280, 3600);
+    s.viewport = QRect(120, 480, 17040, 2520);
+    s.scrollbar = QRect(16665, 0, 375, 2520);
+    s.inner = QRect(0, 0, 16665, 360);
+    s.frame_margin = 0;
+    s.frame_top_at_row0 = false;
+    auto col = [&](C c, int left, int width, bool en0, bool enN) {
+        s.columns[c] = LineGrid::ColumnSpec{true, QRect(left, 0, width, 360), true, en0, enN, false};
+    };
+    col(C::SrNo, 0, 600, false, false);
+    col(C::Code, 600, 2400, true, true);
+    col(C::Name, 3000, 3600, true, true);
+    col(C::Qty, 6600, 1000, true, true);
+    col(C::Rate, 7600, 1300, true, true);
+    col(C::DisPer, 8900, 800, true, true);
+    col(C::DisVal, 9700, 1100, true, true);
+    col(C::TaxPer, 10800, 800, true, true);
+    col(C::TaxVal, 11600, 1100, true, true);
+    col(C::Amt, 12700, 1500, false, false);
+    col(C::Narration, 14200, 2400, true, false);
+    // Captions above the viewport, over their columns.
+    auto cap = [&](const char* name, const char* text, int left, int width) {
+        s.captions << LineGrid::Caption{QString::fromLatin1(name), QString::fromLatin1(text),
+                                        QRect(120 + left, 200, width, 240), true, false};
+    };
+    cap("lblSrNo", "Sr.No", 0, 600);
+    cap("lblProdCode", "Product Code", 600, 2400);
+    cap("lblProdName", "Product Name", 3000, 3600);
+    cap("lblQty", "Qty", 6600, 1000);
+    cap("lblRate", "Rate", 7600, 1300);
+    cap("lblDis", "Dis% |  Value", 8900, 1900);
+    cap("lblTax", "Tax %| Value", 10800, 1900);
+    cap("lblAmt", "Amt", 12700, 1500);
+    cap("lblNarration", "Narration", 14200, 2400);
+    s.totals_top = 3120;
+    s.totals_height = 360;
+    s.total_label = QRect(5520, 3120, 1000, 360);
+    s.totals = {
+        {QStringLiteral("txttotalProdQty"), C::Qty, 6720, 1000},
+        {QStringLiteral("txtTotalProdRate"), C::Rate, 7720, 1300},
+        {QStringLiteral("txtTotalDis"), C::DisVal, 9820, 1100},
+        {QStringLiteral("txtTotaProdTax"), C::TaxVal, 11720, 1100},
+        {QStringLiteral("txtTotalProdAmt"), C::Amt, 12820, 1500},
+    };
+    // Look-ups in the session company's items: the code trimmed, the name as typed; only the
+    // code brings the item's rate. Both run at every focus loss.
+    s.code_lookup = LineGrid::LookupRule{true, false, true, true};
+    s.name_lookup = LineGrid::LookupRule{true, false, false, false};
+    s.trim_name_for_new_row = false;
+    return s;
+}
+
+class PurchaseGrid : public LineGrid {
+public:
+    PurchaseGrid(QWidget* window, Spec spec, QComboBox* const* supplier)
+        : LineGrid(window, std::move(spec)), supplier_(supplier)
+    {
+    }
+
+    // A row with an item code counts and is stored, whatever its quantity and rate.
+    bool counts(int n) const override { return !text(Code, n).isEmpty(); }
+
+protected:
+    void qty_lost_focus(int n) override
+    {
+        if (ui::val(text(Qty, n)) == 0) {
+            ui::msg_box(QStringLiteral("Product Quantity can not be zero"));
+            focus_box(Qty, n);
+        }
+    }
+    void rate_lost_focus(int n) override
+    {
+        if (text(Qty, n).isEmpty()) {
+            focus_box(Qty, n);
+        } else if (text(Rate, n).isEmpty()) {
+            ui::msg_box(QStringLiteral("Product rate can not be zero"));
+            focus_box(Rate, n);
+        }
+    }
+    // Added rows offer the session company's items.
+    void fill_lists(int n) override
+    {
+        const QString party = *supplier_ ? (*supplier_)->currentText() : QString();
+        if (auto* code = qobject_cast<QComboBox*>(box(Code, n)))
+            fill_company_item_codes(code, party);
+        if (auto* name = qobject_cast<QComboBox*>(box(Name, n)))
+            fill_company_item_names(name, party);
+    }
+
+private:
+    QComboBox* const* supplier_;
+};
+
+DocumentForm::Setup purchase_setup()
+{
+    DocumentForm::Setup s;
+    s.name = QStringLiteral("frmPurchase");
+    s.tables = DocumentStore::Tables{QStringLiteral("Purchase_Header_Tbl"), QStringLiteral("Purchase_Details_Tbl"),
+                                     QStringLiteral("PurchaseENum")};
+    s.grid = purchase_spec();
+    s.texts.saved = QStringLiteral("Purchase Entry Done succussfully");
+    s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Purchase Entry ");
+    s.texts.deleted = QStringLiteral(" Data deleted successfully");
+    s.texts.delete_failed = QStringLiteral("Transaction  Exist Against This Purchase Entry");
+    s.texts.select_edit = QStringLiteral("Select Data  To Edit");
+    s.texts.select_delete = QStringLiteral("Select Data  To Delete");
+    s.texts.not_found = QStringLiteral("Data Not Found");
+    // No update message; purchase numbers are not kept unique.
+    s.unique_numbers = false;
+    s.list_window = QStringLiteral("Dialog_PurchaseRetrive");
+    return s;
+}
+
+QDateEdit* date_picker(const char* name, QWidget* parent)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+}  // namespace
+
+frmPurchase::frmPurchase(QWidget* parent)
+    : DocumentForm(purchase_setup(), parent,
+                   [this](QWidget* window, LineGrid::Spec spec) -> LineGrid* {
+                       return new PurchaseGrid(window, std::move(spec), &cmbSuppName);
+                   })
+{
+    setWindowTitle(QStringLiteral("Purchase Entry"));
+    setFixedSize(ui::px(kWidth), ui::px(kHeight));
+
+    place(Frame1, 120, 0, 17280, 1800);
+    place(Frame2, 120, 5640, 17280, 975);
+
+    label("Label1", "Purchase Register", 240, 240, 1680);
+    cmbPurchaseReg = new QComboBox(Frame1);
+    cmbPurchaseReg->setObjectName(QStringLiteral("cmbPurchaseReg"));
+    place(cmbPurchaseReg, 1980, 240, 2595, 315);
+    label("Label2", "Supplier Name", 4920, 240, 1320);
+    cmbSuppName = new QComboBox(Frame1);
+    cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
+    place(cmbSuppName, 6300, 240, 4095, 315);
+    label("Label3", "Sales Order No", 10740, 240, 1380);
+    cmbSoNo = new QComboBox(Frame1);
+    cmbSoNo->setObjectName(QStringLiteral("cmbSoNo"));
+    cmbSoNo->setEditable(true);
+    cmbSoNo->setInsertPolicy(QComboBox::NoInsert);
+    place(cmbSoNo, 12180, 240, 1935, 315);
+
+    label("Label4", "Purchase Bill No", 240, 840, 1680);
+    txtBillN0 = new QLineEdit(Frame1);
+    txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
+    place(txtBillN0, 1980, 840, 2595, 315);
+    label("Label5", "Bill Date", 4920, 840, 1320);
+    DtpBillDate = date_picker("DtpBillDate", Frame1);
+    place(DtpBillDate, 6300, 840, 1695, 315);
+    label("Label6", "Bill Amt", 10740, 840, 1380);
+    txtBillAmt = new QLineEdit(Frame1);
+    txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
+    txtBillAmt->setEnabled(false);
+    place(txtBillAmt, 12180, 840, 1935, 315);
+
+    // Boxes the window writes and stores but never shows.
+    label("Label7", "Doc No.", 240, 1320, 1500, false);
+    txtDocNo = new QLineEdit(Frame1);
+    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
+    txtDocNo->setEnabled(false);
+    txtDocNo->hide();
+    label("Label8", "Entry Date", 4920, 1320, 1320, false);
+    DtpEntryDate = date_picker("DtpEntryDate", Frame1);
+    DtpEntryDate->hide();
+    label("Label9", "Challan No.", 8040, 1320, 1320, false);
+    txtChallanNo = new QLineEdit(Frame1);
+    txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
+    txtChallanNo->hide();
+    label("Label10", "Challan Date", 10740, 1320, 1380, false);
+    DtpChallanDate = date_picker("DtpChallanDate", Frame1);
+    DtpChallanDate->hide();
+    label("Label11", "Entry No.", 14280, 1320, 1000, false);
+
+    // Add, Save and Update share one place; Edit and Cancel another.
+    place(cmdAdd, 240, 240, 1215, 495);
+    place(cmdSave, 240, 240, 1215, 495);
+    place(cmdUpdate, 240, 240, 1215, 495);
+    place(cmdEdit, 1575, 240, 1215, 495);
+    place(cmdCancel, 1575, 240, 1215, 495);
+    place(cmdDelete, 2910, 240, 1215, 495);
+    place(cmdRetrive, 4245, 240, 1215, 495);
+    place(cmdClose, 5580, 240, 1215, 495);
+
+    number_box_ = txtDocNo;
+    register_box_ = cmbPurchaseReg;
+    grid()->set_header_boxes(txtBillAmt, nullptr, nullptr, nullptr);
+
+    setTabOrder(cmbPurchaseReg, cmbSuppName);
+    setTabOrder(cmbSuppName, cmbSoNo);
+    setTabOrder(cmbSoNo, txtBillN0);
+    setTabOrder(txtBillN0, DtpBillDate);
+
+    load();
+}
+
+QLabel* frmPurchase::label(const char* name, const char* text, int left, int top, int width, bool shown)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), Frame1);
+    l->setObjectName(QString::fromLatin1(name));
+    place(l, left, top, width, 315);
+    l->setVisible(shown);
+    return l;
+}
+
+bool frmPurchase::event(QEvent* e)
+{
+    // The window keeps its size at the top left corner of the main window's client area,
+    // with no maximise button.
+    switch (e->type()) {
+    case QEvent::ParentChange:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        break;
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (!sub->isMinimized() && !sub->isMaximized())
+                sub->move(0, 0);
+        break;
+    default:
+        break;
+    }
+    return DocumentForm::event(e);
+}
+
+void frmPurchase::opening_layout()
+{
+    disable_ctrl();
+    grid()->setup();
+}
+
+void frmPurchase::init_lists()
+{
+    // Nothing is picked until the user picks the register.
+    cmbPurchaseReg->addItem(kRegister);
+    cmbPurchaseReg->setCurrentIndex(-1);
+    grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
+    fill_supplier_names(cmbSuppName);
+    fill_combo_from_query(cmbSoNo, QStringLiteral("select SONo from SO_Header_Tbl order by SONo"));
+    fill_item_names(qobject_cast<QComboBox*>(grid()->box(LineGrid::Name, 0)));
+    fill_item_codes(qobject_cast<QComboBox*>(grid()->box(LineGrid::Code, 0)));
+}
+
+void frmPurchase::clear_data()
+{
+    // The opening steps' lists are emptied again right below, so only their layout runs here;
+    // Add and the delete fill the lists afresh.
+    opening_layout();
+    enable_ctrl();
+    txtEntryNo->clear();
+    DtpEntryDate->setDate(QDate::currentDate());
+    cmbPurchaseReg->clear();
+    cmbSuppName->clear();
+    txtChallanNo->clear();
+    DtpChallanDate->setDate(QDate::currentDate());
+    txtBillN0->clear();
+    DtpBillDate->setDate(QDate::currentDate());
+    txtBillAmt->clear();
+    grid()->clear_row0();
+    txtDocNo->clear();
+}
+
+bool frmPurchase::check_header(bool)
+{
+    if (txtDocNo->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Document Number Can Not Blank"), ui::Icon::Information);
+        // The number box is hidden: leaving the register list fills it.
+        cmbPurchaseReg->setFocus();
+        return false;
+    }
+    if (cmbPurchaseReg->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Purchase Register"));
+        cmbPurchaseReg->setFocus();
+        return false;
+    }
+    if (cmbSuppName->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Supplier From Supplier List"));
+        cmbSuppName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+DocumentStore::Values frmPurchase::header_values() const
+{
+    return {
+        {QStringLiteral("PurchaseEDate"), DtpEntryDate->date()},
+        {QStringLiteral("CompanyCode"), company_code},
+        {QStringLiteral("RegisterName"), cmbPurchaseReg->currentText()},
+        {QStringLiteral("SuppName"), cmbSuppName->currentText()},
+        {QStringLiteral("ChallanNo"), txtChallanNo->text()},
+        {QStringLiteral("ChallanDate"), DtpChallanDate->date()},
+        {QStringLiteral("BillNo"), txtBillN0->text()},
+        {QStringLiteral("BillDate"), DtpBillDate->date()},
+        {QStringLiteral("BillAmt"), ui::val(txtBillAmt->text())},
+        {QStringLiteral("DocNo"), number_value()},
+    };
+}
+
+void frmPurchase::show_header(const data::Recordset& h)
+{
+    auto set_date = [](QDateEdit* d, const QVariant& v) {
+        const QDate date = data::to_date(v);
+        if (date.isValid())
+            d->setDate(date);
+    };
+    txtEntryNo->setText(number_text(h.field(QStringLiteral("PurchaseENum"))));
+    set_date(DtpEntryDate, h.field(QStringLiteral("PurchaseEDate")));
+    set_combo_text(cmbPurchaseReg, h.text(QStringLiteral("RegisterName")));
+    set_combo_text(cmbSuppName, h.text(QStringLiteral("SuppName")));
+    txtChallanNo->setText(h.text(QStringLiteral("ChallanNo")));
+    set_date(DtpChallanDate, h.field(QStringLiteral("ChallanDate")));
+    txtBillN0->setText(h.text(QStringLiteral("BillNo")));
+    set_date(DtpBillDate, h.field(QStringLiteral("BillDate")));
+    txtBillAmt->setText(number_text(h.field(QStringLiteral("BillAmt"))));
+    txtDocNo->setText(number_text(h.field(QStringLiteral("DocNo"))));
+}
+
+void frmPurchase::RetriveData(const QString& entry_no)
+{
+    ui::msg_box(entry_no);
+    DocumentForm::RetriveData(entry_no);
+}
+
+void frmPurchase::cmdAdd_Click()
+{
+    try {
+        grid()->clear_rows();
+        clear_data();
+        init_lists();
+        ade_hide();
+        cus_show();
+        cmdUpdate->hide();
+        enable_ctrl();
+        cmbSuppName->setEnabled(true);
+        set_mode(Mode::Adding);
+        // The bill is numbered when the register list is left.
+        cmbPurchaseReg->setFocus();
+    } catch (const data::DbError&) {
+        // The lists could not be filled: back to browse mode; the failure is reported.
+        disable_ctrl();
+        ade_show();
+        cus_hide();
+        set_mode(Mode::Browse);
+        throw;
+    }
+}
+
+void frmPurchase::cmdEdit_Click()
+{
+    // The supplier of a stored bill stays as stored; Add frees the list again.
+    cmbSuppName->setEnabled(false);
+    DocumentForm::cmdEdit_Click();
+    if (mode() == Mode::Editing)
+        cmbPurchaseReg->setFocus();
+}
