@@ -116,7 +116,8 @@ bool DocumentStore::remove(qint64 key) const
 // ------------------------------------------------------------------------------------ window
 
 DocumentForm::DocumentForm(Setup setup, QWidget* parent, GridFactory grid_factory)
-    : QWidget(parent), setup_(std::move(setup)), store_(setup_.tables)
+    : QWidget(parent), setup_(std::move(setup)), store_(setup_.tables),
+      guard_([this](const DbError& e) { report_failure(EventGuard::data_source_failure(), e); })
 {
     setObjectName(setup_.name);
 
@@ -129,20 +130,7 @@ DocumentForm::DocumentForm(Setup setup, QWidget* parent, GridFactory grid_factor
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFrameShape(QFrame::Box);
-    auto button = [this](const char* name, const char* caption, int i) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), Frame2);
-        b->setObjectName(QString::fromLatin1(name));
-        place(b, 120 + i * 1215, 240, 1095, 495);
-        return b;
-    };
-    cmdAdd = button("cmdAdd", "&Add", 0);
-    cmdEdit = button("cmdEdit", "&Edit", 1);
-    cmdDelete = button("cmdDelete", "&Delete", 2);
-    cmdSave = button("cmdSave", "&Save", 3);
-    cmdUpdate = button("cmdUpdate", "&Update", 4);
-    cmdCancel = button("cmdCancel", "&Cancel", 5);
-    cmdClose = button("cmdClose", "C&lose", 6);
-    cmdRetrive = button("cmdRetrive", "&Retrive", 7);
+    cmdRetrive = make_button_row(Frame2, ModeButtons::kDocumentRow);
 
     txtEntryNo = new QLineEdit(this);
     txtEntryNo->setObjectName(QStringLiteral("txtEntryNo"));
@@ -160,7 +148,7 @@ DocumentForm::DocumentForm(Setup setup, QWidget* parent, GridFactory grid_factor
 
 DocumentForm::~DocumentForm()
 {
-    unloading_ = true;
+    guard_.stop();
     grid_->set_unloading();
     if (QWidget* f = focusWidget())
         f->clearFocus();
@@ -168,21 +156,12 @@ DocumentForm::~DocumentForm()
 
 void DocumentForm::closeEvent(QCloseEvent* event)
 {
-    unloading_ = true;
+    guard_.stop();
     grid_->set_unloading();
     QWidget::closeEvent(event);
 }
 
-void DocumentForm::guarded(const std::function<void()>& work)
-{
-    if (unloading_)
-        return;
-    try {
-        work();
-    } catch (const DbError& e) {
-        report_failure(QStringLiteral("The database \"Zol_DB\" could not be read or written"), e);
-    }
-}
+void DocumentForm::guarded(const std::function<void()>& work) { guard_.run(work); }
 
 void DocumentForm::place(QWidget* w, int left, int top, int width, int height)
 {
@@ -225,33 +204,13 @@ void DocumentForm::load_steps()
     grid_->setup();
 }
 
-void DocumentForm::ade_hide()
-{
-    cmdAdd->hide();
-    cmdEdit->hide();
-    cmdDelete->hide();
-}
+void DocumentForm::ade_hide() { ModeButtons::ade_hide(); }
 
-void DocumentForm::ade_show()
-{
-    cmdAdd->show();
-    cmdEdit->show();
-    cmdDelete->show();
-}
+void DocumentForm::ade_show() { ModeButtons::ade_show(); }
 
-void DocumentForm::cus_show()
-{
-    cmdCancel->show();
-    cmdUpdate->show();
-    cmdSave->show();
-}
+void DocumentForm::cus_show() { ModeButtons::cus_show(); }
 
-void DocumentForm::cus_hide()
-{
-    cmdCancel->hide();
-    cmdUpdate->hide();
-    cmdSave->hide();
-}
+void DocumentForm::cus_hide() { ModeButtons::cus_hide(); }
 
 void DocumentForm::enable_ctrl()
 {

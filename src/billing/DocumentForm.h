@@ -55,6 +55,8 @@
 #include "billing/LineGrid.h"
 #include "platform/data/data.h"
 #include "platform/ui/messages.h"
+#include "session/event_guard.h"
+#include "session/mode_buttons.h"
 
 class QCloseEvent;
 class QComboBox;
@@ -100,10 +102,10 @@ private:
     Tables t_;
 };
 
-class DocumentForm : public QWidget {
+class DocumentForm : public QWidget, public ModeButtons {
     Q_OBJECT
 public:
-    enum class Mode { Browse, Adding, Editing };
+    using Mode = EntryMode;
 
     struct Texts {  // the window's messages and their icons
         QString saved, updated, ask_delete, deleted, delete_failed, duplicate, select_edit, select_delete, not_found;
@@ -140,13 +142,7 @@ public:
     QFrame* Frame1;
     QFrame* Frame2;
     QLineEdit* txtEntryNo;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEdit;
-    QPushButton* cmdDelete;
-    QPushButton* cmdSave;
-    QPushButton* cmdUpdate;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
+    // cmdAdd ... cmdClose: ModeButtons.
     QPushButton* cmdRetrive;
 
 protected:
@@ -160,7 +156,7 @@ protected:
     // Runs an event handler's work unless the window is closing; a database failure is
     // reported with report_failure instead of escaping into the event loop.
     void guarded(const std::function<void()>& work);
-    bool unloading() const { return unloading_; }
+    bool unloading() const { return guard_.stopped(); }
 
     // The load steps: disable_ctrl, init_lists, the grid's setup, ade_show, cus_hide (Browse).
     void load();
@@ -216,5 +212,5 @@ private:
     DocumentStore store_;
     LineGrid* grid_ = nullptr;
     Mode mode_ = Mode::Browse;
-    bool unloading_ = false;
+    EventGuard guard_;
 };

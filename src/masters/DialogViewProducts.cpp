@@ -57,16 +57,7 @@ DialogViewProducts::DialogViewProducts(QWidget* parent) : QWidget(parent)
     guarded([this] { load(); });
 }
 
-bool DialogViewProducts::guarded(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const data::DbError& e) {
-        ui::msg_box(e.text(), ui::Icon::Critical);
-        return false;
-    }
-}
+bool DialogViewProducts::guarded(const std::function<void()>& step) { return guard_.run(step); }
 
 void DialogViewProducts::load()
 {

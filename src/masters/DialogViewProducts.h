@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/data/data.h"
+#include "session/event_guard.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,4 +39,5 @@ private:
     // The window's one result, read whole.
     orbisk::data::Recordset rs_;
     bool placed_ = false;
+    EventGuard guard_{EventGuard::message()};
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "session/entry_list.h"
 #include "session/fillers.h"
 #include "session/session.h"
 
@@ -57,7 +58,8 @@ MasterForm::Texts MasterForm::texts_for(const QString& word)
     return t;
 }
 
-MasterForm::MasterForm(Settings settings, QWidget* parent) : QWidget(parent), settings_(std::move(settings))
+MasterForm::MasterForm(Settings settings, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)), guard_(EventGuard::message())
 {
     setObjectName(settings_.name);
     setWindowTitle(settings_.caption);
@@ -82,33 +84,13 @@ MasterForm::MasterForm(Settings settings, QWidget* parent) : QWidget(parent), se
     Frame2 = new QFrame(frame_main);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(rect_twips(120, 6600, 8535, 1095));
-    auto button = [this](const char* name, const char* caption, int place) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), Frame2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rect_twips(120 + place * 1680, 360, 1695, 495));
-        return b;
-    };
-    cmdAdd = button("cmdAdd", "&Add", 0);
-    cmdSave = button("cmdSave", "&Save", 0);
-    cmdUpdate = button("cmdUpdate", "&Update", 0);
-    cmdEdit = button("cmdEdit", "&Edit", 1);
-    cmdCancel = button("cmdCancel", "&Cancel", 1);
-    cmdDelete = button("cmdDelete", "&Delete", 2);
-    cmdClose = button("cmdClose", "C&lose", 3);
-    cmdSearch = button("cmdSearch", "Sea&rch", 4);
+    cmdSearch = make_button_row(Frame2, ModeButtons::kMasterRow);
 
     if (settings_.has_list) {
         txtSearch = new QLineEdit(this);
         txtSearch->setObjectName(QStringLiteral("txtSearch"));
-        ListView1 = new QTreeWidget(this);
-        ListView1->setObjectName(QStringLiteral("ListView1"));
-        ListView1->setRootIsDecorated(false);
-        ListView1->setUniformRowHeights(true);
-        ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-        ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        const int columns = std::max(1, int(settings_.list_headers.size()));
-        ListView1->setColumnCount(columns);
-        ListView1->setHeaderLabels(settings_.list_headers);
+        ListView1 = entry_list::make(this, QStringLiteral("ListView1"), settings_.list_headers);
+        const int columns = ListView1->columnCount();
         const int listWidth = columns > 1 ? 4860 : 3615;
         txtSearch->setGeometry(rect_twips(9480, 600, listWidth, 480));
         ListView1->setGeometry(rect_twips(9480, 1080, listWidth, 7335));
@@ -268,34 +250,6 @@ void MasterForm::place(QWidget* control, const QString& caption)
 
 // ------------------------------------------------------------------ procedures
 
-void MasterForm::ade_hide()
-{
-    cmdAdd->hide();
-    cmdEdit->hide();
-    cmdDelete->hide();
-}
-
-void MasterForm::ade_show()
-{
-    cmdAdd->show();
-    cmdEdit->show();
-    cmdDelete->show();
-}
-
-void MasterForm::cus_show()
-{
-    cmdCancel->show();
-    cmdUpdate->show();
-    cmdSave->show();
-}
-
-void MasterForm::cus_hide()
-{
-    cmdCancel->hide();
-    cmdUpdate->hide();
-    cmdSave->hide();
-}
-
 void MasterForm::enable_ctrl()
 {
     for (const Field& f : fields_)
@@ -431,18 +385,14 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
             settings_.list_in_name_order ? LockType::Pessimistic : LockType::Optimistic);
     QList<QTreeWidgetItem*> items;
     for (; !rs.eof(); rs.move_next()) {
-        auto* item = new QTreeWidgetItem;
+        QStringList texts;
         for (int i = 0; i < int(columns.size()); ++i)
-            item->setText(i, rs.field(i + 1).toString());
-        item->setData(0, Qt::UserRole, rs.field(0));
-        items << item;
+            texts << rs.field(i + 1).toString();
+        items << entry_list::entry(texts, rs.field(0));
     }
     if (!use_filter && settings_.list_in_name_order)
         rs.close();
-    ListView1->clear();
-    ListView1->addTopLevelItems(items);
-    if (!items.isEmpty())
-        ListView1->setCurrentItem(items.first());
+    entry_list::replace(ListView1, items);
 }
 
 void MasterForm::return_to_browse()
@@ -454,15 +404,10 @@ void MasterForm::return_to_browse()
 
 void MasterForm::show_list_entry()
 {
-    if (ListView1->topLevelItemCount() > 0) {
-        QTreeWidgetItem* item = ListView1->currentItem();
-        if (!item) {
-            item = ListView1->topLevelItem(0);
-            ListView1->setCurrentItem(item);
-        }
+    if (QTreeWidgetItem* item = entry_list::current_or_first(ListView1, true)) {
         // The entry's own row, by its key.
         QVariantList params = company_params();
-        params << item->data(0, Qt::UserRole);
+        params << entry_list::key_of(item);
         fill_data(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
                   params);
     }
@@ -648,14 +593,7 @@ void MasterForm::delete_data()
     ui::msg_box(settings_.texts.deleted, Icon::Information);
 }
 
-MasterForm::Mode MasterForm::mode() const
-{
-    if (!cmdSave->isHidden())
-        return Mode::Adding;
-    if (!cmdUpdate->isHidden())
-        return Mode::Editing;
-    return Mode::Browse;
-}
+MasterForm::Mode MasterForm::mode() const { return button_mode(); }
 
 bool MasterForm::row_on_show() const { return entry_ && !entry_->text().isEmpty(); }
 
@@ -734,23 +672,12 @@ bool MasterForm::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-bool MasterForm::guarded(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const DbError& e) {
-        ui::msg_box(e.text(), Icon::Critical);
-        return false;
-    }
-}
+bool MasterForm::guarded(const std::function<void()>& step) { return guard_.run(step); }
 
 void MasterForm::cmdAdd_Click()
 {
     before_add();
-    ade_hide();
-    cus_show();
-    cmdUpdate->hide();
+    show_adding();
     enable_ctrl();
     if (!fields_.empty())
         fields_.front().widget->setFocus(Qt::OtherFocusReason);
@@ -763,9 +690,7 @@ void MasterForm::cmdEdit_Click()
         ui::msg_box(settings_.texts.edit_nothing, Icon::Information);
         return;
     }
-    ade_hide();
-    cus_show();
-    cmdSave->hide();
+    show_editing();
     enable_ctrl();
 }
 

@@ -101,6 +101,8 @@
 
 #include "platform/data/data.h"
 #include "platform/ui/messages.h"
+#include "session/event_guard.h"
+#include "session/mode_buttons.h"
 
 class QLabel;
 class QLineEdit;
@@ -191,16 +193,12 @@ struct Check {
 
 }  // namespace master_form
 
-class MasterForm : public QWidget {
+class MasterForm : public QWidget, public ModeButtons {
     Q_OBJECT
 public:
-    enum class Mode { Browse, Adding, Editing };
+    using Mode = EntryMode;
 
-    // The pattern's procedures.
-    void ade_hide();
-    void ade_show();
-    void cus_show();
-    void cus_hide();
+    // The pattern's procedures (ade_hide, ade_show, cus_show and cus_hide: ModeButtons).
     void enable_ctrl();
     void disable_ctrl();
     void clear_data();
@@ -271,13 +269,7 @@ public:
     QLabel* Label16 = nullptr;
     QFrame* frame_main;
     QFrame* Frame2;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEdit;
-    QPushButton* cmdDelete;
-    QPushButton* cmdSave;
-    QPushButton* cmdUpdate;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
+    // cmdAdd ... cmdClose: ModeButtons.
     QPushButton* cmdSearch;
     QLineEdit* txtSearch = nullptr;
     QTreeWidget* ListView1 = nullptr;
@@ -314,6 +306,7 @@ private:
     int next_row_top_ = 120;
     bool placement_pending_ = true;
     bool closing_ = false;
+    EventGuard guard_;
     // The recordset of the window's last action (list, show, test or write).
     orbisk::data::Recordset rs_;
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "session/entry_list.h"
 #include "session/session.h"
 
 using namespace orbisk;
@@ -24,7 +25,6 @@ using data::LockType;
 using ui::rect_twips;
 
 namespace {
-constexpr int kKeyRole = Qt::UserRole;
 constexpr int kRowStep = 720;  // twips from one labelled box to the next
 
 void set_entry_font(QWidget* w)
@@ -37,7 +37,8 @@ void set_entry_font(QWidget* w)
 }  // namespace
 
 SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
-    : QWidget(parent), s_(std::move(setup)), next_row_top_(1680)
+    : QWidget(parent), s_(std::move(setup)), next_row_top_(1680),
+      guard_(EventGuard::message(EventGuard::data_source_failure()))
 {
     setObjectName(s_.window);
     setWindowTitle(s_.caption);
@@ -77,35 +78,15 @@ SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFrameShape(QFrame::NoFrame);
     Frame2->setGeometry(rect_twips(120, 4440, 8535, 1095));
-    auto button = [this](const QString& name, const QString& caption, int left) {
-        auto* b = new QPushButton(caption, Frame2);
-        b->setObjectName(name);
-        b->setGeometry(rect_twips(left, 360, 1695, 495));
-        return b;
-    };
     // Add, Save and Update share the first place; Edit and Cancel the second.
-    cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), 120);
-    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), 120);
-    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), 120);
-    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), 1800);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 1800);
-    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), 3480);
-    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"), 5160);
-    cmdSearch = button(QStringLiteral("cmdSearch"), QStringLiteral("Sea&rch"), 6840);
+    cmdSearch = make_button_row(Frame2, ModeButtons::kMasterRow);
 
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setGeometry(rect_twips(9360, 600, 3615, 480));
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(1);
-    ListView1->setHeaderLabels({s_.list_header});
-    ListView1->setRootIsDecorated(false);
+    ListView1 = entry_list::make(this, QStringLiteral("ListView1"), {s_.list_header});
     ListView1->setItemsExpandable(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->header()->setStretchLastSection(true);
     ListView1->setGeometry(rect_twips(9360, 1080, 3615, 5175));
 
@@ -139,7 +120,7 @@ SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
 
 SingleListMaster::~SingleListMaster()
 {
-    unloading_ = true;
+    guard_.stop();
     if (QWidget* f = focusWidget())
         f->clearFocus();
     rs_.close();
@@ -147,7 +128,7 @@ SingleListMaster::~SingleListMaster()
 
 void SingleListMaster::closeEvent(QCloseEvent* event)
 {
-    unloading_ = true;
+    guard_.stop();
     QWidget::closeEvent(event);
 }
 
@@ -162,18 +143,7 @@ bool SingleListMaster::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-template <class F>
-void SingleListMaster::guarded(F&& work)
-{
-    if (unloading_)
-        return;
-    try {
-        work();
-    } catch (const DbError& e) {
-        ui::msg_box(QStringLiteral("The database \"Zol_DB\" could not be read or written:\n") + e.text(),
-                    ui::Icon::Critical);
-    }
-}
+void SingleListMaster::guarded(const std::function<void()>& work) { guard_.run(work); }
 
 void SingleListMaster::add_entry_box(const QString& label_name, const QString& label_text, QWidget* box)
 {
@@ -207,34 +177,6 @@ void SingleListMaster::load()
 }
 
 // ---------------------------------------------------------------- procedures
-
-void SingleListMaster::ade_hide()
-{
-    cmdAdd->hide();
-    cmdEdit->hide();
-    cmdDelete->hide();
-}
-
-void SingleListMaster::ade_show()
-{
-    cmdAdd->show();
-    cmdEdit->show();
-    cmdDelete->show();
-}
-
-void SingleListMaster::cus_show()
-{
-    cmdCancel->show();
-    cmdUpdate->show();
-    cmdSave->show();
-}
-
-void SingleListMaster::cus_hide()
-{
-    cmdCancel->hide();
-    cmdUpdate->hide();
-    cmdSave->hide();
-}
 
 void SingleListMaster::enable_ctrl()
 {
@@ -277,18 +219,12 @@ void SingleListMaster::list_names(const QString& filter, const QVariantList& par
     rs.open(QStringLiteral("select %1, %2 from %3 where CompanyCode = ?%4 order by %2")
                 .arg(s_.key_column, s_.name_column, s_.table, filter),
             db_connection, QVariantList{company_code} + params, CursorType::Keyset, LockType::Pessimistic);
-    ListView1->clear();
     // Each entry carries its row's key: a pick shows that very row.
     QList<QTreeWidgetItem*> items;
-    for (; !rs.eof(); rs.move_next()) {
-        auto* item = new QTreeWidgetItem(QStringList{rs.text(s_.name_column)});
-        item->setData(0, kKeyRole, rs.field(s_.key_column));
-        items << item;
-    }
+    for (; !rs.eof(); rs.move_next())
+        items << entry_list::entry({rs.text(s_.name_column)}, rs.field(s_.key_column));
     rs.close();
-    ListView1->addTopLevelItems(items);
-    if (!items.isEmpty())
-        ListView1->setCurrentItem(items.first());
+    entry_list::replace(ListView1, items);
 }
 
 void SingleListMaster::save_data()
@@ -436,7 +372,7 @@ bool SingleListMaster::name_taken(const QStringList& names, qint64 except)
     return !rs.eof();
 }
 
-bool SingleListMaster::entering() const { return !cmdSave->isHidden() || !cmdUpdate->isHidden(); }
+bool SingleListMaster::entering() const { return button_mode() != EntryMode::Browse; }
 
 qint64 SingleListMaster::shown_key() const { return qint64(ui::val(txtENum->text())); }
 
@@ -444,9 +380,7 @@ qint64 SingleListMaster::shown_key() const { return qint64(ui::val(txtENum->text
 
 void SingleListMaster::cmdAdd_Click()
 {
-    ade_hide();
-    cus_show();
-    cmdUpdate->hide();
+    show_adding();
     enable_ctrl();
     name_box->setFocus();
     clear_data();
@@ -458,9 +392,7 @@ void SingleListMaster::cmdEdit_Click()
         ui::msg_box(QStringLiteral("Select Data  To Edit"), ui::Icon::Information);
         return;
     }
-    ade_hide();
-    cus_show();
-    cmdSave->hide();
+    show_editing();
     enable_ctrl();
 }
 
@@ -512,14 +444,10 @@ void SingleListMaster::txtSearch_LostFocus()
 
 void SingleListMaster::ListView1_Show()
 {
-    if (ListView1->topLevelItemCount() > 0) {
-        QTreeWidgetItem* item = ListView1->currentItem();
-        if (!item)
-            item = ListView1->topLevelItem(0);
+    if (QTreeWidgetItem* item = entry_list::current_or_first(ListView1, false))
         fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
                       .arg(select_list(), s_.table, s_.key_column),
-                  {company_code, item->data(0, kKeyRole)});
-    }
+                  {company_code, entry_list::key_of(item)});
     ade_show();
     cus_hide();
     disable_ctrl();

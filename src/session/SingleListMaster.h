@@ -12,8 +12,11 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 
 #include "platform/data/data.h"
+#include "session/event_guard.h"
+#include "session/mode_buttons.h"
 
 class QFrame;
 class QLabel;
@@ -21,7 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-class SingleListMaster : public QWidget {
+class SingleListMaster : public QWidget, public ModeButtons {
     Q_OBJECT
 public:
     // What a member keeps and how it calls it.
@@ -41,11 +44,7 @@ public:
 
     ~SingleListMaster() override;
 
-    // The window's procedures.
-    void ade_hide();
-    void ade_show();
-    void cus_show();
-    void cus_hide();
+    // The window's procedures (ade_hide, ade_show, cus_show and cus_hide: ModeButtons).
     void enable_ctrl();
     void disable_ctrl();
     void clear_data();
@@ -87,13 +86,7 @@ protected:
     QLabel* Label3;
     QLineEdit* name_box;
     QFrame* Frame2;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEdit;
-    QPushButton* cmdDelete;
-    QPushButton* cmdSave;
-    QPushButton* cmdUpdate;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
+    // cmdAdd ... cmdClose: ModeButtons.
     QPushButton* cmdSearch;
     QLineEdit* txtSearch;
     QTreeWidget* ListView1;
@@ -120,12 +113,11 @@ private:
     void txtSearch_LostFocus();
     void ListView1_Show();
     // Runs an event's work; a database failure is reported instead of escaping.
-    template <class F>
-    void guarded(F&& work);
+    void guarded(const std::function<void()>& work);
 
     Setup s_;
-    bool unloading_ = false;  // closed: the focus moves of the teardown run no handler
     QList<QWidget*> further_;
     int next_row_top_;
+    EventGuard guard_;  // stopped when closed: the focus moves of the teardown run no handler
     orbisk::data::Recordset rs_;
 };

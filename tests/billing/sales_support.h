@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the sales bill tests: the window, its row boxes by name, items in the
-// item master, and a cashier's moves through a line.
+// item master (rows.h), and a cashier's moves through a line.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 
 #include "billing/frmSales.h"
 #include "fixture.h"
+#include "rows.h"
 #include "ui_driver.h"
 
 namespace sales {
@@ -33,13 +34,7 @@ inline QLineEdit* amt(QWidget* w, int row) { return box(w, "txtProdAmt", row); }
 inline QLineEdit* edit(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 inline QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 
-inline qint64 add_item(const QString& code, const QString& name, double mrp, const QString& company = QStringLiteral("TOLO"))
-{
-    return orbisk::test::insert(QStringLiteral("CustomerProductList"),
-                                {QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("MRP"),
-                                 QStringLiteral("CompanyCode")},
-                                {code, name, mrp, company});
-}
+using orbisk::test::add_item;
 
 // Tab from the control that has the focus, as the cashier does.
 inline void tab()

@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +10,7 @@
 #include "billing/frmCryInvoice.h"
 #include "billing/invoice_print.h"
 #include "fixture.h"
+#include "pdf.h"
 #include "platform/report/report.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
@@ -18,17 +18,10 @@
 #include "ui_driver.h"
 
 using namespace orbisk;
+using test::pdf_text;
 using test::child;
 
 namespace {
-
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A stored bill of one line; returns its entry key.
 qint64 add_bill(int doc_no, const QString& customer, const QString& item, double qty, double rate,

@@ -8,6 +8,7 @@
 #include "billing/Dialog_SalesRetrive.h"
 #include "billing/frmSales.h"
 #include "fixture.h"
+#include "lists.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -31,22 +32,6 @@ qint64 add_bill(int doc_no, const QString& company = QStringLiteral("TOLO"),
                   QStringLiteral("ProdQty"), QStringLiteral("ProdRate"), QStringLiteral("ProdAmt")},
                  {e, QStringLiteral("1"), QStringLiteral("B1"), QStringLiteral("TEA"), 5.0, 10.0, 50.0});
     return e;
-}
-
-QStringList column(QTreeWidget* list, int col)
-{
-    QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        out << list->topLevelItem(i)->text(col);
-    return out;
-}
-
-void dbl_click(QTreeWidget* list, int row)
-{
-    const QRect r = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    test::settle();
 }
 
 }  // namespace
@@ -101,8 +86,8 @@ private slots:
         add_bill(9);
         add_bill(7, QStringLiteral("TOLO"), QStringLiteral("Non-Chargable"));
         auto* w = open_list();
-        QCOMPARE(column(view(w), 1), (QStringList{"5", "2", "9", "7"}));  // the database's order
-        QCOMPARE(column(view(w), 0), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(test::list_texts(view(w), 1), (QStringList{"5", "2", "9", "7"}));  // the database's order
+        QCOMPARE(test::list_texts(view(w), 0), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(view(w)->topLevelItem(0)->text(2), QStringLiteral("05/03/2026 10:15:30"));
         QStringList offered;
         for (int i = 0; i < numbers(w)->count(); ++i)
@@ -110,7 +95,7 @@ private slots:
         QCOMPARE(offered, (QStringList{"5", "7", "9"}));
 
         test::click(child<QPushButton>(w, QStringLiteral("cmdShowAll")));
-        QCOMPARE(column(view(w), 1), (QStringList{"2", "5", "7", "9"}));
+        QCOMPARE(test::list_texts(view(w), 1), (QStringList{"2", "5", "7", "9"}));
     }
 
     void view_bill_finds_by_number_data()
@@ -161,7 +146,7 @@ private slots:
         add_bill(3);
         const qint64 e = add_bill(4, QStringLiteral("TOLO"), QStringLiteral("Sales Register"), QStringLiteral("RAVI"));
         auto* w = open_list();
-        dbl_click(view(w), 1);
+        test::dbl_click_row(view(w), 1);
         QVERIFY(!list_open());
         QVERIFY(bill_window());
         QCOMPARE(entry_on_screen(), QString::number(e));
@@ -190,7 +175,7 @@ private slots:
         QVERIFY(!bill_window());
         auto* w = ui::loaded_window(QStringLiteral("Dialog_SalesRetrive"));
         QVERIFY(w);
-        dbl_click(view(w), 0);
+        test::dbl_click_row(view(w), 0);
         QVERIFY(bill_window());
         QCOMPARE(entry_on_screen(), QString::number(e));
         QVERIFY(!list_open());

@@ -12,7 +12,7 @@
 #include "ui_driver.h"
 
 using namespace orbisk;
-using masters_test::list_texts;
+using test::list_texts;
 using masters_test::mode_of;
 using test::child;
 
@@ -24,18 +24,15 @@ class TestCustomer : public QObject {
     QTreeWidget* list() { return child<QTreeWidget>(w, QStringLiteral("ListView1")); }
     qint64 add_customer(const QString& name)
     {
-        return test::insert(QStringLiteral("CustomerTbl"),
-                            {QStringLiteral("CustName"), QStringLiteral("BillTo"), QStringLiteral("ServiceTax"),
-                             QStringLiteral("Discount"), QStringLiteral("OpBal"), QStringLiteral("BirthDate"),
-                             QStringLiteral("CompanyCode")},
-                            {name, name, 4.5, 2.0, 100.0, QDate(1990, 7, 14), QStringLiteral("TOLO")});
+        return test::add_row(QStringLiteral("CustomerTbl"), {{"CustName", name},
+                                                             {"BillTo", name},
+                                                             {"ServiceTax", 4.5},
+                                                             {"Discount", 2.0},
+                                                             {"OpBal", 100.0},
+                                                             {"BirthDate", QDate(1990, 7, 14)},
+                                                             {"CompanyCode", QStringLiteral("TOLO")}});
     }
-    void open()
-    {
-        w = test::open(QStringLiteral("frmCustomer"));
-        test::focus(button("cmdClose"));
-        test::messages().clear();
-    }
+    void open() { w = test::open_at_rest(QStringLiteral("frmCustomer")); }
 
 private slots:
     void initTestCase() { test::init_test_process(); }

@@ -22,17 +22,14 @@ class TestEmployee : public QObject {
     QComboBox* designation() { return child<QComboBox>(w, QStringLiteral("cmbDesignation")); }
     qint64 add_employee(const QString& name, const QString& designation)
     {
-        return test::insert(QStringLiteral("EmployeeTbl"),
-                            {QStringLiteral("EmpName"), QStringLiteral("EmpDesignation"), QStringLiteral("JoinDate"),
-                             QStringLiteral("LeavingDate"), QStringLiteral("Salary"), QStringLiteral("CompanyCode")},
-                            {name, designation, QDate(2020, 3, 1), QDate(2024, 5, 31), 1200.5, QStringLiteral("TOLO")});
+        return test::add_row(QStringLiteral("EmployeeTbl"), {{"EmpName", name},
+                                                             {"EmpDesignation", designation},
+                                                             {"JoinDate", QDate(2020, 3, 1)},
+                                                             {"LeavingDate", QDate(2024, 5, 31)},
+                                                             {"Salary", 1200.5},
+                                                             {"CompanyCode", QStringLiteral("TOLO")}});
     }
-    void open()
-    {
-        w = test::open(QStringLiteral("frmEmployee"));
-        test::focus(button("cmdClose"));
-        test::messages().clear();
-    }
+    void open() { w = test::open_at_rest(QStringLiteral("frmEmployee")); }
 
 private slots:
     void initTestCase() { test::init_test_process(); }
@@ -119,7 +116,7 @@ private slots:
         QCOMPARE(row[0][0].toString(), QString());
         QCOMPARE(row[0][1].toDouble(), 0.0);
         QCOMPARE(data::to_date(row[0][2]), QDate(2026, 6, 30));
-        QCOMPARE(masters_test::list_texts(child<QTreeWidget>(w, QStringLiteral("ListView1"))), QStringList{QString()});
+        QCOMPARE(test::list_texts(child<QTreeWidget>(w, QStringLiteral("ListView1"))), QStringList{QString()});
     }
 
     void salary_takes_digits_and_points_only()

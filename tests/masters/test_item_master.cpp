@@ -29,17 +29,9 @@ class TestItemMaster : public QObject {
 
     static qint64 add_item(const QString& code, const QString& name, const QString& company = QStringLiteral("TOLO"))
     {
-        return test::insert(QStringLiteral("CustomerProductList"),
-                            {QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("ProdType"),
-                             QStringLiteral("MRP"), QStringLiteral("NDP"), QStringLiteral("CompanyCode")},
-                            {code, name, QStringLiteral("BAKERY"), 40.0, 30.0, company});
+        return test::add_item(code, name, 40.0, company, {{"ProdType", QStringLiteral("BAKERY")}, {"NDP", 30.0}});
     }
-    void open()
-    {
-        w = test::open(QStringLiteral("frmCustomerProductList"));
-        test::focus(button("cmdClose"));
-        test::messages().clear();
-    }
+    void open() { w = test::open_at_rest(QStringLiteral("frmCustomerProductList")); }
     // Add, then the three required boxes.
     void add(const QString& code, const QString& name, const QString& type = QStringLiteral("BAKERY"))
     {
@@ -68,8 +60,7 @@ private slots:
     }
     void cleanup()
     {
-        masters_test::allow(QStringLiteral("CustomerProductList"), QStringLiteral("delete"));
-        masters_test::allow(QStringLiteral("CustomerProductList"), QStringLiteral("update"));
+        test::allow_all();
         test::close_windows();
     }
 
@@ -225,7 +216,7 @@ private slots:
         test::choose(category(), QStringLiteral("DAIRY"));
         test::retype(box("txtProdName"), QStringLiteral("GREEN APPLE"));
         if (how == QLatin1String("refused"))
-            masters_test::refuse(QStringLiteral("CustomerProductList"), QStringLiteral("update"));
+            test::refuse(QStringLiteral("CustomerProductList"), QStringLiteral("update"));
         else
             test::execute(QStringLiteral("delete from CustomerProductList"));
         test::click(button("cmdUpdate"));
@@ -254,7 +245,7 @@ private slots:
         open();
         show_item(QStringLiteral("A1"));
         if (how == QLatin1String("refused"))
-            masters_test::refuse(QStringLiteral("CustomerProductList"), QStringLiteral("delete"));
+            test::refuse(QStringLiteral("CustomerProductList"), QStringLiteral("delete"));
         test::messages().answer(how != QLatin1String("no"));
         test::click(button("cmdDelete"));
         const bool gone = how == QLatin1String("yes") || last;

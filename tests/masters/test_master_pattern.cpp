@@ -16,8 +16,8 @@
 #include "ui_driver.h"
 
 using namespace orbisk;
-using masters_test::click_entry;
-using masters_test::list_texts;
+using test::click_entry;
+using test::list_texts;
 using masters_test::mode_of;
 using test::child;
 
@@ -79,12 +79,7 @@ class TestMasterPattern : public QObject {
         if (QLatin1String(m->window) == QLatin1String("frmEmployee"))
             test::choose(child<QComboBox>(w, QStringLiteral("cmbDesignation")), QStringLiteral("COOK"));
     }
-    void open()
-    {
-        w = test::open(s(m->window));
-        test::focus(button("cmdClose"));
-        test::messages().clear();
-    }
+    void open() { w = test::open_at_rest(s(m->window)); }
 
     static void windows_data()
     {
@@ -107,10 +102,7 @@ private slots:
     }
     void cleanup()
     {
-        if (m) {
-            masters_test::allow(s(m->table), QStringLiteral("delete"));
-            masters_test::allow(s(m->table), QStringLiteral("update"));
-        }
+        test::allow_all();
         test::close_windows();
     }
 
@@ -279,7 +271,7 @@ private slots:
         test::click(button("cmdEdit"));
         test::retype(name(), QStringLiteral("CHANGED"));
         if (how == QLatin1String("refused"))
-            masters_test::refuse(s(m->table), QStringLiteral("update"));
+            test::refuse(s(m->table), QStringLiteral("update"));
         else
             test::execute(QStringLiteral("delete from %1 where %2 = ?").arg(s(m->table), s(m->key)), {key});
         test::click(button("cmdUpdate"));
@@ -338,7 +330,7 @@ private slots:
         const qint64 target = last ? newest : older;
         QCOMPARE(entry()->text(), QString::number(target));
         if (how == QLatin1String("refused"))
-            masters_test::refuse(s(m->table), QStringLiteral("delete"));
+            test::refuse(s(m->table), QStringLiteral("delete"));
         test::messages().answer(how != QLatin1String("no"));
         test::click(button("cmdDelete"));
         const QString ask = QStringLiteral("Are you sure  you want to delete ") + word() + QLatin1Char(' ');

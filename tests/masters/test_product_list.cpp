@@ -25,10 +25,7 @@ class TestProductList : public QObject {
 
     static void add_item(const QString& code, const QString& name, const QString& company = QStringLiteral("TOLO"))
     {
-        test::insert(QStringLiteral("CustomerProductList"),
-                     {QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("ProdType"), QStringLiteral("MRP"),
-                      QStringLiteral("CompanyCode")},
-                     {code, name, QStringLiteral("BAKERY"), 25.5, company});
+        test::add_item(code, name, 25.5, company, {{"ProdType", QStringLiteral("BAKERY")}});
     }
     QStringList codes()
     {
@@ -44,10 +41,7 @@ class TestProductList : public QObject {
     }
     void double_click_row(int row)
     {
-        QWidget* top = w->window();
-        top->activateWindow();
-        QApplication::setActiveWindow(top);
-        test::settle();
+        test::activate(w);
         QRect r = grid()->viewport()->rect();
         QPoint at(r.width() / 2, r.height() - 2);  // below the rows when there are few
         if (row >= 0) {

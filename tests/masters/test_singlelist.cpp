@@ -11,8 +11,9 @@
 #include <QtTest>
 
 #include "fixture.h"
+#include "lists.h"
+#include "rows.h"
 #include "platform/ui/registry.h"
-#include "session/passwords.h"
 #include "session/session.h"
 #include "ui_driver.h"
 
@@ -60,14 +61,12 @@ class TestSingleList : public QObject {
 
     const Member* m = nullptr;
     QWidget* w = nullptr;
-    QStringList triggers;  // made by a test, dropped after it
 
     qint64 add_row(const QString& name, const QString& company = QStringLiteral("TOLO"))
     {
         if (m->table == QLatin1String("UserTable"))
-            return test::insert(m->table, {"UserName", "Password", "UserType", "CompanyCode"},
-                                {name, hash_password(QStringLiteral("pw")), QStringLiteral("User"), company});
-        return test::insert(m->table, {m->name, "CompanyCode"}, {name, company});
+            return test::add_user(name, QStringLiteral("pw"), QStringLiteral("User"), company);
+        return test::add_row(m->table, {{m->name, name}, {"CompanyCode", company}});
     }
     QWidget* open()
     {
@@ -78,13 +77,7 @@ class TestSingleList : public QObject {
     QLineEdit* name_box() { return box(m->box); }
     QAbstractButton* button(const QString& name) { return child<QAbstractButton>(w, name); }
     QTreeWidget* list() { return child<QTreeWidget>(w, QStringLiteral("ListView1")); }
-    QStringList list_texts()
-    {
-        QStringList t;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i)
-            t << list()->topLevelItem(i)->text(0);
-        return t;
-    }
+    QStringList list_texts() { return test::list_texts(list()); }
     // The mode, as the visible buttons and the entry boxes tell it.
     QString mode()
     {
@@ -135,39 +128,7 @@ class TestSingleList : public QObject {
     }
     qint64 max_key() { return test::scalar(QStringLiteral("select max(%1) from %2").arg(m->key, m->table)).toLongLong(); }
     QString shown_key() { return box(QStringLiteral("txtENum"))->text(); }
-    void activate()
-    {
-        QWidget* top = w->window();
-        top->activateWindow();
-        QApplication::setActiveWindow(top);
-        test::settle();
-    }
-    void click_entry(const QString& text)
-    {
-        QTreeWidget* l = list();
-        const auto found = l->findItems(text, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable("no list entry " + text));
-        activate();
-        l->scrollToItem(found.first());
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
-        test::settle();
-    }
-    // Makes the database refuse every delete (or update) of the member's table, the way
-    // a row still in use elsewhere would be refused.
-    void refuse(const QString& what)
-    {
-        const QString name = QStringLiteral("refuse_") + what;
-        if (test::is_postgres()) {
-            test::execute(QStringLiteral("create or replace function orbisk_refuse() returns trigger language plpgsql "
-                                         "as $$ begin raise exception 'in use'; end $$"));
-            test::execute(QStringLiteral("create trigger %1 before %2 on %3 for each row execute function orbisk_refuse()")
-                              .arg(name, what, m->table));
-        } else {
-            test::execute(QStringLiteral("create trigger %1 before %2 on %3 begin select raise(abort, 'in use'); end")
-                              .arg(name, what, m->table));
-        }
-        triggers << name;
-    }
+    void click_entry(const QString& text) { test::click_entry(list(), text); }
 
 private slots:
     void initTestCase() { test::init_test_process(); }
@@ -180,10 +141,7 @@ private slots:
     void cleanup()
     {
         test::close_windows();
-        for (const QString& t : triggers)
-            test::execute(test::is_postgres() ? QStringLiteral("drop trigger if exists %1 on %2").arg(t, m->table)
-                                              : QStringLiteral("drop trigger if exists %1").arg(t));
-        triggers.clear();
+        test::allow_all();
     }
 
     void load_shows_the_company_list_and_newest_row_data() { add_member_rows(); }
@@ -388,7 +346,7 @@ private slots:
         m = &member(window);
         const qint64 key = add_row(QStringLiteral("cedar"));
         open();
-        refuse(QStringLiteral("update"));
+        test::refuse(m->table, QStringLiteral("update"));
         edit_to(QStringLiteral("Pine"));
         QCOMPARE(test::messages().texts(), QStringList{"Dublicate Entry Can Not Allow"});
         QCOMPARE(test::messages().last_icon(), ui::Icon::None);
@@ -469,7 +427,7 @@ private slots:
         m = &member(window);
         add_row(QStringLiteral("cedar"));
         open();
-        refuse(QStringLiteral("delete"));
+        test::refuse(m->table, QStringLiteral("delete"));
         test::messages().answer(true);
         test::click(button(QStringLiteral("cmdDelete")));
         QCOMPARE(test::messages().texts(),
@@ -487,7 +445,7 @@ private slots:
         m = &member(window);
         add_row(QStringLiteral("cedar"));
         open();
-        refuse(QStringLiteral("insert"));
+        test::refuse(m->table, QStringLiteral("insert"));
         add(QStringLiteral("Pine"));
         QCOMPARE(test::messages().count(), 1);
         QVERIFY(test::messages().last().startsWith(QLatin1String("The entry could not be saved:\n")));

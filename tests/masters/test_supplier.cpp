@@ -35,16 +35,9 @@ class TestSupplier : public QObject {
     QPushButton* button(const char* n) { return child<QPushButton>(w, QString::fromLatin1(n)); }
     qint64 add_supplier(const QString& name, const QVariant& company = QStringLiteral("TOLO"), double opbal = 0)
     {
-        return test::insert(QStringLiteral("SupplierTbl"),
-                            {QStringLiteral("SuppName"), QStringLiteral("CompanyCode"), QStringLiteral("OpBal")},
-                            {name, company, opbal});
+        return test::add_row(QStringLiteral("SupplierTbl"), {{"SuppName", name}, {"CompanyCode", company}, {"OpBal", opbal}});
     }
-    void open()
-    {
-        w = test::open(QStringLiteral("frmSupplier"));
-        test::focus(button("cmdClose"));
-        test::messages().clear();
-    }
+    void open() { w = test::open_at_rest(QStringLiteral("frmSupplier")); }
 
 private slots:
     void initTestCase() { test::init_test_process(); }
@@ -135,7 +128,7 @@ private slots:
         add_supplier(QStringLiteral("LISTED"));
         add_supplier(QStringLiteral("QUICK"), QVariant());
         open();
-        QCOMPARE(masters_test::list_texts(child<QTreeWidget>(w, QStringLiteral("ListView1"))), QStringList{"LISTED"});
+        QCOMPARE(test::list_texts(child<QTreeWidget>(w, QStringLiteral("ListView1"))), QStringList{"LISTED"});
         QCOMPARE(box("txtSuppName")->text(), QStringLiteral("LISTED"));
     }
 };

@@ -2,28 +2,20 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "fixture.h"
+#include "pdf.h"
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 #include "session/session.h"
 
 using namespace orbisk;
+using test::pdf_text;
 using report::ReportError;
 
 namespace {
-
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 qint64 add_bill(const QString& company, int doc_no, const QString& customer, const QDateTime& when, double amount,
                 const QString& mode = QStringLiteral("Cash"))

@@ -1,28 +1,21 @@
 // The day close: the question, the cash summary print and the open day written.
 #include <QLocale>
 #include <QMainWindow>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "fixture.h"
+#include "pdf.h"
 #include "platform/report/report.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "ui_driver.h"
 
 using namespace orbisk;
+using test::pdf_text;
 using test::child;
 
 namespace {
-
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void add_bill(const QString& company, int doc_no, const QDateTime& when, double amount, const QString& mode)
 {

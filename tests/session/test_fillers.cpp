@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "fixture.h"
+#include "rows.h"
 #include "platform/ui/events.h"
 #include "session/fillers.h"
 #include "session/session.h"
@@ -47,12 +48,8 @@ private slots:
                      {QStringLiteral("OURS"), QStringLiteral("TOLO")});
         test::insert(QStringLiteral("SupplierTbl"), {QStringLiteral("SuppName"), QStringLiteral("CompanyCode")},
                      {QStringLiteral("THEIRS"), QStringLiteral("XYZ")});
-        test::insert(QStringLiteral("CustomerProductList"),
-                     {QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("CompanyCode")},
-                     {QStringLiteral("B2"), QStringLiteral("BREAD"), QStringLiteral("TOLO")});
-        test::insert(QStringLiteral("CustomerProductList"),
-                     {QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("CompanyCode")},
-                     {QStringLiteral("A1"), QStringLiteral("APPLE"), QStringLiteral("XYZ")});
+        test::add_item(QStringLiteral("B2"), QStringLiteral("BREAD"), {}, QStringLiteral("TOLO"));
+        test::add_item(QStringLiteral("A1"), QStringLiteral("APPLE"), {}, QStringLiteral("XYZ"));
         QComboBox c;
         fill_supplier_names(&c);
         QCOMPARE(c.count(), 1);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "fixture.h"
+#include "lists.h"
 #include "platform/ui/registry.h"
 #include "session/RetrieveDialog.h"
 #include "session/session.h"
@@ -48,14 +49,6 @@ public:
     {
     }
 };
-
-void dbl_click(QTreeWidget* list, int row)
-{
-    const QRect r = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    test::settle();
-}
 
 }  // namespace
 
@@ -119,7 +112,7 @@ private slots:
         add(1, QDateTime::currentDateTime(), QStringLiteral("A"));
         add(2, QDateTime::currentDateTime(), QStringLiteral("B"));
         list->fill_list(all);
-        dbl_click(view(), 1);
+        test::dbl_click_row(view(), 1);
         QVERIFY(owner());
         QCOMPARE(owner()->keys, QStringList{QStringLiteral("2")});
         QVERIFY(owner()->shown_at_hand_over);

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "fixture.h"
+#include "rows.h"
 #include "platform/ui/registry.h"
 #include "session/passwords.h"
 #include "session/session.h"
@@ -29,11 +30,6 @@ class TestUserWindow : public QObject {
     QAbstractButton* button(const QString& name) { return child<QAbstractButton>(w, name); }
     void click(const char* name) { test::click(button(QString::fromLatin1(name))); }
 
-    qint64 add_user(const QString& name, const QString& pw, const QString& type)
-    {
-        return test::insert(QStringLiteral("UserTable"), {"UserName", "Password", "UserType", "CompanyCode"},
-                            {name, hash_password(pw), type, QStringLiteral("TOLO")});
-    }
     QVariantList row(qint64 key)
     {
         const auto r = test::rows(QStringLiteral("select UserName, Password, UserType, CompanyCode from UserTable "
@@ -92,8 +88,8 @@ private slots:
 
     void the_stored_password_is_never_shown()
     {
-        const qint64 anita = add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
-        const qint64 ravi = add_user(QStringLiteral("ravi"), QStringLiteral("pw2"), QStringLiteral("User"));
+        const qint64 anita = test::add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
+        const qint64 ravi = test::add_user(QStringLiteral("ravi"), QStringLiteral("pw2"), QStringLiteral("User"));
         w = test::open(QStringLiteral("frmUserTbl"));
         QCOMPARE(box(QStringLiteral("txtENum"))->text(), QString::number(ravi));
         QCOMPARE(type_box()->currentText(), QStringLiteral("User"));
@@ -148,7 +144,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, icon);
         QFETCH(QString, focus);
-        add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
+        test::add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
         w = test::open(QStringLiteral("frmUserTbl"));
         click("cmdAdd");
         type_boxes(name, pw, type);
@@ -189,7 +185,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, icon);
         QFETCH(QString, focus);
-        const qint64 key = add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
+        const qint64 key = test::add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
         const QVariantList before = row(key);
         w = test::open(QStringLiteral("frmUserTbl"));
         click("cmdEdit");
@@ -230,9 +226,9 @@ private slots:
 
     void a_user_updated_here_signs_in_with_the_new_password_only()
     {
-        add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
-        const qint64 ravi = add_user(QStringLiteral("ravi"), QStringLiteral("old-pw"), QStringLiteral("User"));
-        add_user(QStringLiteral("zara"), QStringLiteral("z"), QStringLiteral("User"));
+        test::add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
+        const qint64 ravi = test::add_user(QStringLiteral("ravi"), QStringLiteral("old-pw"), QStringLiteral("User"));
+        test::add_user(QStringLiteral("zara"), QStringLiteral("z"), QStringLiteral("User"));
         w = test::open(QStringLiteral("frmUserTbl"));
         test::type(box(QStringLiteral("txtSearch")), QStringLiteral("ra"));
         click("cmdEdit");  // leaving the search shows ravi

@@ -1,0 +1,26 @@
+#pragma once
+// The list views of the master windows: each entry carries the key of its row in column 0,
+// so a pick shows that very row.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace entry_list {
+
+// A list view without tree decoration, one entry selected at a time, no editing in place.
+QTreeWidget* make(QWidget* parent, const QString& name, const QStringList& headers);
+// An entry with these column texts for the row with this key.
+QTreeWidgetItem* entry(const QStringList& texts, const QVariant& key);
+QVariant key_of(const QTreeWidgetItem* entry);
+// The list holds these entries from now on; the first becomes the current one.
+void replace(QTreeWidget* list, const QList<QTreeWidgetItem*>& entries);
+// The entry a show takes: the current one, else the first (made current when make_current);
+// null for an empty list.
+QTreeWidgetItem* current_or_first(QTreeWidget* list, bool make_current);
+
+}  // namespace entry_list
