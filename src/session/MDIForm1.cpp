@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -64,6 +66,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
     ui::set_mdi_area(area_);
     load();
+    // Opened maximised; the geometry first, for desktops whose window manager does not maximise.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
