@@ -292,10 +292,6 @@ DocumentStore::Values frmSales::header_values() const
 void frmSales::show_header(const data::Recordset& h)
 {
     auto date_of = [&h](const char* column) { return data::to_datetime(h.field(QString::fromLatin1(column))); };
-    // Row 0 still holds the line of the bill shown before; a bill without lines must not
-    // show (and, on Update, store) it as its own.
-    grid()->clear_row0();
-    grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
     txtEntryNo->setText(h.text(QStringLiteral("SalesENum")));
     if (const QDateTime d = date_of("SalesEDate"); d.isValid())
         DtpEntryDate->setDate(d.date());
