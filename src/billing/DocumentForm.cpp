@@ -362,6 +362,10 @@ void DocumentForm::RetriveData(const QString& entry_no)
             ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
             return;
         }
+        // Row 0 still holds the line of the document shown before; one without lines must
+        // not show (and, on Update, store) it as its own.
+        grid_->clear_row0();
+        grid_->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
         show_header(header);
         header.close();
         Recordset lines;

@@ -513,6 +513,19 @@ private slots:
 
     // ------------------------------------------------------------------ bringing back
 
+    void a_bill_without_lines_shows_no_line_of_the_bill_before()
+    {
+        const qint64 first = add_header(1);
+        add_line(first, "1", "A1", "APPLE", 2, 50);
+        const qint64 bare = add_header(2);
+        w->RetriveData(QString::number(first));
+        QCOMPARE(combo("cmbProdCode", 0)->currentText(), QStringLiteral("A1"));
+        w->RetriveData(QString::number(bare));
+        QCOMPARE(box("txtProdSrNo", 0)->text(), QStringLiteral("1"));
+        QCOMPARE(combo("cmbProdCode", 0)->currentText(), QString());
+        QCOMPARE(box("txtProdQty", 0)->text(), QString());
+    }
+
     void retrieve_shows_what_is_stored()
     {
         const qint64 key = add_header(7);

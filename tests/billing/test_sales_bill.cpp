@@ -486,6 +486,28 @@ private slots:
         QCOMPARE(box(w, "txtProdSrNo", 1)->text(), QStringLiteral("3"));
     }
 
+    void a_bill_without_lines_shows_no_line_of_the_bill_before()
+    {
+        // The reminder window hands a bill to the window while it still shows another one.
+        const qint64 first = store_header(3);
+        store_line(first, QStringLiteral("1"), QStringLiteral("8901"), 2, 25);
+        const qint64 bare = store_header(4);
+        w->RetriveData(QString::number(first));
+        w->RetriveData(QString::number(bare));
+        QCOMPARE(w->grid()->row_count(), 1);
+        QCOMPARE(box(w, "txtProdSrNo", 0)->text(), QStringLiteral("1"));
+        QCOMPARE(code(w, 0)->currentText(), QString());
+        QCOMPARE(qty(w, 0)->text(), QString());
+        QCOMPARE(w->txtBillAmt->text(), QStringLiteral("0"));
+        // An update of the bare bill stores no line of the other bill.
+        test::click(button(w, "cmdEdit"));
+        test::click(button(w, "cmdUpdate"));
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Updated Successfully")});
+        QCOMPARE(lines_of(bare).size(), 0);
+        QCOMPARE(test::scalar(QStringLiteral("select BillAmt from Sales_Header_Tbl where SalesENum = ?"), {bare}).toDouble(),
+                 0.0);
+    }
+
     void a_table_order_reads_its_empty_columns_as_empty()
     {
         // The table-order window writes no Balance, Advance or Discount.
