@@ -433,9 +433,10 @@ void SingleListMaster::txtSearch_LostFocus()
     fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 like ? order by %3")
                   .arg(select_list(), s_.table, s_.name_column),
               {company_code, txtSearch->text() + QLatin1Char('%')});
-    // The boxes being typed into now hold another row (or nothing): the entry is over, so
-    // an Update cannot rewrite the row the search brought up.
-    if (was_entering) {
+    // The boxes being typed into now hold another row: the entry is over, so an Update
+    // cannot rewrite the row the search brought up. With no match the boxes are only
+    // emptied and the mode stays.
+    if (was_entering && !txtENum->text().isEmpty()) {
         disable_ctrl();
         ade_show();
         cus_hide();

@@ -57,6 +57,7 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
         e->setEchoMode(QLineEdit::Password);
+        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // each character shows as "*"
         e->setGeometry(rect_twips(2200, top, 3600, 315));
         return e;
     };

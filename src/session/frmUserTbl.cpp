@@ -30,6 +30,7 @@ frmUserTbl::frmUserTbl(QWidget* parent)
     txtPassword = new QLineEdit;
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // as the sign-in: "*"
     add_entry_box(QStringLiteral("Label1"), QStringLiteral("Password"), txtPassword);
 
     cmbUserType = new QComboBox;

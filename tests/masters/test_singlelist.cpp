@@ -513,6 +513,34 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
     }
 
+    void leaving_a_search_without_match_keeps_the_mode_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("start");
+        for (const Member& mm : members()) {
+            QTest::newRow(qPrintable(mm.window + " adding")) << mm.window << "cmdAdd";
+            QTest::newRow(qPrintable(mm.window + " editing")) << mm.window << "cmdEdit";
+        }
+    }
+    void leaving_a_search_without_match_keeps_the_mode()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, start);
+        m = &member(window);
+        add_row(QStringLiteral("cedar"));
+        open();
+        test::click(button(start));
+        const QString mode_before = mode();
+        test::retype(name_box(), QStringLiteral("birch"));
+        test::type(box(QStringLiteral("txtSearch")), QStringLiteral("zz"));
+        test::focus(name_box());
+        // No row came up: the boxes are emptied and the window stays in its mode.
+        QVERIFY(shown_key().isEmpty() && name_box()->text().isEmpty());
+        QCOMPARE(mode(), mode_before);
+        QCOMPARE(stored(), QStringList{"cedar"});
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
     void a_list_pick_shows_that_very_row_data() { add_member_rows(); }
     void a_list_pick_shows_that_very_row()
     {

@@ -57,6 +57,12 @@ private slots:
         QCOMPARE(child<QLabel>(login, QStringLiteral("Label6"))->text(), QStringLiteral("Developed By : Corvalent"));
         QCOMPARE(child<QLineEdit>(login, QStringLiteral("txtUserCode"))->echoMode(), QLineEdit::Password);
         QCOMPARE(child<QLineEdit>(login, QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
+        // Every typed character shows as "*".
+        for (const char* name : {"txtUserCode", "txtPassword"}) {
+            auto* box = child<QLineEdit>(login, QString::fromLatin1(name));
+            test::type(box, QStringLiteral("ab9"));
+            QCOMPARE(box->displayText(), QStringLiteral("***"));
+        }
         QVERIFY(!child(login, QStringLiteral("cmbDept"))->isVisibleTo(login));
         QVERIFY(login->windowFlags() & Qt::FramelessWindowHint);
         // The hidden department list holds DeptTbl's names in order.

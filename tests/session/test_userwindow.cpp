@@ -84,6 +84,9 @@ private slots:
         click("cmdAdd");
         QVERIFY(password()->isEnabled() && type_box()->isEnabled() && user_name()->isEnabled());
         QVERIFY(type_box()->currentText().isEmpty());
+        // Every typed character of the password shows as "*".
+        test::type(password(), QStringLiteral("ab9"));
+        QCOMPARE(password()->displayText(), QStringLiteral("***"));
     }
 
     void the_stored_password_is_never_shown()
