@@ -156,6 +156,29 @@ private slots:
         QCOMPARE(test::scalar(QStringLiteral("select count(*) from CustomerTbl")).toInt(), 1);
     }
 
+    void a_failed_inner_unit_undoes_the_outer_one()
+    {
+        const auto count = [] { return test::scalar(QStringLiteral("select count(*) from CustomerTbl")).toInt(); };
+        try {
+            data::Transaction outer(db_connection);
+            db_connection->insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("BEFORE")});
+            {
+                data::Transaction inner(db_connection);
+                db_connection->insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("INNER")});
+            }  // not committed
+            db_connection->insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("AFTER")});
+            outer.commit();
+            QFAIL("the outer unit committed although a part of it was undone");
+        } catch (const DbError&) {
+        }
+        QCOMPARE(count(), 0);
+        // The connection is usable again afterwards.
+        data::Transaction next(db_connection);
+        db_connection->insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("NEXT")});
+        next.commit();
+        QCOMPARE(count(), 1);
+    }
+
     void failure_raises_the_driver_text()
     {
         try {

@@ -231,6 +231,7 @@ void Connection::begin()
         QSqlDatabase db = database();
         if (!db.transaction())
             fail(db.lastError());
+        undone_ = false;
     }
     ++tx_depth_;
 }
@@ -239,13 +240,19 @@ void Connection::commit()
 {
     if (tx_depth_ == 0)
         return;
-    if (--tx_depth_ == 0) {
-        QSqlDatabase db = database();
-        if (!db.commit()) {
-            const QSqlError e = db.lastError();
-            db.rollback();
-            fail(e);
-        }
+    if (--tx_depth_ > 0)
+        return;
+    QSqlDatabase db = database();
+    if (undone_) {
+        // A part of this unit was rolled back: the whole unit is undone, never half kept.
+        db.rollback();
+        undone_ = false;
+        throw DbError(QStringLiteral("The changes were undone because a part of them failed."));
+    }
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        fail(e);
     }
 }
 
@@ -253,9 +260,16 @@ void Connection::rollback()
 {
     if (tx_depth_ == 0)
         return;
-    tx_depth_ = 0;
     QSqlDatabase db = database();
     db.rollback();
+    if (--tx_depth_ > 0) {
+        // An inner unit failed inside an outer one: what follows still belongs to the outer
+        // unit, which can now only end undone.
+        undone_ = true;
+        db.transaction();
+    } else {
+        undone_ = false;
+    }
 }
 
 // ---------------------------------------------------------------- Recordset

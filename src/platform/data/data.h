@@ -72,6 +72,7 @@ private:
     QString name_;
     Engine engine_ = Engine::Other;
     int tx_depth_ = 0;
+    bool undone_ = false;  // an inner unit was rolled back
     QMap<QString, QString> keys_;
 };
 
