@@ -35,18 +35,25 @@ QWidget* loaded_window(const QString& name)
     return it == reg().open.end() ? nullptr : it->data();
 }
 
+namespace {
+void bring_forward(QWidget* w)
+{
+    if (auto* sub = sub_window_of(w)) {
+        sub->show();
+        if (reg().area)
+            reg().area->setActiveSubWindow(sub);
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+}  // namespace
+
 QWidget* show_window(const QString& name)
 {
     if (QWidget* w = loaded_window(name)) {
-        if (auto* sub = sub_window_of(w)) {
-            sub->show();
-            if (reg().area)
-                reg().area->setActiveSubWindow(sub);
-        } else {
-            w->show();
-            w->raise();
-            w->activateWindow();
-        }
+        bring_forward(w);
         return w;
     }
     auto f = reg().factories.find(name);
@@ -62,13 +69,8 @@ QWidget* show_window(const QString& name)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(w->windowTitle());
         QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-        sub->show();
-        reg().area->setActiveSubWindow(sub);
-    } else {
-        w->show();
-        w->raise();
-        w->activateWindow();
     }
+    bring_forward(w);
     return w;
 }
 
