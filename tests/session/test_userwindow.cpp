@@ -122,66 +122,35 @@ private slots:
         QVERIFY(password()->text().isEmpty());
     }
 
-    void save_checks_in_order_data()
+    void checks_run_in_order_data()
     {
+        QTest::addColumn<bool>("updating");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pw");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("all empty") << "" << "" << "" << "User Name Can't Be Blank" << int(ui::Icon::Information)
-                                   << "txtUserName";
-        QTest::newRow("no password") << "ravi" << "" << "User" << "Password can not blank" << int(ui::Icon::None)
-                                     << "txtPassword";
-        QTest::newRow("no type") << "ravi" << "pw" << "" << "User Type Can Not Blank" << int(ui::Icon::None)
-                                 << "cmbUserType";
-        QTest::newRow("taken") << "ANITA" << "pw" << "User" << "Record Already already exits"
-                               << int(ui::Icon::Information) << "";
+        QTest::newRow("save, all empty") << false << "" << "" << "" << "User Name Can't Be Blank"
+                                         << int(ui::Icon::Information) << "txtUserName";
+        QTest::newRow("save, no password") << false << "ravi" << "" << "User" << "Password can not blank"
+                                           << int(ui::Icon::None) << "txtPassword";
+        QTest::newRow("save, no type") << false << "ravi" << "pw" << "" << "User Type Can Not Blank"
+                                       << int(ui::Icon::None) << "cmbUserType";
+        QTest::newRow("save, taken") << false << "ANITA" << "pw" << "User" << "Record Already already exits"
+                                     << int(ui::Icon::Information) << "";
+        QTest::newRow("update, no name") << true << "" << "pw" << "User" << "User Name Can't Be Blank"
+                                         << int(ui::Icon::Information) << "txtUserName";
+        QTest::newRow("update, no password") << true << "anita" << "" << "Admin" << "Password can not be bank"
+                                             << int(ui::Icon::None) << "txtPassword";
+        QTest::newRow("update, no type") << true << "anita" << "pw" << "" << "User Type Can Not Blank"
+                                         << int(ui::Icon::None) << "cmbUserType";
     }
-    void save_checks_in_order()
+    // A refused Save or Update shows its message, puts the focus on the box at fault and
+    // keeps the mode, what was typed and the stored rows.
+    void checks_run_in_order()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, pw);
-        QFETCH(QString, type);
-        QFETCH(QString, message);
-        QFETCH(int, icon);
-        QFETCH(QString, focus);
-        test::add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
-        w = test::open(QStringLiteral("frmUserTbl"));
-        click("cmdAdd");
-        type_boxes(name, pw, type);
-        click("cmdSave");
-        QCOMPARE(test::messages().texts(), QStringList{message});
-        QCOMPARE(int(test::messages().last_icon()), icon);
-        if (!focus.isEmpty()) {
-            QWidget* f = QApplication::focusWidget();
-            QVERIFY(f);
-            QVERIFY(f == child(w, focus) || f->parentWidget() == child(w, focus));
-        }
-        QVERIFY(!button(QStringLiteral("cmdSave"))->isHidden());
-        QCOMPARE(user_name()->text(), name);
-        QCOMPARE(password()->text(), pw);
-        QCOMPARE(test::scalar(QStringLiteral("select count(*) from UserTable")).toInt(), 1);
-    }
-
-    void update_checks_in_order_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("pw");
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("icon");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("no name") << "" << "pw" << "User" << "User Name Can't Be Blank" << int(ui::Icon::Information)
-                                 << "txtUserName";
-        QTest::newRow("no password") << "anita" << "" << "Admin" << "Password can not be bank" << int(ui::Icon::None)
-                                     << "txtPassword";
-        QTest::newRow("no type") << "anita" << "pw" << "" << "User Type Can Not Blank" << int(ui::Icon::None)
-                                 << "cmbUserType";
-    }
-    void update_checks_in_order()
-    {
+        QFETCH(bool, updating);
         QFETCH(QString, name);
         QFETCH(QString, pw);
         QFETCH(QString, type);
@@ -191,15 +160,20 @@ private slots:
         const qint64 key = test::add_user(QStringLiteral("anita"), QStringLiteral("s3cret"), QStringLiteral("Admin"));
         const QVariantList before = row(key);
         w = test::open(QStringLiteral("frmUserTbl"));
-        click("cmdEdit");
+        click(updating ? "cmdEdit" : "cmdAdd");
         type_boxes(name, pw, type);
-        click("cmdUpdate");
+        click(updating ? "cmdUpdate" : "cmdSave");
         QCOMPARE(test::messages().texts(), QStringList{message});
         QCOMPARE(int(test::messages().last_icon()), icon);
-        QWidget* f = QApplication::focusWidget();
-        QVERIFY(f);
-        QVERIFY(f == child(w, focus) || f->parentWidget() == child(w, focus));
-        QVERIFY(!button(QStringLiteral("cmdUpdate"))->isHidden());
+        if (!focus.isEmpty()) {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f);
+            QVERIFY(f == child(w, focus) || f->parentWidget() == child(w, focus));
+        }
+        QVERIFY(!button(QString::fromLatin1(updating ? "cmdUpdate" : "cmdSave"))->isHidden());
+        QCOMPARE(user_name()->text(), name);
+        QCOMPARE(password()->text(), pw);
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from UserTable")).toInt(), 1);
         QCOMPARE(row(key), before);
     }
 
