@@ -38,7 +38,6 @@ std::chrono::milliseconds SignInThrottle::failed(std::chrono::milliseconds unit)
 }
 
 void frmLogin::set_wait_unit(std::chrono::milliseconds unit) { g_wait_unit = unit; }
-std::chrono::milliseconds frmLogin::wait_unit() { return g_wait_unit; }
 
 frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 {

@@ -18,8 +18,8 @@ public:
     using DbError::DbError;
 };
 
-// Failed sign-ins in a row. The first three cost nothing; after that each further try
-// waits: one unit (a second), then twice as long each time, at most 30 units.
+// Failed sign-ins in a row. From the third on, each failure makes the next try wait: one
+// unit (a second), then twice as long each time, at most 30 units.
 class SignInThrottle {
 public:
     // Counts a failed try; returns how long the next one has to wait (zero for none).
@@ -39,7 +39,6 @@ public:
 
     // The unit of the waits after failed sign-ins (one second; tests make it shorter).
     static void set_wait_unit(std::chrono::milliseconds unit);
-    static std::chrono::milliseconds wait_unit();
 
 private:
     void load();
