@@ -102,11 +102,13 @@ int first_login()
     return 0;
 }
 
-void how_to_fill_in(const QString& program)
+void how_to_fill_in(const QString& program, bool sample)
 {
     const QByteArray p = program.toUtf8();
+    std::printf("%s", sample ? "Invoices print it until the shop's own profile replaces it.\n"
+                             : "The shop's profile (the name, address, phone and tax numbers at the head of every "
+                               "invoice) is empty.\n");
     std::printf(
-        "The shop's profile (the name, address, phone and tax numbers at the head of every invoice) is empty.\n"
         "Fill it in on a terminal with\n"
         "    %s --shop\n"
         "or give it in variables:\n"
@@ -165,7 +167,11 @@ std::optional<shop_profile::Profile> ask_profile(const std::optional<shop_profil
 int fill_in_profile(bool forced, const QString& program)
 {
     const std::optional<shop_profile::Profile> current = shop_profile::read(db_connection);
-    const bool empty = !current || current->empty();
+    const bool sample = current && current->is_sample();
+    const bool empty = !current || current->empty() || sample;
+    if (sample)
+        std::printf("The shop's profile still holds the sample shop \"%s\" of an earlier version.\n",
+                    current->value("Companyname").toUtf8().constData());
     QStringList problems;
     std::optional<shop_profile::Profile> wanted =
         shop_profile::from_environment(QProcessEnvironment::systemEnvironment(), &problems);
@@ -184,7 +190,7 @@ int fill_in_profile(bool forced, const QString& program)
         wanted = ask_profile(current);
     if (!wanted) {
         if (empty)
-            how_to_fill_in(program);
+            how_to_fill_in(program, sample);
         else
             std::printf("The shop's profile is left as it was.\n");
         return forced ? 1 : 0;

@@ -37,6 +37,12 @@ bool Profile::empty() const
     return true;
 }
 
+bool Profile::is_sample() const
+{
+    return value("Companyname") == QLatin1String("Orbisk Demo Store") &&
+           value("EmailId") == QLatin1String("store@orbisk.example");
+}
+
 std::optional<Profile> read(const orbisk::data::ConnectionPtr& db, const QString& company)
 {
     orbisk::data::Recordset rs;

@@ -27,7 +27,9 @@ const std::vector<Item>& items();
 struct Profile {
     QStringList values;
     QString value(const char* column) const;
-    bool empty() const;  // no name: nothing to print at the head of an invoice
+    bool empty() const;  // nothing in it at all
+    // The sample shop that databases made by earlier versions were given; it counts as empty.
+    bool is_sample() const;
 };
 
 // The company's row, or nothing when it has none.

@@ -87,6 +87,15 @@ const QStringList kAllValues = {"Kamat Lunch Home", "3 Tilak Road, Pune 411002",
                                 "27AAB1187C",       "ST-1187"};
 const QStringList kOtherShop = {"Ravi Stores", "9 MG Road", "0832 22 1010", "", "", "", "", "", "", ""};
 
+// What databases made by earlier versions held.
+void set_earlier_sample()
+{
+    test::set_shop_profile({{QStringLiteral("Companyname"), QStringLiteral("Orbisk Demo Store")},
+                            {QStringLiteral("CompanyAddress"), QStringLiteral("14 Market Street, Riverside Business Park")},
+                            {QStringLiteral("PhoneNo"), QStringLiteral("+1 555 0142 100")},
+                            {QStringLiteral("EmailId"), QStringLiteral("store@orbisk.example")}});
+}
+
 void set_other_shop()
 {
     test::set_shop_profile({{QStringLiteral("Companyname"), kOtherShop[0]},
@@ -119,7 +128,7 @@ private slots:
     void the_profile_follows_the_variables_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<bool>("preset");  // the profile holds another shop before
+        QTest::addColumn<int>("preset");  // the profile before: 0 none, 1 another shop, 2 the earlier sample
         QTest::addColumn<QStringList>("variables");  // NAME=value, without the ORBISK_SHOP_ prefix
         QTest::addColumn<int>("exit_code");
         QTest::addColumn<QString>("says");
@@ -128,35 +137,40 @@ private slots:
         const QStringList three = {"NAME=Kamat Lunch Home", "ADDRESS=3 Tilak Road, Pune 411002", "PHONE=020 2445 1187"};
         const QStringList three_values = {"Kamat Lunch Home", "3 Tilak Road, Pune 411002", "020 2445 1187", "", "", "", "",
                                           "", "", ""};
-        QTest::newRow("the three needed only") << QStringList() << false << three << 0
+        QTest::newRow("the three needed only") << QStringList() << 0 << three << 0
                                                << "now holds \"Kamat Lunch Home\"" << three_values;
-        QTest::newRow("nothing given: left empty, says how") << QStringList() << false << QStringList() << 0
+        QTest::newRow("nothing given: left empty, says how") << QStringList() << 0 << QStringList() << 0
                                                              << "ORBISK_SHOP_NAME='...' ORBISK_SHOP_ADDRESS='...'"
                                                              << QStringList();
-        QTest::newRow("a profile that holds a shop stays") << QStringList() << true << three << 0
+        QTest::newRow("a profile that holds a shop stays") << QStringList() << 1 << three << 0
                                                            << "holds \"Ravi Stores\"; left as it is" << kOtherShop;
-        QTest::newRow("--shop changes it") << QStringList{"--shop"} << true << three << 0
+        QTest::newRow("the earlier sample shop is replaced") << QStringList() << 2 << three << 0
+                                                            << "still holds the sample shop \"Orbisk Demo Store\""
+                                                            << three_values;
+        QTest::newRow("--shop changes it") << QStringList{"--shop"} << 1 << three << 0
                                            << "now holds \"Kamat Lunch Home\"" << three_values;
         QTest::newRow("a name alone is refused")
-            << QStringList() << false << QStringList{"NAME=Kamat Lunch Home"} << 1
+            << QStringList() << 0 << QStringList{"NAME=Kamat Lunch Home"} << 1
             << "Address (ORBISK_SHOP_ADDRESS) is missing" << QStringList();
         QTest::newRow("--shop without a phone keeps the old one")
-            << QStringList{"--shop"} << true << QStringList{"NAME=Kamat Lunch Home", "ADDRESS=3 Tilak Road"} << 1
+            << QStringList{"--shop"} << 1 << QStringList{"NAME=Kamat Lunch Home", "ADDRESS=3 Tilak Road"} << 1
             << "Phone No. (ORBISK_SHOP_PHONE) is missing" << kOtherShop;
         QTest::newRow("a name too long is refused")
-            << QStringList() << false << QStringList{"NAME=" + QString(101, QLatin1Char('K')), "ADDRESS=3 Tilak Road", "PHONE=1"}
+            << QStringList() << 0 << QStringList{"NAME=" + QString(101, QLatin1Char('K')), "ADDRESS=3 Tilak Road", "PHONE=1"}
             << 1 << "Shop name (ORBISK_SHOP_NAME) is longer than 100 characters" << QStringList();
     }
     void the_profile_follows_the_variables()
     {
         QFETCH(QStringList, args);
-        QFETCH(bool, preset);
+        QFETCH(int, preset);
         QFETCH(QStringList, variables);
         QFETCH(int, exit_code);
         QFETCH(QString, says);
         QFETCH(QStringList, row);
-        if (preset)
+        if (preset == 1)
             set_other_shop();
+        else if (preset == 2)
+            set_earlier_sample();
         QMap<QString, QString> vars;
         for (const QString& v : variables)
             vars.insert(QStringLiteral("ORBISK_SHOP_") + v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
