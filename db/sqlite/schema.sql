@@ -512,9 +512,7 @@ INSERT INTO OpenDayTbl (OpenDay)
 SELECT CURRENT_DATE
 WHERE NOT EXISTS (SELECT 1 FROM OpenDayTbl);
 
-INSERT INTO CompanyTbl (CompanyCode, Companyname, CompanyAddress, PhoneNo, MobileNo, FaxNo, EmailId, WebSite, STNo, VatNo, TinNo, InterSateTaxNo, LogoPath)
-SELECT 'TOLO', 'Orbisk Demo Store', '14 Market Street, Riverside Business Park, Springfield 400001', '+1 555 0142 100', '+1 555 0142 101', '+1 555 0142 199', 'store@orbisk.example', 'www.orbisk.example', 'ST-000142', 'VAT-000142', 'TIN-000142', 'IST-000142', ''
-WHERE NOT EXISTS (SELECT 1 FROM CompanyTbl WHERE CompanyCode = 'TOLO');
+-- No CompanyTbl row: orbisk-firstadmin writes the shop's own profile.
 
 INSERT INTO DeptTbl (DeptType)
 SELECT 'Counter Sales'

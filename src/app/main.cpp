@@ -5,6 +5,7 @@
 #include "platform/data/data.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "session/frmLogin.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     register_all_windows();
     try {
         orbisk::ui::show_window(QStringLiteral("frmLogin"));
+    } catch (const DatabaseNotPrepared& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        orbisk::ui::msg_box(e.text(), orbisk::ui::Icon::Critical);
+        return 2;
     } catch (const orbisk::data::DbError& e) {
         const QString text = QStringLiteral("The data source \"Zol_DB\" could not be reached:\n%1").arg(e.text());
         std::fprintf(stderr, "%s\n", qPrintable(text));

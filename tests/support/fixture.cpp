@@ -15,6 +15,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
+#include "session/shop_profile.h"
 
 namespace orbisk::test {
 namespace {
@@ -222,6 +223,20 @@ void sign_in(const QString& type, const QString& user)
     set_session(QStringLiteral("TOLO"), user, type);
     if (!db_connection)
         open_connection();
+}
+
+void set_shop_profile(const QMap<QString, QString>& columns)
+{
+    shop_profile::Profile p;
+    QStringList known;
+    for (const shop_profile::Item& it : shop_profile::items()) {
+        known << QString::fromLatin1(it.column);
+        p.values << columns.value(known.last());
+    }
+    for (const QString& c : columns.keys())
+        if (!known.contains(c))
+            qFatal("the shop's profile has no item %s", qPrintable(c));
+    shop_profile::write(st().admin, p);
 }
 
 data::ConnectionPtr db() { return st().admin; }
