@@ -54,9 +54,12 @@ QString report_folder()
         return settings().folder;
     // Beside the program (the build folder), else where an installation puts it:
     // <prefix>/share/orbisk/CRRports for the program in <prefix>/bin.
+#ifndef ORBISK_REPORTS_FROM_BIN
+#define ORBISK_REPORTS_FROM_BIN "../share/orbisk/CRRports"
+#endif
     const QDir exe(QCoreApplication::applicationDirPath());
     const QString beside = exe.filePath(QStringLiteral("CRRports"));
-    const QString installed = QDir::cleanPath(exe.filePath(QStringLiteral("../share/orbisk/CRRports")));
+    const QString installed = QDir::cleanPath(exe.filePath(QStringLiteral(ORBISK_REPORTS_FROM_BIN)));
     if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
         return installed;
     return beside;
