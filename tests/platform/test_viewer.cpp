@@ -332,7 +332,7 @@ private slots:
         for (const int i : {1, 60, kLines})
             QVERIFY2(text.contains(QStringLiteral("ITEM NUMBER %1\n").arg(i)) || text.contains(QStringLiteral("ITEM NUMBER %1 ").arg(i)),
                      qPrintable(QString::number(i)));
-        QCOMPARE(QDir(tmp.path()).entryList(QStringList{QStringLiteral(".*.part")}, QDir::Hidden | QDir::Files), QStringList{});
+        QCOMPARE(QDir(tmp.path()).entryList(QStringList{QStringLiteral(".*.writing")}, QDir::Hidden | QDir::Files), QStringList{});
     }
 
     void export_cancelled_or_refused()

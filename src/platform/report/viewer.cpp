@@ -378,16 +378,16 @@ bool ReportViewer::export_pdf()
             throw ReportError(QStringLiteral("The folder \"%1\" does not exist.").arg(target.absolutePath()));
         // Written beside the target first, so that a failure (a full disk) leaves an older
         // file of that name as it was.
-        const QString part = target.absoluteDir().filePath(QStringLiteral(".%1.part").arg(target.fileName()));
-        QFile::remove(part);
+        const QString pending = target.absoluteDir().filePath(QStringLiteral(".%1.writing").arg(target.fileName()));
+        QFile::remove(pending);
         try {
-            shown_->export_pdf(part);
+            shown_->export_pdf(pending);
         } catch (const ReportError&) {
-            QFile::remove(part);
+            QFile::remove(pending);
             throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
         }
-        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-            QFile::remove(part);
+        if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+            QFile::remove(pending);
             throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
         }
         return true;
