@@ -13,6 +13,7 @@
 
 #include "app/windows.h"
 #include "platform/report/report.h"
+#include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "session/shop_profile.h"
@@ -183,6 +184,10 @@ void init_test_process()
     // never to a real printer.
     report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
     report::set_print_target(report::PrintTarget::pdf_file(st().dir.filePath(QStringLiteral("printed.pdf"))));
+    // The viewer's print and save dialogs never open in a test: unless a test answers them,
+    // they are cancelled.
+    report::set_print_dialog_hook([](QPrinter&, int, int, QWidget*) { return false; });
+    report::set_save_file_chooser([](QWidget*, const QString&) { return QString(); });
     make_database();
 }
 
