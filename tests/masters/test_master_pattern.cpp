@@ -241,15 +241,59 @@ private slots:
         test::click(button("cmdEdit"));
         QCOMPARE(mode_of(w), QStringLiteral("editing"));
         QVERIFY(name()->isEnabled());
-        // Update gives no thought to duplicates: the newest row's name is accepted.
-        test::retype(name(), QStringLiteral("newest"));
+        // The name another company's row has is free here.
+        test::retype(name(), QStringLiteral("elsewhere"));
         test::click(button("cmdUpdate"));
         QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" updated succussfully")});
-        QCOMPARE(stored(s(m->name), older).toString(), QStringLiteral("NEWEST"));
+        QCOMPARE(stored(s(m->name), older).toString(), QStringLiteral("ELSEWHERE"));
         QCOMPARE(stored(QStringLiteral("CompanyCode"), older).toString(), QStringLiteral("TOLO"));
         QCOMPARE(entry()->text(), QString::number(newest));
         QCOMPARE(mode_of(w), QStringLiteral("browse"));
-        QCOMPARE(list_texts(list()).count(QStringLiteral("NEWEST")), 2);
+        QCOMPARE(list_texts(list()).count(QStringLiteral("ELSEWHERE")), 1);
+    }
+
+    void update_refuses_a_name_another_row_has_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        for (int i = 0; i < 3; ++i) {
+            const char* n = kMasters[i].window;
+            QTest::addRow("%s another row's name", n) << i << "CEDAR" << true;
+            QTest::addRow("%s in small letters", n) << i << "cedar" << true;
+            QTest::addRow("%s its own name", n) << i << "OAK" << false;
+            QTest::addRow("%s its own name in small letters", n) << i << "oak" << false;
+            QTest::addRow("%s another company's name", n) << i << "ELM" << false;
+            QTest::addRow("%s a free name", n) << i << "PINE" << false;
+        }
+    }
+    void update_refuses_a_name_another_row_has()
+    {
+        fetch();
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const qint64 cedar = add_row(QStringLiteral("CEDAR"));
+        add_row(QStringLiteral("ELM"), QStringLiteral("XYZ"));
+        const qint64 oak = add_row(QStringLiteral("OAK"));
+        open();
+        QCOMPARE(entry()->text(), QString::number(oak));
+        test::click(button("cmdEdit"));
+        test::retype(name(), typed);
+        test::click(button("cmdUpdate"));
+        if (refused) {
+            // Save's own message; the window stays in editing with what was typed.
+            QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" Name already exits")});
+            QCOMPARE(test::messages().last_icon(), ui::Icon::Information);
+            QCOMPARE(mode_of(w), QStringLiteral("editing"));
+            QCOMPARE(name()->text(), typed);
+            QCOMPARE(entry()->text(), QString::number(oak));
+            QCOMPARE(stored(s(m->name), oak).toString(), QStringLiteral("OAK"));
+            QCOMPARE(stored(s(m->name), cedar).toString(), QStringLiteral("CEDAR"));
+            return;
+        }
+        QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" updated succussfully")});
+        QCOMPARE(stored(s(m->name), oak).toString(), typed.toUpper());
+        QCOMPARE(mode_of(w), QStringLiteral("browse"));
     }
 
     void update_failures_keep_what_was_typed_data()
