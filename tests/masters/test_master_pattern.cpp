@@ -437,6 +437,57 @@ private slots:
         QCOMPARE(list()->topLevelItemCount(), 3);
     }
 
+    void search_texts_match_themselves_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        struct Case {
+            const char* tag;
+            const char* typed;
+            QStringList found;
+        };
+        // Stored: ABC, A_C, 50% OFF, 500 OFF, BACK\SLASH, BACKXSLASH.
+        const Case cases[] = {
+            {"underscore", "A_C", {"A_C"}},
+            {"underscore in small letters", "a_c", {"A_C"}},
+            {"plain prefix", "A", {"ABC", "A_C"}},
+            {"percent", "50%", {"50% OFF"}},
+            {"digits", "50", {"50% OFF", "500 OFF"}},
+            {"percent alone", "%", {}},
+            {"underscore alone", "_", {}},
+            {"backslash", "BACK\\", {"BACK\\SLASH"}},
+            {"backslash and more", "back\\s", {"BACK\\SLASH"}},
+            {"backslash alone", "\\", {}},
+        };
+        for (int i = 0; i < 3; ++i)
+            for (const Case& c : cases)
+                QTest::addRow("%s %s", kMasters[i].window, c.tag) << i << QString::fromLatin1(c.typed) << c.found;
+    }
+    void search_texts_match_themselves()
+    {
+        fetch();
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        for (const char* n : {"ABC", "A_C", "50% OFF", "500 OFF", "BACK\\SLASH", "BACKXSLASH"})
+            add_row(QString::fromLatin1(n));
+        add_row(QStringLiteral("A_C ELSEWHERE"), QStringLiteral("XYZ"));
+        open();
+        test::type(search(), typed);
+        QStringList names = list_texts(list());
+        names.sort();
+        QCOMPARE(names, found);
+        // Leaving the search box shows the match, or says that there is none.
+        test::focus(button("cmdAdd"));
+        if (found.isEmpty()) {
+            QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" Not Found")});
+            QVERIFY(name()->text().isEmpty());
+        } else {
+            QVERIFY(test::messages().seen.isEmpty());
+            QVERIFY2(found.contains(name()->text()), qPrintable(name()->text()));
+        }
+    }
+
     void down_and_backspace_move_between_box_and_list_data() { windows_data(); }
     void down_and_backspace_move_between_box_and_list()
     {
