@@ -225,8 +225,11 @@ void LineGrid::wire()
     txtNarration.on_lost_focus(guard([this](int i) { narration_lost_focus(i); }));
     for (Column c : {Qty, Rate, DisPer, DisVal, TaxPer, TaxVal})
         text_array(c)->on_change(guard([this](int i) { calc_line(i); }));
-    for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal})
+    for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal}) {
         text_array(c)->on_key_press([](int, int& key) { decimal_key_filter(key); });
+        // Pasted or dropped text passes the same filter.
+        text_array(c)->on_insert([](int, int& key) { decimal_key_filter(key); });
+    }
     connect(ProdScrollbar, &QScrollBar::valueChanged, this, [this](int value) {
         inner_top_ = -value;
         apply_inner_frame();
