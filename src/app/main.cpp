@@ -9,9 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orbisk"));
-    QApplication::setOrganizationName(QStringLiteral("Orbisk"));
-    QApplication::setApplicationDisplayName(orbisk::ui::program_title());
+    set_program_names();
     register_all_windows();
     try {
         orbisk::ui::show_window(QStringLiteral("frmLogin"));

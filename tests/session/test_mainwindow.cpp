@@ -1,11 +1,14 @@
 // The main window: menus, the administrator-only entry, quitting, single windows.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
 
+#include "app/windows.h"
 #include "fixture.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
@@ -60,6 +63,45 @@ private slots:
         mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
         QCOMPARE(mdi->windowTitle(), QStringLiteral("Tavrin - Corvalent"));
         QCOMPARE(child<QLabel>(mdi, QStringLiteral("Panels(1)"))->text(), QStringLiteral("Login Details :TOLO"));
+    }
+
+    // The window manager appends the application's display name to every caption once one
+    // is set ("Tavrin - Corvalent — Ledgora"): the program sets none.
+    void the_caption_is_the_main_windows_own()
+    {
+        set_program_names();
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+        QCoreApplication::setApplicationName(name);
+        test::sign_in();
+        mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+        QCOMPARE(mdi->windowTitle(), QStringLiteral("Tavrin - Corvalent"));
+        QCOMPARE(mdi->windowHandle()->title(), QStringLiteral("Tavrin - Corvalent"));
+    }
+
+    void child_windows_carry_their_captions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bill") << "frmSales" << "Form1";
+        QTest::newRow("purchase") << "frmPurchase" << "Purchase Entry";
+        QTest::newRow("customer") << "frmCustomer" << "Customer Details";
+        QTest::newRow("supplier") << "frmSupplier" << "Supplier Details";
+        QTest::newRow("sales list") << "Dialog_SalesRetrive" << "Sales List";
+    }
+    void child_windows_carry_their_captions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        test::sign_in();
+        mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+        QWidget* w = test::open(window);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(sub->windowTitle(), caption);
     }
 
     void menus_show_and_hide_as_given_data()
