@@ -99,10 +99,11 @@ QWidget* show_window(const QString& name)
     if (reg().area && !w->property(kStandaloneProperty).toBool()) {
         QMdiSubWindow* sub = reg().area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        // A window of fixed size keeps its controls where its layout puts them from the top
-        // left corner when the main window's children are maximised.
-        if (w->minimumSize() == w->maximumSize() && sub->layout())
-            sub->layout()->setAlignment(w, Qt::AlignLeft | Qt::AlignTop);
+        // Maximised (the main window's children are maximised together), a window of fixed
+        // size stands in the top left corner of its frame as it does when not maximised,
+        // rather than in the middle under a blank band.
+        if (sub->layout())
+            sub->layout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         sub->setWindowTitle(w->windowTitle());
         QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     }
