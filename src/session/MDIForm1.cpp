@@ -57,19 +57,21 @@ protected:
             return false;
         const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(ke->key())));
         QAbstractButton* button = child_button(key);
-        QAction* entry = button ? nullptr : menu_entry(key);
-        if (!button && !entry)
+        bool hidden_only = false;
+        QAction* entry = button ? nullptr : menu_entry(key, hidden_only);
+        if (!button && !entry && !hidden_only)
             return false;
         if (ev->type() == QEvent::ShortcutOverride) {
             // The key comes to us as a key press instead of going to the menu bar's shortcuts.
             ev->accept();
             return true;
         }
+        // The letter of an entry the window keeps hidden does nothing.
         if (button)
             press(button);
-        else if (entry->menu())
+        else if (entry && entry->menu())
             main_->menuBar()->setActiveAction(entry);
-        else
+        else if (entry)
             entry->trigger();
         return true;
     }
@@ -86,12 +88,17 @@ private:
                 return b;
         return nullptr;
     }
-    QAction* menu_entry(const QKeySequence& key) const
+    // The shown entry of the menu bar with that letter; hidden_only tells that only entries
+    // the window keeps hidden have it.
+    QAction* menu_entry(const QKeySequence& key, bool& hidden_only) const
     {
         const auto entries = main_->menuBar()->actions();
         for (QAction* a : entries)
-            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == key)
-                return a;
+            if (QKeySequence::mnemonic(a->text()) == key) {
+                if (a->isVisible() && a->isEnabled())
+                    return a;
+                hidden_only = true;
+            }
         return nullptr;
     }
     static void press(QAbstractButton* b)

@@ -233,6 +233,7 @@ private slots:
 
         QTest::newRow("no window, Alt+S: the Setting menu") << "" << false << int(Qt::Key_S) << "menu:mnuSetting";
         QTest::newRow("no window, Alt+R: the Reports menu") << "" << false << int(Qt::Key_R) << "menu:mnuReports";
+        QTest::newRow("no window, Alt+K: the hidden KOT menu does nothing") << "" << false << int(Qt::Key_K) << "menu:";
         QTest::newRow("no window, Alt+Q: Quit asks")
             << "" << false << int(Qt::Key_Q) << "message:Do You Want To Shut Down Orbisk Package";
     }

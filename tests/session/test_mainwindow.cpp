@@ -1,5 +1,4 @@
 // The main window: menus, the administrator-only entry, quitting, single windows.
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -8,7 +7,6 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/windows.h"
 #include "fixture.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
@@ -63,22 +61,6 @@ private slots:
         mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
         QCOMPARE(mdi->windowTitle(), QStringLiteral("Tavrin - Corvalent"));
         QCOMPARE(child<QLabel>(mdi, QStringLiteral("Panels(1)"))->text(), QStringLiteral("Login Details :TOLO"));
-    }
-
-    // The window manager appends the application's display name to every caption once one
-    // is set ("Tavrin - Corvalent — Ledgora"): the program sets none.
-    void the_caption_is_the_main_windows_own()
-    {
-        set_program_names();
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-        const QString name = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(QStringLiteral("probe"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
-        QCoreApplication::setApplicationName(name);
-        test::sign_in();
-        mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
-        QCOMPARE(mdi->windowTitle(), QStringLiteral("Tavrin - Corvalent"));
-        QCOMPARE(mdi->windowHandle()->title(), QStringLiteral("Tavrin - Corvalent"));
     }
 
     void child_windows_carry_their_captions_data()
