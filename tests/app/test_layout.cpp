@@ -230,6 +230,8 @@ private slots:
         QTest::newRow("purchase after the sales list") << "Dialog_SalesRetrive" << "frmPurchase";
         QTest::newRow("customer after the invoice") << "frmCryInvoice" << "frmCustomer";
         QTest::newRow("product type after the invoice") << "frmCryInvoice" << "frmProductType";
+        QTest::newRow("the invoice after the sales list") << "Dialog_SalesRetrive" << "frmCryInvoice";
+        QTest::newRow("the sales list after the invoice") << "frmCryInvoice" << "Dialog_SalesRetrive";
     }
     // The main window's children are maximised together: a window of fixed size then stands in
     // the top left corner of its frame, as it does when it is not maximised.
@@ -247,8 +249,10 @@ private slots:
         test::open(window);
         QVERIFY(sub->isMaximized());
         screenshot(sub, window + QStringLiteral("-maximised"));
-        QCOMPARE(w->geometry().topLeft(), sub->contentsRect().topLeft());
-        QVERIFY(sub->contentsRect().contains(w->geometry()) || w->width() >= sub->contentsRect().width());
+        if (w->minimumSize() == w->maximumSize())
+            QCOMPARE(w->geometry().topLeft(), sub->contentsRect().topLeft());
+        else
+            QCOMPARE(w->geometry(), sub->contentsRect());  // a window that can grow fills its frame
     }
 };
 

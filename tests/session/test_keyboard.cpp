@@ -277,9 +277,12 @@ private slots:
             else
                 QFAIL("unknown effect");
         }
-        if (what != QLatin1String("menu"))
+        if (what != QLatin1String("menu")) {
+            // Neither a menu nor the menu bar took the keyboard (Alt released after the letter).
             QVERIFY(!mdi->menuBar()->activeAction() || !mdi->menuBar()->activeAction()->menu() ||
                     !mdi->menuBar()->activeAction()->menu()->isVisible());
+            QVERIFY(!qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        }
     }
 };
 

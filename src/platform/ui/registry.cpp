@@ -101,8 +101,8 @@ QWidget* show_window(const QString& name)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // Maximised (the main window's children are maximised together), a window of fixed
         // size stands in the top left corner of its frame as it does when not maximised,
-        // rather than in the middle under a blank band.
-        if (sub->layout())
+        // rather than in the middle under a blank band. A window that can grow fills it.
+        if (w->minimumSize() == w->maximumSize() && sub->layout())
             sub->layout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         sub->setWindowTitle(w->windowTitle());
         QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
