@@ -160,6 +160,20 @@ private slots:
         QCOMPARE(name->currentText(), QStringLiteral("TEA"));
     }
 
+    // Closing the active window gives the keyboard to the window under it.
+    void closing_a_window_gives_the_keyboard_to_the_one_under_it()
+    {
+        open_main();
+        menu(QStringLiteral("mnuBillEntry"));
+        menu(QStringLiteral("mnuCustomer"));
+        key(Qt::Key_L, Qt::AltModifier);
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmCustomer")));
+        QCOMPARE(active_name(), QStringLiteral("frmSales"));
+        QCOMPARE(focus_name(), QStringLiteral("cmdAdd"));
+        key(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(focus_name(), QStringLiteral("cmbProdCode(0)"));
+    }
+
     // A list handing a bill over brings the bill window forward with the keyboard.
     void a_list_hands_over_with_the_keyboard()
     {
