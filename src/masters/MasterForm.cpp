@@ -643,6 +643,12 @@ void MasterForm::load()
         if (settings_.show_newest_on_load)
             show_newest();
     });
+    // The window opens with the focus on the first control of that order that can take it.
+    for (QWidget* c : chain)
+        if (c->isEnabled() && c->isVisibleTo(this)) {
+            c->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 void MasterForm::size_master_form()

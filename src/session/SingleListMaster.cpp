@@ -59,7 +59,7 @@ SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
         auto* l = new QLabel(text, frame_main);
         l->setObjectName(name);
         set_entry_font(l);
-        l->setGeometry(rect_twips(1200, top, 1680, 405));
+        l->setGeometry(rect_twips(960, top, 1920, 405));
         return l;
     };
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Entry No"), 360);
@@ -151,7 +151,7 @@ void SingleListMaster::add_entry_box(const QString& label_name, const QString& l
     auto* l = new QLabel(label_text, frame_main);
     l->setObjectName(label_name);
     set_entry_font(l);
-    l->setGeometry(rect_twips(1200, next_row_top_, 1680, 405));
+    l->setGeometry(rect_twips(960, next_row_top_, 1920, 405));
     box->setParent(frame_main);
     set_entry_font(box);
     box->setGeometry(rect_twips(2880, next_row_top_, 3495, 405));
