@@ -128,6 +128,14 @@ private:
 
 // ------------------------------------------------------------------ the report
 
+// Rows handed to the layout in place of what the data step reads: a data member's or a
+// lookup's name, its column names and its rows (each row its values in column order).
+struct TableRows {
+    QString name;
+    QStringList columns;
+    std::vector<QVariantList> rows;
+};
+
 struct Definition;
 struct Layout;
 
@@ -156,6 +164,10 @@ public:
     // before showing the report. Returns the number of pages.
     int prepare();
     int page_count();
+    // Lays the report out over the given rows instead of reading them: the rows of its one
+    // data member (named as in the definition) and of its lookups. Used to check layouts and
+    // totals without a database; a later discard_saved_data reads from the database again.
+    void use_tables(const TableRows& rows, const std::vector<TableRows>& lookups = {});
     // The rows of the report's root data member (reads the data when not read yet).
     int record_count();
     // Paints the prepared pages on a printer (or the viewer's preview printer), one

@@ -84,6 +84,8 @@ Control parse_control(const QJsonObject& o, const Definition& def, const QString
         c.kind = Control::Kind::Sum;
     else if (type == QLatin1String("count"))
         c.kind = Control::Kind::Count;
+    else if (type == QLatin1String("running"))
+        c.kind = Control::Kind::Running;
     else if (type == QLatin1String("line"))
         c.kind = Control::Kind::Line;
     else if (type == QLatin1String("box"))
@@ -102,6 +104,13 @@ Control parse_control(const QJsonObject& o, const Definition& def, const QString
     if (o.contains(QLatin1String("data")))
         c.member = o.value(QLatin1String("data")).toString();
     c.param = o.value(QLatin1String("param")).toString();
+    if (o.contains(QLatin1String("less")))
+        split_field(o.value(QLatin1String("less")).toString(), c.less_member, c.less_column);
+    const QJsonValue start = o.value(QLatin1String("start"));
+    if (start.isString())
+        split_field(start.toString(), c.start_member, c.start_column);
+    else
+        c.start_number = start.toDouble(0);
     c.font = parse_font(o.value(QLatin1String("font")), def.font, file);
     c.color = parse_color(o.value(QLatin1String("color")), Qt::black, file);
     const QString align = o.value(QLatin1String("align")).toString().toLower();
@@ -121,6 +130,8 @@ Control parse_control(const QJsonObject& o, const Definition& def, const QString
 
     if (c.kind == Control::Kind::Field && c.column.isEmpty() && c.param.isEmpty())
         bad_definition(file, QStringLiteral("the field \"%1\" in %2 names no \"field\" or \"param\"").arg(c.name, where));
+    if (c.kind == Control::Kind::Running && c.column.isEmpty() && c.less_column.isEmpty())
+        bad_definition(file, QStringLiteral("the running total \"%1\" in %2 names no \"field\" or \"less\"").arg(c.name, where));
     if (c.kind == Control::Kind::Sum && c.column.isEmpty())
         bad_definition(file, QStringLiteral("the sum \"%1\" in %2 names no \"field\"").arg(c.name, where));
     return c;
@@ -223,6 +234,7 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
     const QJsonObject sections = root.value(QLatin1String("sections")).toObject();
     def->report_header = parse_section(sections.value(QLatin1String("reportHeader")), *def, file, QStringLiteral("the report header"));
     def->page_header = parse_section(sections.value(QLatin1String("pageHeader")), *def, file, QStringLiteral("the page header"));
+    def->opening = parse_section(sections.value(QLatin1String("opening")), *def, file, QStringLiteral("the opening section"));
     def->detail = parse_section(sections.value(QLatin1String("detail")), *def, file, QStringLiteral("the detail"));
     def->page_footer = parse_section(sections.value(QLatin1String("pageFooter")), *def, file, QStringLiteral("the page footer"));
     def->report_footer = parse_section(sections.value(QLatin1String("reportFooter")), *def, file, QStringLiteral("the report footer"));

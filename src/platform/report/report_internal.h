@@ -58,13 +58,18 @@ struct FontSpec {
 };
 
 struct Control {
-    enum class Kind { Label, Field, Sum, Count, Line, Box };
+    enum class Kind { Label, Field, Sum, Count, Running, Line, Box };
     Kind kind = Kind::Label;
     QString name;
     QRectF at;  // twips, within the section
     QString text;
     QString member, column;  // field and sum: the data member (may be empty) and column
     QString param;           // field that shows a parameter's value
+    // running: the column taken off each row ("less") and the value it starts from ("start":
+    // a field, or a number in start_number)
+    QString less_member, less_column;
+    QString start_member, start_column;
+    double start_number = 0;
     FontSpec font;
     QColor color = Qt::black;
     Qt::Alignment align = Qt::AlignLeft;
@@ -82,6 +87,8 @@ struct Control {
     int level = -1;   // >= 0: a level of the data tree
     int lookup = -1;  // >= 0: a lookup
     int col = -1;
+    int less_level = -1, less_lookup = -1, less_col = -1;
+    int start_level = -1, start_lookup = -1, start_col = -1;
 };
 
 struct Section {
@@ -121,7 +128,7 @@ struct Definition {
     std::vector<DataMember> levels;  // root first, then each child level
     QString detail_member;
     std::vector<Group> groups;
-    Section report_header, page_header, detail, page_footer, report_footer;
+    Section report_header, page_header, opening, detail, page_footer, report_footer;
 };
 
 struct ParameterFactory {

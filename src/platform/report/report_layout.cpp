@@ -2,6 +2,7 @@
 // (read by the data step, or given in memory), with groups, totals and page numbers.
 #include <QDate>
 #include <QFontMetricsF>
+#include <map>
 #include <set>
 
 #include "platform/report/report_internal.h"
@@ -94,7 +95,18 @@ struct Placer {
             if ((c.kind == Control::Kind::Field && c.param.isEmpty()) || c.kind == Control::Kind::Sum)
                 resolve(c.member, c.column, c.level, c.lookup, c.col,
                         QStringLiteral("the control \"%1\"").arg(c.name.isEmpty() ? c.column : c.name));
-            else if (c.kind == Control::Kind::Count) {
+            else if (c.kind == Control::Kind::Running) {
+                const QString what = QStringLiteral("the running total \"%1\"").arg(c.name.isEmpty() ? c.column : c.name);
+                if (!c.column.isEmpty())
+                    resolve(c.member, c.column, c.level, c.lookup, c.col, what);
+                if (!c.less_column.isEmpty())
+                    resolve(c.less_member, c.less_column, c.less_level, c.less_lookup, c.less_col, what);
+                if (!c.start_column.isEmpty())
+                    resolve(c.start_member, c.start_column, c.start_level, c.start_lookup, c.start_col, what);
+                if (c.lookup >= 0 || c.less_lookup >= 0)
+                    throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: %2 runs over a lookup; it takes the columns of a data member.")
+                                          .arg(file, what));
+            } else if (c.kind == Control::Kind::Count) {
                 c.level = c.member.isEmpty() ? int(lay.levels.size()) - 1 : level_of(c.member);
                 if (c.level < 0)
                     throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the count \"%2\" names no data member of it.")
@@ -134,6 +146,42 @@ struct Placer {
             total += is_number(v) ? v.toDouble() : ui::val(v.toString());
         }
         return total;
+    }
+
+    // A running total: the start value, plus "field" less "less" of every row of the
+    // member from the first row up to this one (each member row once). Bands are placed in
+    // stream order, so each control keeps how far it has added.
+    struct Running {
+        int upto = -1;
+        int last = -1;
+        double total = 0;
+    };
+    mutable std::map<const Control*, Running> running_;
+
+    static double number_of(const QVariant& v) { return is_number(v) ? v.toDouble() : ui::val(v.toString()); }
+
+    double running(const Control& c, int row) const
+    {
+        const double start = c.start_col >= 0 ? number_of(value_at(c.start_level, c.start_lookup, c.start_col, 0)) : c.start_number;
+        const int level = c.col >= 0 ? c.level : c.less_level;
+        if (row < 0 || level < 0)
+            return start;
+        Running& st = running_[&c];
+        if (row < st.upto) {
+            st = Running{};
+        }
+        for (int i = st.upto + 1; i <= row && i < int(lay.stream.size()); ++i) {
+            const int r = lay.stream[size_t(i)][size_t(level)];
+            if (r < 0 || r == st.last)
+                continue;
+            st.last = r;
+            if (c.col >= 0)
+                st.total += number_of(value_at(c.level, -1, c.col, i));
+            if (c.less_col >= 0)
+                st.total -= number_of(value_at(c.less_level, -1, c.less_col, i));
+        }
+        st.upto = std::max(st.upto, row);
+        return start + st.total;
     }
 
     int count(const Control& c, int from, int to) const
@@ -227,6 +275,7 @@ struct Placer {
                     break;
                 case Control::Kind::Sum: it.text = format_value(c, sum(c, from, to)); break;
                 case Control::Kind::Count: it.text = format_value(c, count(c, from, to)); break;
+                case Control::Kind::Running: it.text = format_value(c, running(c, row)); break;
                 default: break;
                 }
                 it.total_pages = it.text.contains(kTotalPagesMarker);
@@ -338,7 +387,7 @@ int Report::prepare()
     p.today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     // Fields find their columns now that the data's columns are known.
-    for (Section* s : {&def.report_header, &def.page_header, &def.detail, &def.page_footer, &def.report_footer})
+    for (Section* s : {&def.report_header, &def.page_header, &def.opening, &def.detail, &def.page_footer, &def.report_footer})
         p.resolve_section(*s);
     for (Group& g : def.groups) {
         p.resolve_section(g.header);
@@ -384,6 +433,7 @@ int Report::prepare()
     };
 
     p.start_page();
+    p.band(def.opening, -1, 0, n);
     std::vector<int> starts(size_t(G), 0);
     for (int i = 0; i < n; ++i) {
         const int b = break_at[size_t(i)];
@@ -411,6 +461,36 @@ int Report::prepare()
                 it.text.replace(kTotalPagesMarker, total);
     lay.laid_out = true;
     return int(lay.pages.size());
+}
+
+void Report::use_tables(const TableRows& rows, const std::vector<TableRows>& lookups)
+{
+    const Definition& def = *def_;
+    if (def.levels.size() != 1 || def.levels[0].name.compare(rows.name, Qt::CaseInsensitive) != 0)
+        throw ReportError(QStringLiteral("The report \"%1\" takes rows for one data member, and \"%2\" is not it.").arg(file_name_, rows.name));
+    auto table = [](const TableRows& t) {
+        Table out;
+        out.name = t.name;
+        for (const QString& c : t.columns)
+            out.cols_lower << c.toLower();
+        out.rows = t.rows;
+        return out;
+    };
+    auto lay = std::make_unique<Layout>();
+    lay->levels.push_back(table(rows));
+    for (const Lookup& l : def.lookups) {
+        Table t;
+        t.name = l.name;
+        for (const TableRows& given : lookups)
+            if (given.name.compare(l.name, Qt::CaseInsensitive) == 0)
+                t = table(given);
+        if (t.rows.size() > 1)
+            t.rows.resize(1);
+        lay->lookups.push_back(std::move(t));
+    }
+    for (int r = 0; r < int(rows.rows.size()); ++r)
+        lay->stream.push_back(StreamRow{r});
+    layout_ = std::move(lay);
 }
 
 int Report::page_count() { return prepare(); }
