@@ -4,6 +4,7 @@
 
 #include "billing/register.h"
 #include "masters/register.h"
+#include "reports/register.h"
 #include "session/register.h"
 
 void register_all_windows()
@@ -11,6 +12,7 @@ void register_all_windows()
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_reports_windows();
 }
 
 void set_program_names()
