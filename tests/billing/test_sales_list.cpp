@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "billing/Dialog_SalesRetrive.h"
@@ -40,7 +40,7 @@ class TestSalesList : public QObject {
     Q_OBJECT
 
     Dialog_SalesRetrive* open_list() { return test::open_as<Dialog_SalesRetrive>(QStringLiteral("Dialog_SalesRetrive")); }
-    QTreeWidget* view(QWidget* w) { return child<QTreeWidget>(w, QStringLiteral("ListView1")); }
+    QTreeView* view(QWidget* w) { return child<QTreeView>(w, QStringLiteral("ListView1")); }
     QComboBox* numbers(QWidget* w) { return child<QComboBox>(w, QStringLiteral("cmbDocNo")); }
     frmSales* bill_window() { return ui::loaded_window_as<frmSales>(QStringLiteral("frmSales")); }
     bool list_open() { return ui::loaded_window(QStringLiteral("Dialog_SalesRetrive")) != nullptr; }
@@ -70,11 +70,11 @@ private slots:
         QVERIFY(!reg->isVisible());
         QCOMPARE(reg->count(), 2);
         QCOMPARE(reg->itemText(1), QStringLiteral("Non-Chargable"));
-        QCOMPARE(view(w)->headerItem()->text(0), QStringLiteral("Entry No"));
-        QCOMPARE(view(w)->headerItem()->text(1), QStringLiteral("Bill No"));
-        QCOMPARE(view(w)->headerItem()->text(2), QStringLiteral("Bill Date"));
+        QCOMPARE(test::headings(view(w)).value(0), QStringLiteral("Entry No"));
+        QCOMPARE(test::headings(view(w)).value(1), QStringLiteral("Bill No"));
+        QCOMPARE(test::headings(view(w)).value(2), QStringLiteral("Bill Date"));
         // An empty table: an empty list and an empty number box.
-        QCOMPARE(view(w)->topLevelItemCount(), 0);
+        QCOMPARE(test::rows_read(view(w)), 0);
         QCOMPARE(numbers(w)->count(), 0);
         QCOMPARE(QApplication::focusWidget(), view(w));
     }
@@ -88,7 +88,7 @@ private slots:
         auto* w = open_list();
         QCOMPARE(test::list_texts(view(w), 1), (QStringList{"5", "2", "9", "7"}));  // the database's order
         QCOMPARE(test::list_texts(view(w), 0), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(view(w)->topLevelItem(0)->text(2), QStringLiteral("05/03/2026 10:15:30"));
+        QCOMPARE(test::cell_text(view(w), 0, 2), QStringLiteral("05/03/2026 10:15:30"));
         QStringList offered;
         for (int i = 0; i < numbers(w)->count(); ++i)
             offered << numbers(w)->itemText(i);
@@ -117,12 +117,12 @@ private slots:
         add_bill(3);
         const qint64 twelve = add_bill(12, QStringLiteral("ZZZ"));
         auto* w = open_list();
-        view(w)->setCurrentItem(view(w)->topLevelItem(0));
+        view(w)->setCurrentIndex(view(w)->model()->index(0, 0));
         if (!typed.isEmpty())
             test::type(numbers(w), typed);
         // Leaving the number box narrows nothing.
         test::focus(view(w));
-        QCOMPARE(view(w)->topLevelItemCount(), 2);
+        QCOMPARE(test::rows_read(view(w)), 2);
         test::click(child<QPushButton>(w, QStringLiteral("cmdView")));
         if (found) {
             QVERIFY(test::messages().seen.isEmpty());
@@ -135,8 +135,8 @@ private slots:
             QCOMPARE(test::messages().last_icon(), ui::Icon::None);
             QVERIFY(list_open());
             QVERIFY(!bill_window());
-            QCOMPARE(view(w)->topLevelItemCount(), 2);
-            QCOMPARE(view(w)->currentItem(), view(w)->topLevelItem(0));
+            QCOMPARE(test::rows_read(view(w)), 2);
+            QCOMPARE(view(w)->currentIndex().row(), 0);
             QCOMPARE(numbers(w)->currentText(), typed);
         }
     }
