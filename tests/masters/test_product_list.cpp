@@ -4,10 +4,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "fixture.h"
+#include "lists.h"
 #include "masters_support.h"
 #include "platform/ui/registry.h"
 #include "ui_driver.h"
@@ -19,7 +20,7 @@ using test::child;
 class TestProductList : public QObject {
     Q_OBJECT
     QWidget* w = nullptr;
-    QTableWidget* grid() { return child<QTableWidget>(w, QStringLiteral("DataGrid1")); }
+    QTableView* grid() { return child<QTableView>(w, QStringLiteral("DataGrid1")); }
     QLineEdit* search() { return child<QLineEdit>(w, QStringLiteral("txtSearch")); }
     QLineEdit* barcode() { return child<QLineEdit>(w, QStringLiteral("txtBarcodeSearch")); }
 
@@ -29,10 +30,7 @@ class TestProductList : public QObject {
     }
     QStringList codes()
     {
-        QStringList c;
-        for (int r = 0; r < grid()->rowCount(); ++r)
-            c << grid()->item(r, 0)->text();
-        return c;
+        return test::list_texts(grid(), 0);
     }
     void open()
     {
@@ -45,8 +43,8 @@ class TestProductList : public QObject {
         QRect r = grid()->viewport()->rect();
         QPoint at(r.width() / 2, r.height() - 2);  // below the rows when there are few
         if (row >= 0) {
-            grid()->setCurrentCell(row, 1);
-            at = grid()->visualItemRect(grid()->item(row, 1)).center();
+            grid()->setCurrentIndex(grid()->model()->index(row, 1));
+            at = grid()->visualRect(grid()->model()->index(row, 1)).center();
         }
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
         test::settle();
@@ -70,15 +68,12 @@ private slots:
     {
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Product List"));
-        QCOMPARE(grid()->columnCount(), 4);
-        QStringList headers;
-        for (int c = 0; c < 4; ++c)
-            headers << grid()->horizontalHeaderItem(c)->text().toLower();
-        QCOMPARE(headers, (QStringList{"prodcode", "prodname", "prodtype", "mrp"}));
+        QCOMPARE(grid()->model()->columnCount(), 4);
+        QCOMPARE(test::headings(grid()).join(u',').toLower().split(u','), (QStringList{"prodcode", "prodname", "prodtype", "mrp"}));
         QStringList c = codes();
         c.sort();
         QCOMPARE(c, (QStringList{"B100", "C3", "RE7"}));
-        QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("25.5"));
+        QCOMPARE(test::cell_text(grid(), 0, 3), QStringLiteral("25.5"));
     }
 
     void search_over_names_and_codes_data()
@@ -108,9 +103,9 @@ private slots:
         open();
         test::type(barcode(), QStringLiteral("RE"));
         // After "E" the grid holds the items whose code is "R": none.
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid()), 0);
         test::type(barcode(), QStringLiteral("7"));
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid()), 0);
         test::press(barcode(), Qt::Key_Return);
         QCOMPARE(codes(), QStringList{"RE7"});
         // Backspace searches the text as it stood, blanks around it removed.
@@ -121,7 +116,7 @@ private slots:
         // Another company's code is never found.
         test::retype(barcode(), QStringLiteral("RE9"));
         test::press(barcode(), Qt::Key_Return);
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid()), 0);
     }
 
     void double_click_hands_the_item_over_data()
