@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 
 #include "billing/Dialog_SalesRetrive.h"
 #include "billing/frmSales.h"
 #include "fixture.h"
 #include "lists.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -163,6 +165,65 @@ private slots:
         QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
         QVERIFY(list_open());
         QVERIFY(!bill_window());
+    }
+
+    // A shop's list is longer than one page: opening reads the first page only, and the
+    // rest comes as the list scrolls, every bill once, in the list's order.
+    void a_long_list_scrolls_to_its_last_bill_and_opens_it()
+    {
+        const int n = 450;
+        QList<qint64> keys;
+        for (int i = 0; i < n; ++i)  // numbers in another order than the keys
+            keys << add_bill((i * 7) % n + 1, i % 2 ? QStringLiteral("TOLO") : QStringLiteral("ZZZ"));
+        auto* w = open_list();
+        auto* rows = qobject_cast<data::PagedModel*>(view(w)->model());
+        QVERIFY(rows);
+        QVERIFY(n > rows->page_rows());
+        QVERIFY(test::rows_read(view(w)) < n);
+        QCOMPARE(test::scroll_to_end(view(w)), n);
+        QCOMPARE(test::cell_text(view(w), n - 1, 0), QString::number(keys.last()));
+        QStringList all = test::list_texts(view(w), 0);
+        all.removeDuplicates();
+        QCOMPARE(all.size(), n);
+
+        // The number box offers our company's numbers, ascending, a page at a time too.
+        auto* offered = numbers(w);
+        QVERIFY(offered->count() < n / 2 + 1);
+        QStringList mine;
+        for (int i = 1; i < n; i += 2)
+            mine << QString::number((i * 7) % n + 1);
+        std::sort(mine.begin(), mine.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(test::list_texts(offered->view(), 0), mine);
+
+        test::dbl_click_row(view(w), n - 1);
+        QVERIFY(!list_open());
+        QVERIFY(bill_window());
+        QCOMPARE(entry_on_screen(), QString::number(keys.last()));
+    }
+
+    // Show All orders by number over pages, bills without a number included once each.
+    void show_all_keeps_the_number_order_over_pages()
+    {
+        const int n = 430;
+        for (int i = 0; i < n; ++i)
+            add_bill((i * 7) % 215 + 1, QStringLiteral("TOLO"), i < 215 ? QStringLiteral("Sales Register")
+                                                                       : QStringLiteral("Non-Chargable"));
+        const qint64 a = add_bill(1, QStringLiteral("TOLO"), QStringLiteral("Counter"));
+        const qint64 b = add_bill(2, QStringLiteral("TOLO"), QStringLiteral("Counter"));
+        test::execute(QStringLiteral("update Sales_Header_Tbl set DocNo = null where SalesENum in (?, ?)"), {a, b});
+        auto* w = open_list();
+        test::click(child<QPushButton>(w, QStringLiteral("cmdShowAll")));
+        QVERIFY(test::rows_read(view(w)) < n);
+        QCOMPARE(test::scroll_to_end(view(w)), n + 2);
+        const QStringList keys = test::list_texts(view(w), 0);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), n + 2);
+        QStringList numbers = test::list_texts(view(w), 1);
+        numbers.removeAll(QString());
+        QCOMPARE(numbers.size(), n);
+        for (int i = 1; i < numbers.size(); ++i)
+            QVERIFY2(numbers[i - 1].toInt() <= numbers[i].toInt(), qPrintable(numbers[i]));
+        QCOMPARE(numbers.first(), QStringLiteral("1"));
+        QCOMPARE(numbers.last(), QStringLiteral("215"));
     }
 
     // The bill window's Retrive opens the list and closes itself; the bill picked comes

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QSet>
 #include <QtTest>
 
 #include "fixture.h"
@@ -96,6 +97,83 @@ private slots:
             test::retype(search(), QString());
         QCOMPARE(this->codes(), codes);
         QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    // An item is found by any part of its name, also one within a word, on both engines,
+    // and what is typed matches itself: no wildcard, quote or escape character means more.
+    void search_texts_match_themselves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("middle of a word") << "HITE BR" << QStringList{"B100"};
+        QTest::newRow("middle, other case") << "ead ro" << QStringList{"C3"};
+        QTest::newRow("percent alone") << "%" << QStringList{"P1"};
+        QTest::newRow("percent in a part") << "0% OF" << QStringList{"P1"};
+        QTest::newRow("underscore alone") << "_" << QStringList{"U1"};
+        QTest::newRow("underscore in a part") << "a_c" << QStringList{"U1"};
+        QTest::newRow("backslash alone") << "\\" << QStringList{"S1"};
+        QTest::newRow("backslash in a part") << "K\\S" << QStringList{"S1"};
+        QTest::newRow("quotes") << "\"HI\"" << QStringList{"Q1"};
+        QTest::newRow("a quote alone") << "'" << QStringList{"Q2"};
+        QTest::newRow("search words") << "OR NOT" << QStringList{"W1"};
+        QTest::newRow("a code part") << "00" << QStringList{"B100"};
+    }
+    void search_texts_match_themselves()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, codes);
+        add_item(QStringLiteral("P1"), QStringLiteral("50% OFF SOAP"));
+        add_item(QStringLiteral("U1"), QStringLiteral("A_C MIX"));
+        add_item(QStringLiteral("U2"), QStringLiteral("ABC MIX"));
+        add_item(QStringLiteral("S1"), QStringLiteral("BACK\\SLASH"));
+        add_item(QStringLiteral("S2"), QStringLiteral("BACKSLASH"));
+        add_item(QStringLiteral("Q1"), QStringLiteral("SAY \"HI\""));
+        add_item(QStringLiteral("Q2"), QStringLiteral("TOM'S JAM"));
+        add_item(QStringLiteral("W1"), QStringLiteral("THIS OR NOT"));
+        open();
+        test::type(search(), text);
+        QCOMPARE(this->codes(), codes);
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    // More items than one page: the grid reads on as it scrolls, in name order for a
+    // search, and the last item can be picked.
+    void a_long_list_scrolls_to_its_last_item_and_hands_it_over()
+    {
+        const int n = 430;
+        for (int i = 0; i < n; ++i)
+            add_item(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("SOAP %1").arg((i * 7) % n, 3, 10, QLatin1Char('0')));
+        open();
+        QVERIFY(test::rows_read(grid()) < n);
+        QCOMPARE(test::scroll_to_end(grid()), n + 3);
+        test::type(search(), QStringLiteral("oap"));
+        QVERIFY(test::rows_read(grid()) < n);
+        QCOMPARE(test::scroll_to_end(grid()), n);
+        const QStringList names = test::list_texts(grid(), 1);
+        QStringList sorted = names;
+        sorted.sort();
+        QCOMPARE(names, sorted);
+        QCOMPARE(names.last(), QStringLiteral("SOAP %1").arg(n - 1));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), n);
+        double_click_row(n - 1);
+        QWidget* items = ui::loaded_window(QStringLiteral("frmCustomerProductList"));
+        QVERIFY(items);
+        QCOMPARE(child<QLineEdit>(items, QStringLiteral("txtProdName"))->text(), QStringLiteral("SOAP %1").arg(n - 1));
+        QVERIFY(!ui::loaded_window(QStringLiteral("DialogViewProducts")));
+    }
+
+    // The search index follows the items as they are renamed and removed.
+    void the_search_follows_changed_items()
+    {
+        test::execute(QStringLiteral("update CustomerProductList set ProdName = ? where ProdCode = ?"),
+                      {QStringLiteral("BROWN LOAF"), QStringLiteral("B100")});
+        test::execute(QStringLiteral("delete from CustomerProductList where ProdCode = ?"), {QStringLiteral("C3")});
+        open();
+        test::type(search(), QStringLiteral("bread"));
+        QCOMPARE(codes(), QStringList{});
+        test::retype(search(), QStringLiteral("own lo"));
+        QCOMPARE(codes(), QStringList{"B100"});
     }
 
     void barcode_box_searches_the_text_before_each_key()
