@@ -143,6 +143,25 @@ private slots:
         QVERIFY(ui::loaded_window(QStringLiteral("probeList")));
     }
 
+    // The list keeps reading its pages from the connection it was filled on, whatever
+    // becomes of the shared one meanwhile (replaced, and that one even closed).
+    void a_long_list_reads_on_after_the_shared_connection_is_replaced()
+    {
+        const int n = 450;
+        for (int i = 1; i <= n; ++i)
+            add(i, QDateTime(QDate(2026, 3, 5), QTime(10, 0)), QStringLiteral("C"));
+        QVERIFY(list->fill_list(all));
+        QVERIFY(test::rows_read(view()) < n);
+        open_connection();
+        db_connection->close_now();
+        QCOMPARE(test::scroll_to_end(view()), n);
+        QCOMPARE(test::cell_text(view(), n - 1, 1), QString::number(n));
+        QVERIFY(test::messages().seen.isEmpty());
+        test::dbl_click_row(view(), n - 1);
+        QVERIFY(owner());
+        QCOMPARE(owner()->keys, QStringList{QString::number(n)});
+    }
+
     void a_refused_query_is_shown_and_leaves_the_list_empty()
     {
         add(1, QDateTime::currentDateTime(), QStringLiteral("A"));

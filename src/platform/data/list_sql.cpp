@@ -4,7 +4,7 @@
 
 namespace orbisk::data {
 
-Condition item_name_or_code_contains(const Connection& connection, const QString& typed)
+Condition item_name_or_code_contains(Connection& connection, const QString& typed)
 {
     const QString escape = QString::fromLatin1(kLikeEscape);
     if (typed.size() >= 3) {
@@ -13,8 +13,19 @@ Condition item_name_or_code_contains(const Connection& connection, const QString
             // as one quoted phrase, so its quotes and operators are only characters.
             QString phrase = typed;
             phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            return {QStringLiteral("ProdENum in (select rowid from ProductSearch where ProductSearch match ?)"),
-                    {QLatin1Char('"') + phrase + QLatin1Char('"')}};
+            phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
+            // A text that many items hold is found sooner by reading the items in name order
+            // until a page is full than by sorting every item the index finds; counting the
+            // index's first finds tells which case it is.
+            const int many = 5000;
+            const QVariant found = connection.scalar(
+                QStringLiteral("select count(*) from (select rowid from ProductSearch where ProductSearch match ? "
+                               "limit %1) q")
+                    .arg(many + 1),
+                {phrase});
+            if (found.toInt() <= many)
+                return {QStringLiteral("ProdENum in (select rowid from ProductSearch where ProductSearch match ?)"),
+                        {phrase}};
         }
         if (connection.engine() == Engine::PostgreSQL) {
             // The trigram indexes are over the columns as text; ILIKE compares as the columns do.
