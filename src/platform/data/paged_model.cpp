@@ -149,8 +149,10 @@ void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const
         text.chop(1);
     const Clauses c = find_clauses(text);
     QStringList order;
-    if (c.limit >= 0 || (c.order >= 0 && !plain_order(text.mid(c.order), order))) {
-        // An order the rows cannot be followed by: read by offset, in the query's own order.
+    whole_ = c.limit >= 0;
+    if (whole_ || (c.order >= 0 && !plain_order(text.mid(c.order), order))) {
+        // An order the rows cannot be followed by: read by offset, in the query's own order;
+        // a query that bounds its rows itself is read as it stands, in one go.
         by_offset_ = true;
         ordered_sql_ = text;
     } else {
@@ -196,6 +198,8 @@ void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const
 QString PagedModel::page_sql(QVariantList& params) const
 {
     params = params_;
+    if (whole_)
+        return ordered_sql_;
     if (by_offset_)
         return ordered_sql_ + QStringLiteral(" limit %1 offset %2").arg(page_).arg(rows_.size());
 
@@ -279,7 +283,7 @@ void PagedModel::read_page()
         got += n;
         if (n > 0)
             seg_has_last_ = true;
-        if (n < page_) {
+        if (n < page_ || whole_) {
             // This part is read to its end.
             if (by_offset_ || ++segment_ >= int(segments_.size()))
                 done_ = true;

@@ -9,7 +9,8 @@
 // Pages follow each other by the last row read ("keyset" paging): the query's trailing
 // `order by` of plain columns, then the key, which must be in the select list, unique and
 // never empty. A query without an order is read in key order; a query whose order is not
-// plain columns (an expression, `desc`) is read by offset, in its own order.
+// plain columns (an expression, `desc`) is read by offset, in its own order; one with a
+// `limit` of its own is read whole.
 //
 //     PagedModel m;
 //     m.set_columns({{"Entry No", "SalesENum", number}, {"Bill No", "DocNo", number}});
@@ -89,6 +90,7 @@ private:
     QString key_;
     QStringList order_;  // the order's columns before the key
     bool by_offset_ = false;
+    bool whole_ = false;   // the query has a limit of its own
     QString ordered_sql_;  // the query as given, for reading by offset
 
     std::vector<Segment> segments_;
