@@ -18,11 +18,18 @@ Condition item_name_or_code_contains(Connection& connection, const QString& type
             // until a page is full than by sorting every item the index finds; counting the
             // index's first finds tells which case it is.
             const int many = 5000;
-            const QVariant found = connection.scalar(
-                QStringLiteral("select count(*) from (select rowid from ProductSearch where ProductSearch match ? "
-                               "limit %1) q")
-                    .arg(many + 1),
-                {phrase});
+            QVariant found;
+            try {
+                found = connection.scalar(
+                    QStringLiteral("select count(*) from (select rowid from ProductSearch where ProductSearch match ? "
+                                   "limit %1) q")
+                        .arg(many + 1),
+                    {phrase});
+            } catch (const DbError&) {
+                // A database made before the index existed: the plain search still finds
+                // the same items (a failure of the database itself shows on that query).
+                found = many + 1;
+            }
             if (found.toInt() <= many)
                 return {QStringLiteral("ProdENum in (select rowid from ProductSearch where ProductSearch match ?)"),
                         {phrase}};
