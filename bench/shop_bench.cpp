@@ -715,9 +715,15 @@ void view_bill(const Shop& s)
         [&] {
             list = test::open(QStringLiteral("Dialog_SalesRetrive"));
             doc = number();
-            auto* box = child<QComboBox>(list, QStringLiteral("cmbDocNo"));
+            // The number as typed into the box (an editable list, or a box with completion).
+            QWidget* box = child<QWidget>(list, QStringLiteral("cmbDocNo"));
             test::focus(box);
-            box->setEditText(QString::number(doc));
+            if (auto* c = qobject_cast<QComboBox*>(box))
+                c->setEditText(QString::number(doc));
+            else if (auto* e = qobject_cast<QLineEdit*>(box))
+                e->setText(QString::number(doc));
+            else
+                die(QStringLiteral("cmbDocNo takes no text"));
             test::settle();
         },
         [&] { test::click(child<QAbstractButton>(list, QStringLiteral("cmdView"))); },
@@ -857,5 +863,7 @@ int main(int argc, char** argv)
                     .arg(o.postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"), s.size.describe()));
     test::close_windows();
     db_connection.reset();
+    if (!o.postgres)
+        QFile::remove(o.cache + QStringLiteral("/run.db"));  // the run's copy
     return 0;
 }
