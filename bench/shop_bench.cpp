@@ -67,8 +67,8 @@ double rss_mb()
     QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 // Lets the closed windows go and hands freed memory back, so the next figure starts clean.
@@ -514,9 +514,9 @@ void product_search(const Shop& s)
                                        "and (ProdName like ? or ProdCode like ?) order by ProdName limit 200");
     std::vector<double> keys, bare;
     Bare b(sql);
-    // Names, a middle part of a barcode, and two words of a name.
-    const QString code_part = shop::item_code(s.size.items / 3).mid(4, 5);
-    for (const QString& word : {QStringLiteral("butter"), QStringLiteral("masala"), code_part, QStringLiteral("gold 5")}) {
+    // Names, a middle piece of a barcode, and two words of a name.
+    const QString code_piece = shop::item_code(s.size.items / 3).mid(4, 5);
+    for (const QString& word : {QStringLiteral("butter"), QStringLiteral("masala"), code_piece, QStringLiteral("gold 5")}) {
         test::retype(search, QString());
         test::focus(search);
         QString typed;
@@ -624,7 +624,7 @@ void saving(const Shop& s)
         });
 
     // The bare form: the number test, the header with its key, the 20 lines in one statement,
-    // one transaction; every statement prepared once. Its own register keeps its numbers apart.
+    // one transaction; every statement prepared once. Its own register keeps its numbers away from the window's.
     data::ConnectionPtr conn = db_connection;
     QSqlDatabase db = conn->database();
     QSqlQuery check(db), head(db), key(db), lines(db);

@@ -44,7 +44,7 @@ const char* const kNouns[] = {
     "TURMERIC", "CHILLI",   "CORIANDER", "CUMIN",   "GARAM MASALA", "PEPPER", "CARDAMOM", "CLOVES",  "MUSTARD",   "OIL",
     "SOAP",     "SHAMPOO",  "TOOTHPASTE", "DETERGENT", "HANDWASH", "CLEANER", "DISHWASH", "FLOOR CLEANER", "CREAM", "LOTION",
     "JUICE",    "SQUASH",   "SODA",     "WATER",    "DAL",      "RAJMA",     "CHANA",    "POHA",     "OATS",      "CORNFLAKES"};
-const char* const kVariants[] = {"CLASSIC", "SPECIAL", "PREMIUM", "GOLD", "LITE", "EXTRA", "ORIGINAL",
+const char* const kVariants[] = {"CLASSIC", "DELUXE", "PREMIUM", "GOLD", "LITE", "EXTRA", "ORIGINAL",
                                  "FRESH",   "ROYAL",   "SUPER",   "MINI", "FAMILY"};
 const char* const kSizes[] = {"50G", "100G", "200G", "250G", "500G", "1KG", "2KG", "5KG", "500ML", "1L"};
 const char* const kTypes[] = {"DAIRY",    "BAKERY",  "CONFECTIONERY", "GRAINS",     "FLOUR",   "SWEETENERS", "BEVERAGES",
@@ -169,14 +169,14 @@ Size Size::at(double scale)
     Size s;
     if (scale == 1.0)
         return s;
-    auto part = [scale](int full, int least) { return std::max(least, int(std::lround(full * scale))); };
-    s.items = part(s.items, 200);
-    s.customers = part(s.customers, 50);
-    s.suppliers = part(s.suppliers, 5);
-    s.days = part(s.days, 2);
-    s.bills = part(s.bills, 20 * s.days);
+    auto scaled = [scale](int full, int least) { return std::max(least, int(std::lround(full * scale))); };
+    s.items = scaled(s.items, 200);
+    s.customers = scaled(s.customers, 50);
+    s.suppliers = scaled(s.suppliers, 5);
+    s.days = scaled(s.days, 2);
+    s.bills = scaled(s.bills, 20 * s.days);
     s.bills -= s.bills % s.days;
-    s.lines = std::max(part(s.lines, 10 * s.bills), s.bills + 100);
+    s.lines = std::max(scaled(s.lines, 10 * s.bills), s.bills + 100);
     return s;
 }
 
@@ -321,8 +321,8 @@ void generate(const orbisk::data::ConnectionPtr& conn, const Size& s)
             return double(rng.between(2, 5));
         if (u < 0.90)
             return double(rng.between(6, 12));
-        static const double parts[] = {0.25, 0.5, 0.75, 1.5, 2.5};
-        return parts[rng.below(5)];
+        static const double fractions[] = {0.25, 0.5, 0.75, 1.5, 2.5};
+        return fractions[rng.below(5)];
     };
 
     BulkInsert heads(conn, QStringLiteral("Sales_Header_Tbl"),
