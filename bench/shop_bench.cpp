@@ -268,6 +268,39 @@ QStringList psql_rows(const QString& sql)
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// A word index of the benchmark's own beside the item master, for the bare form of the
+// description search (a middle part of a name or a barcode, found through an index). The
+// windows never read it.
+void add_search_index(const data::ConnectionPtr& conn, bool postgres)
+{
+    if (postgres) {
+        conn->execute(QStringLiteral("create extension if not exists pg_trgm"));
+        conn->execute(QStringLiteral("create table bench_item_words as select ProdENum, ProdName::text as name, "
+                                     "ProdCode::text as code from CustomerProductList"));
+        conn->execute(QStringLiteral("create index bench_item_words_name on bench_item_words using gin (name gin_trgm_ops)"));
+        conn->execute(QStringLiteral("create index bench_item_words_code on bench_item_words using gin (code gin_trgm_ops)"));
+    } else {
+        conn->execute(QStringLiteral("create virtual table bench_item_words using fts5(ProdName, ProdCode, "
+                                     "content='CustomerProductList', content_rowid='ProdENum', tokenize='trigram')"));
+        conn->execute(QStringLiteral("insert into bench_item_words(bench_item_words) values('rebuild')"));
+    }
+}
+
+// The bare search for a typed text: through the word index from three characters on, which
+// is where a word index starts to help; a scan in name order for shorter texts.
+QString bare_search_sql(bool postgres, int typed)
+{
+    const QString columns = QStringLiteral("select p.ProdCode, p.ProdName, p.ProdType, p.MRP from CustomerProductList p ");
+    if (typed < 3)
+        return columns + QStringLiteral("where p.CompanyCode = ? and (p.ProdName like ? or p.ProdCode like ?) "
+                                        "order by p.ProdName limit 200");
+    if (postgres)
+        return columns + QStringLiteral("where p.CompanyCode = ? and p.ProdENum in (select ProdENum from bench_item_words "
+                                        "where name ilike ? or code ilike ?) order by p.ProdName limit 200");
+    return columns + QStringLiteral("where p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
+                                    "where bench_item_words match ? and ? is not null) order by p.ProdName limit 200");
+}
+
 void make_shop(const QString& dsn, const shop::Size& size, bool postgres)
 {
     std::printf("Making the shop (%s)\n", qPrintable(size.describe()));
@@ -278,6 +311,7 @@ void make_shop(const QString& dsn, const shop::Size& size, bool postgres)
         if (postgres)
             conn->execute(QStringLiteral("set synchronous_commit = off"));  // the making only
         shop::generate(conn, size);
+        add_search_index(conn, postgres);
         if (postgres)
             conn->execute(QStringLiteral("vacuum analyze"));  // as the server's autovacuum leaves it
     }
@@ -510,10 +544,8 @@ void product_search(const Shop& s)
 {
     QWidget* w = test::open(QStringLiteral("DialogViewProducts"));
     auto* search = child<QLineEdit>(w, QStringLiteral("txtSearch"));
-    const QString sql = QStringLiteral("select ProdCode, ProdName, ProdType, MRP from CustomerProductList where CompanyCode = ? "
-                                       "and (ProdName like ? or ProdCode like ?) order by ProdName limit 200");
     std::vector<double> keys, bare;
-    Bare b(sql);
+    Bare scan(bare_search_sql(s.postgres, 1)), indexed(bare_search_sql(s.postgres, 3));
     // Names, a middle piece of a barcode, and two words of a name.
     const QString code_piece = shop::item_code(s.size.items / 3).mid(4, 5);
     for (const QString& word : {QStringLiteral("butter"), QStringLiteral("masala"), code_piece, QStringLiteral("gold 5")}) {
@@ -527,8 +559,15 @@ void product_search(const Shop& s)
                 test::settle();
             }));
             const QString pattern = QLatin1Char('%') + typed + QLatin1Char('%');
-            const QVariantList params{shop::company(), pattern, pattern};
-            b.run(params, 200);
+            QString phrase = typed;
+            phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
+            const bool long_enough = typed.size() >= 3;
+            Bare& b = long_enough ? indexed : scan;
+            const QVariantList params = long_enough && !s.postgres ? QVariantList{shop::company(), phrase, phrase}
+                                                                   : QVariantList{shop::company(), pattern, pattern};
+            if (b.run(params, 200) == 0)
+                die(QStringLiteral("the bare search finds nothing for ") + typed);
             bare.push_back(stats_of({time_ms([&] { b.run(params, 200); }), time_ms([&] { b.run(params, 200); }),
                                      time_ms([&] { b.run(params, 200); })})
                                .median);
@@ -537,7 +576,7 @@ void product_search(const Shop& s)
             die(QStringLiteral("the product search finds nothing for ") + word);
     }
     const Stats k = stats_of(keys), sb = stats_of(bare);
-    add(QStringLiteral("one key in the product search (median)"), ms(k.median), ms(sb.median) + QStringLiteral(" (200)"),
+    add(QStringLiteral("one key in the product search (median)"), ms(k.median), ms(sb.median) + QStringLiteral(" (idx)"),
         ratio_text(k.median, sb.median), QStringLiteral("<= 20 ms"), k.median <= 20);
     add(QStringLiteral("  slowest key of %1").arg(k.n), ms(k.max), ms(sb.max), ratio_text(k.max, sb.max),
         QStringLiteral("<= 20 ms"), k.max <= 20);
@@ -859,7 +898,8 @@ int main(int argc, char** argv)
     purchase_rows(s);
     std::printf("Measured in %.1f s\n", all.elapsed() / 1000.0);
 
-    print_table(QStringLiteral("%1, %2 (median of repeated runs; bare SQL: the same rows, prepared; (200): the first 200 rows)")
+    print_table(QStringLiteral("%1, %2\nMedians of repeated runs. Bare SQL: the same rows, prepared; (200): the first 200 rows; "
+                               "(idx): the first 200 through a word index, from the third character on.")
                     .arg(o.postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"), s.size.describe()));
     test::close_windows();
     db_connection.reset();
