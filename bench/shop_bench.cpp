@@ -827,6 +827,8 @@ void purchase_rows(const Shop& s)
 
 int main(int argc, char** argv)
 {
+    QElapsedTimer started;
+    started.start();
     Options o;
     o.postgres = env("ORBISK_BENCH_ENGINE", QStringLiteral("sqlite")) == QLatin1String("postgres");
     o.cache = env("ORBISK_BENCH_CACHE", env("XDG_CACHE_HOME", QDir::homePath() + QStringLiteral("/.cache")) +
@@ -885,7 +887,7 @@ int main(int argc, char** argv)
     // The program as the cashier has it: the main window, the windows inside it.
     test::open(QStringLiteral("MDIForm1"));
     quiet();
-    std::printf("Measuring (resident memory at start: %.1f MB)\n", rss_mb());
+    std::printf("Ready after %.1f s; measuring (resident memory at start: %.1f MB)\n", started.elapsed() / 1000.0, rss_mb());
     QElapsedTimer all;
     all.start();
     memory_and_opening(s);
