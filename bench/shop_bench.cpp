@@ -275,8 +275,11 @@ void add_search_index(const data::ConnectionPtr& conn, bool postgres)
 {
     if (postgres) {
         conn->execute(QStringLiteral("create extension if not exists pg_trgm"));
+        // Plain text columns, the list's own columns beside them: one table answers the search.
         conn->execute(QStringLiteral("create table bench_item_words as select ProdENum, ProdName::text as name, "
-                                     "ProdCode::text as code from CustomerProductList"));
+                                     "ProdCode::text as code, ProdType::text as type, MRP as mrp, "
+                                     "lower(CompanyCode::text) as company, lower(ProdName::text) as sort_name "
+                                     "from CustomerProductList"));
         conn->execute(QStringLiteral("create index bench_item_words_name on bench_item_words using gin (name gin_trgm_ops)"));
         conn->execute(QStringLiteral("create index bench_item_words_code on bench_item_words using gin (code gin_trgm_ops)"));
     } else {
@@ -295,8 +298,8 @@ QString bare_search_sql(bool postgres, int typed)
         return columns + QStringLiteral("where p.CompanyCode = ? and (p.ProdName like ? or p.ProdCode like ?) "
                                         "order by p.ProdName limit 200");
     if (postgres)
-        return columns + QStringLiteral("where p.CompanyCode = ? and p.ProdENum in (select ProdENum from bench_item_words "
-                                        "where name ilike ? or code ilike ?) order by p.ProdName limit 200");
+        return QStringLiteral("select code, name, type, mrp from bench_item_words where company = lower(?) "
+                              "and (name ilike ? or code ilike ?) order by sort_name limit 200");
     return columns + QStringLiteral("where p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
                                     "where bench_item_words match ? and ? is not null) order by p.ProdName limit 200");
 }

@@ -11,7 +11,7 @@
 namespace shop {
 
 // Bump when the rows made change: cached databases of another version are made again.
-constexpr int kGeneratorVersion = 3;
+constexpr int kGeneratorVersion = 4;
 
 struct Size {
     int items = 100000;
