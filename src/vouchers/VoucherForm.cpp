@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
@@ -147,6 +148,8 @@ VoucherForm::VoucherForm(Setup setup, QWidget* parent)
     cmbRegisterName = combo(grpHeader, QStringLiteral("cmbRegisterName"), 1560, 240, 2400);
     cmbRegisterName->addItems({kBankRegister, kCashRegister});
     cmbRegisterName->setCurrentIndex(-1);
+    // The register is stored as typed: completion from the list keeps to the letters' case.
+    cmbRegisterName->completer()->setCaseSensitivity(Qt::CaseSensitive);
     lblRegister->setBuddy(cmbRegisterName);
     label(grpHeader, QStringLiteral("lblVoucherNo"), QStringLiteral("VoucherNo"), 4200, 240, 1095)->setBuddy(
         txtVoucherNo = box(grpHeader, QStringLiteral("txtVoucherNo"), 5400, 240, 1335));
