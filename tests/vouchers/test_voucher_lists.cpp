@@ -103,8 +103,10 @@ private slots:
         QFETCH(QString, kind);
         k = vouchers::kind(kind);
         store(k, {.reg = "Cash Register", .number = 4});
+        // An entry key past the range of 16-bit numbers.
         const qint64 key = store(k, {.reg = "Bank Register", .number = 9, .party = k.other_party, .amount = 700,
-                                     .narration = "cheque for march", .bank = true, .bill = k.bill_no, .payment = 650});
+                                     .narration = "cheque for march", .bank = true, .bill = k.bill_no, .payment = 650,
+                                     .key = 70000});
         auto* w = qobject_cast<VoucherForm*>(test::open(k.window));
         test::click(button(w, "cmdRetrive"));
         // The voucher window goes; the list opens.

@@ -83,16 +83,20 @@ struct Stored {
     bool bank = false;
     QString bill = {};  // empty: no bill row
     double payment = 0;
+    qint64 key = 0;  // the entry key to give it; 0: the database gives one
 };
 inline qint64 store(const Kind& k, Stored s)
 {
     using orbisk::test::add_row;
     if (s.party.isEmpty())
         s.party = k.party;
-    const qint64 key = add_row(k.header, {{"RegisterName", s.reg}, {"VoucherNo", s.number},
-                                          {"VoucherDate", QDate(2026, 4, 2)}, {"CustomerName", s.party},
-                                          {"ReceivedAmount", s.amount}, {"Narration", s.narration},
-                                          {"CompanyCode", s.company}});
+    orbisk::test::Columns header{{"RegisterName", s.reg}, {"VoucherNo", s.number}, {"VoucherDate", QDate(2026, 4, 2)},
+                                 {"CustomerName", s.party}, {"ReceivedAmount", s.amount}, {"Narration", s.narration},
+                                 {"CompanyCode", s.company}};
+    if (s.key)
+        header.prepend({"RETrackNo", s.key});
+    const qint64 added = add_row(k.header, header);
+    const qint64 key = s.key ? s.key : added;
     if (s.bank)
         add_row(k.bank, {{"RETrackNo", key}, {"BankName", "STATE BANK"}, {"BranchName", "MAIN ROAD"},
                          {"ChequeAmount", s.amount}, {"InstNo", "000111"}, {"InstDate", QDate(2026, 4, 1)},
