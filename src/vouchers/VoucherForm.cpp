@@ -144,23 +144,23 @@ VoucherForm::VoucherForm(Setup setup, QWidget* parent)
 
     // Header.
     grpHeader = frame(this, QStringLiteral("grpHeader"), 120, 120, inner, 1695);
-    auto* lblRegister = label(grpHeader, QStringLiteral("lblRegisterName"), QStringLiteral("Register Name"), 120, 240, 1335);
-    cmbRegisterName = combo(grpHeader, QStringLiteral("cmbRegisterName"), 1560, 240, 2400);
+    auto* lblRegister = label(grpHeader, QStringLiteral("lblRegisterName"), QStringLiteral("Register Name"), 120, 240, 1455);
+    cmbRegisterName = combo(grpHeader, QStringLiteral("cmbRegisterName"), 1680, 240, 2400);
     cmbRegisterName->addItems({kBankRegister, kCashRegister});
     cmbRegisterName->setCurrentIndex(-1);
     // The register is stored as typed: completion from the list keeps to the letters' case.
     cmbRegisterName->completer()->setCaseSensitivity(Qt::CaseSensitive);
     lblRegister->setBuddy(cmbRegisterName);
-    label(grpHeader, QStringLiteral("lblVoucherNo"), QStringLiteral("VoucherNo"), 4200, 240, 1095)->setBuddy(
-        txtVoucherNo = box(grpHeader, QStringLiteral("txtVoucherNo"), 5400, 240, 1335));
-    label(grpHeader, QStringLiteral("lblVoucherDate"), QStringLiteral("Voucher Date"), 6960, 240, 1215)->setBuddy(
-        dtpVoucherDate = date_box(grpHeader, QStringLiteral("dtpVoucherDate"), 8280, 240, 1695));
-    label(grpHeader, QStringLiteral("lblCustomerName"), setup_.party_caption, 120, 720, 1335)->setBuddy(
-        cmbCustomerName = combo(grpHeader, QStringLiteral("cmbCustomerName"), 1560, 720, 4935));
-    label(grpHeader, QStringLiteral("lblReceivedAmt"), QStringLiteral("Received Amt"), 6960, 720, 1215)->setBuddy(
-        txtReceivedAmt = box(grpHeader, QStringLiteral("txtReceivedAmt"), 8280, 720, 1695));
-    label(grpHeader, QStringLiteral("lblNarration"), QStringLiteral("Narration"), 120, 1200, 1335)->setBuddy(
-        txtNarration = box(grpHeader, QStringLiteral("txtNarration"), 1560, 1200, inner - 1800));
+    label(grpHeader, QStringLiteral("lblVoucherNo"), QStringLiteral("VoucherNo"), 4320, 240, 1095)->setBuddy(
+        txtVoucherNo = box(grpHeader, QStringLiteral("txtVoucherNo"), 5520, 240, 1215));
+    label(grpHeader, QStringLiteral("lblVoucherDate"), QStringLiteral("Voucher Date"), 6960, 240, 1335)->setBuddy(
+        dtpVoucherDate = date_box(grpHeader, QStringLiteral("dtpVoucherDate"), 8400, 240, 1695));
+    label(grpHeader, QStringLiteral("lblCustomerName"), setup_.party_caption, 120, 720, 1455)->setBuddy(
+        cmbCustomerName = combo(grpHeader, QStringLiteral("cmbCustomerName"), 1680, 720, 4935));
+    label(grpHeader, QStringLiteral("lblReceivedAmt"), QStringLiteral("Received Amt"), 6960, 720, 1335)->setBuddy(
+        txtReceivedAmt = box(grpHeader, QStringLiteral("txtReceivedAmt"), 8400, 720, 1695));
+    label(grpHeader, QStringLiteral("lblNarration"), QStringLiteral("Narration"), 120, 1200, 1455)->setBuddy(
+        txtNarration = box(grpHeader, QStringLiteral("txtNarration"), 1680, 1200, inner - 1920));
     txtRETrackNo = box(grpHeader, QStringLiteral("txtRETrackNo"), 10200, 240, 1095);
     txtRETrackNo->hide();
 
