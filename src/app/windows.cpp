@@ -5,6 +5,7 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "reports/register.h"
+#include "reports/register_designers.h"
 #include "session/register.h"
 #include "vouchers/register_receipts.h"
 
@@ -14,6 +15,7 @@ void register_all_windows()
     register_billing_windows();
     register_masters_windows();
     register_reports_windows();
+    register_designer_windows();
     register_receipt_windows();
 }
 
