@@ -102,6 +102,7 @@ struct Group {
     QString member;            // breaks when the row of this data member changes
     QString field_member;      // or when this field's value changes
     QString field_column;
+    bool by_day = false;       // a date and time field: a new group with each new day
     Section header, footer;
     int level = -1;            // resolved
     int field_level = -1, field_col = -1, field_lookup = -1;

@@ -410,7 +410,13 @@ int Report::prepare()
         const Group& gr = def.groups[size_t(g)];
         if (gr.level >= 0)
             return QString::number(lay.stream[size_t(row)][size_t(gr.level)]);
-        return key_text(p.value_at(gr.field_level, gr.field_lookup, gr.field_col, row));
+        const QVariant v = p.value_at(gr.field_level, gr.field_lookup, gr.field_col, row);
+        if (gr.by_day) {
+            const QDateTime dt = v.metaType().id() == QMetaType::QString ? text_to_datetime(v.toString()) : data::to_datetime(v);
+            if (dt.isValid())
+                return dt.date().toString(Qt::ISODate);
+        }
+        return key_text(v);
     };
     // break_at[i]: the outermost group that starts anew at row i (G when none does).
     std::vector<int> break_at(size_t(n), G);
