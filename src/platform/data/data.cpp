@@ -58,7 +58,8 @@ bool connection_gone(const QSqlError& e)
     for (const char* s : {"08s01", "08001", "08003", "08006", "57p01", "57p02", "57p03", "terminating connection",
                           "server closed the connection", "could not send data", "could not receive data",
                           "no connection to the server", "connection not open", "connection is closed",
-                          "communication link", "lost connection", "connection was lost"})
+                          "communication link", "lost connection", "connection was lost", "connection dead",
+                          "connection has been lost"})
         if (low.contains(QLatin1String(s)))
             return true;
     return false;
@@ -206,11 +207,11 @@ QString outage_text(const DbError& e)
 {
     switch (e.kind()) {
     case DbError::Kind::ConnectionLost:
-        return QStringLiteral("The connection to the database was lost. Nothing was saved; the entry is still on "
-                              "screen. Save it again once the database can be reached.");
+        return QStringLiteral("The connection to the database was lost. Nothing was saved or changed; what you "
+                              "entered is still on screen. Try again once the database can be reached.");
     case DbError::Kind::Busy:
-        return QStringLiteral("The database is busy: another workstation is holding it. Nothing was saved; the entry "
-                              "is still on screen. Try again in a moment.");
+        return QStringLiteral("The database is busy: another workstation is holding it. Nothing was saved or changed; "
+                              "what you entered is still on screen. Try again in a moment.");
     default: return {};
     }
 }
@@ -251,7 +252,9 @@ void Connection::connect_now()
 {
     name_ = QStringLiteral("orbisk-%1").arg(g_next_connection.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-    db.setDatabaseName(source_);
+    if (target_.isEmpty())
+        target_ = source_;
+    db.setDatabaseName(target_);
     if (!user_.isEmpty())
         db.setUserName(user_);
     if (!password_.isEmpty())
@@ -280,17 +283,29 @@ void Connection::connect_now()
         }
         }
     }
+    if (engine_ == Engine::SQLite && target_ == source_) {
+        // The SQLite driver waits for a lock up to its Timeout, then once more as long: it
+        // gets half the bound, whatever the data source says.
+        static const QRegularExpression timeout(QStringLiteral(";?\\s*Timeout\\s*=[^;]*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        target_ = QString(source_).remove(timeout) + QStringLiteral(";Timeout=%1").arg(kLockWaitMs / 2);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        name_.clear();
+        connect_now();
+        return;
+    }
     apply_session_settings();
 }
 
-// Every wait for another session's lock ends after kLockWaitMs with an error.
+// Every wait for another session's lock ends after kLockWaitMs with an error (on SQLite the
+// driver's Timeout, set when connecting, bounds it).
 void Connection::apply_session_settings()
 {
     QSqlQuery q(database());
     QStringList settings;
-    if (engine_ == Engine::SQLite)
-        settings << QStringLiteral("pragma busy_timeout = %1").arg(kLockWaitMs);
-    else if (engine_ == Engine::PostgreSQL)
+    if (engine_ == Engine::PostgreSQL)
         settings << QStringLiteral("set lock_timeout = %1").arg(kLockWaitMs)
                  << QStringLiteral("set statement_timeout = %1").arg(kLockWaitMs);
     for (const QString& s : settings)
@@ -406,7 +421,7 @@ void Connection::failed(const QSqlError& e, const QString& sql)
     const QString text = error_text(e);
     log_line(QStringLiteral("statement failed: %1 -- %2").arg(one_line(sql), text));
     DbError::Kind kind = classify(e);
-    if (connection_gone(e) || (!database().isOpen() && !closed_)) {
+    if (connection_gone(e) || (!database().isOpen() && !closed_) || (kind == DbError::Kind::General && !alive())) {
         try {
             reopen();
         } catch (const DbError&) {
@@ -421,6 +436,20 @@ void Connection::failed(const QSqlError& e, const QString& sql)
     if (tx_depth_ > 0)
         settle_after_failure();
     throw DbError(text, kind);
+}
+
+// Whether the server still answers on this connection (a unit that the failure aborted
+// answers with an error of its own, which is an answer).
+bool Connection::alive()
+{
+    if (engine_ != Engine::PostgreSQL)
+        return true;
+    QSqlQuery ping(database());
+    if (ping.exec(QStringLiteral("select 1")))
+        return true;
+    const QSqlError e = ping.lastError();
+    const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    return !connection_gone(e) && (low.contains(QLatin1String("25p02")) || low.contains(QLatin1String("transaction is aborted")));
 }
 
 // After a failure inside a unit: SQLite ends the whole transaction by itself on some
@@ -612,15 +641,20 @@ void Connection::begin_read_only()
     if (tx_depth_ > 0)
         throw DbError(QStringLiteral("A report cannot read while changes are being saved."));
     ensure_open();
-    if (engine_ == Engine::SQLite)
+    // The engine is asked whether the mode holds, and nothing runs unless it does.
+    QString mode;
+    if (engine_ == Engine::PostgreSQL) {
+        execute(QStringLiteral("start transaction read only"));
+        read_only_open_ = true;
+        mode = scalar(QStringLiteral("select current_setting('transaction_read_only')")).toString();
+    } else if (engine_ == Engine::SQLite) {
         execute(QStringLiteral("pragma query_only = 1"));
-    begin();
-    try {
-        if (engine_ == Engine::PostgreSQL)
-            execute(QStringLiteral("set transaction read only"));
-    } catch (...) {
-        rollback();
-        throw;
+        read_only_open_ = true;
+        mode = scalar(QStringLiteral("pragma query_only")).toString() == QLatin1String("1") ? QStringLiteral("on") : QString();
+    }
+    if (mode != QLatin1String("on")) {
+        end_read_only();
+        throw DbError(QStringLiteral("The database did not take the reading-only mode."), DbError::Kind::WriteRefused);
     }
     read_only_ = true;
 }
@@ -628,16 +662,21 @@ void Connection::begin_read_only()
 void Connection::end_read_only()
 {
     read_only_ = false;
-    rollback();  // nothing was written; nothing is kept
-    if (engine_ == Engine::SQLite && !lost_ && !closed_) {
-        try {
+    if (!read_only_open_)
+        return;
+    read_only_open_ = false;
+    if (lost_ || closed_)
+        return;  // a new connection starts without it
+    try {
+        if (engine_ == Engine::PostgreSQL)
+            execute(QStringLiteral("rollback"));  // nothing was written; nothing is kept
+        else if (engine_ == Engine::SQLite)
             execute(QStringLiteral("pragma query_only = 0"));
+    } catch (const DbError&) {
+        // A connection that cannot take this any more is opened afresh, which clears it.
+        try {
+            reopen();
         } catch (const DbError&) {
-            // A connection that cannot take this any more is opened afresh, which clears it.
-            try {
-                reopen();
-            } catch (const DbError&) {
-            }
         }
     }
 }

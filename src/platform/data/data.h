@@ -108,17 +108,20 @@ private:
     void reopen();
     void ensure_open();
     void settle_after_failure();
+    bool alive();
     void apply_session_settings();
     void drop_prepared();
 
     QString name_;
     QString source_, user_, password_;
+    QString target_;  // what the driver is given: the source, on SQLite with the lock wait
     Engine engine_ = Engine::Other;
     int tx_depth_ = 0;
     bool undone_ = false;  // a part of the unit was rolled back (or the engine ended it)
     bool lost_ = false;    // the connection is gone and could not be opened again yet
     bool closed_ = false;  // closed on purpose: never opened again
     bool read_only_ = false;
+    bool read_only_open_ = false;  // the reading-only mode is set on the engine
     QMap<QString, QString> keys_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
 };
