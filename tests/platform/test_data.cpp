@@ -1,6 +1,7 @@
 // The data layer against a real database on the engine of this run.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -271,6 +272,25 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("NoSuchColumn"), Qt::CaseInsensitive));
         QVERIFY(!text.contains(secret));
         QCOMPARE(log.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    void the_log_stays_small()
+    {
+        const QString path = data::log_file_path();
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            big.write(QByteArray(1024 * 1024, 'x'));
+        }
+        try {
+            db_connection->execute(QStringLiteral("select * from NoSuchTable"));
+        } catch (const DbError&) {
+        }
+        QVERIFY(QFileInfo(path).size() < 4096);
+        QVERIFY(QFileInfo(path + QStringLiteral(".1")).size() >= 1024 * 1024);
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("NoSuchTable"));
     }
 
     void insert_returns_the_key_of_its_own_row()
