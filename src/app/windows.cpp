@@ -6,6 +6,7 @@
 #include "masters/register.h"
 #include "reports/register.h"
 #include "session/register.h"
+#include "vouchers/register_receipts.h"
 
 void register_all_windows()
 {
@@ -13,6 +14,7 @@ void register_all_windows()
     register_billing_windows();
     register_masters_windows();
     register_reports_windows();
+    register_receipt_windows();
 }
 
 void set_program_names()
