@@ -23,8 +23,11 @@ struct Settings {
     std::function<data::ConnectionPtr()> provider;
     PrintTarget target;
     int jobs = 0;
+    ProgressHandler progress;
 };
 Settings& settings();
+// Tells the progress handler how far a step is; raises the cancellation when it says stop.
+void progress(const QString& step, int done, int total);
 
 [[noreturn]] void bad_definition(const QString& file, const QString& why);
 QString type_name(ParameterField::Type t);
