@@ -362,6 +362,13 @@ void DocumentForm::RetriveData(const QString& entry_no)
             ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
             return;
         }
+        // The rows are filled without a computation per box; the totals are summed once at
+        // the end, and the stored bill amount stays on screen until a line is changed.
+        struct Fill {
+            LineGrid* g;
+            explicit Fill(LineGrid* grid) : g(grid) { g->begin_fill(); }
+            ~Fill() { g->end_fill(true); }
+        } fill(grid_);
         // Row 0 still holds the line of the document shown before; one without lines must
         // not show (and, on Update, store) it as its own.
         grid_->clear_row0();

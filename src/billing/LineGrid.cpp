@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include "platform/ui/messages.h"
@@ -224,7 +225,7 @@ void LineGrid::wire()
     txtProdRate.on_lost_focus(guard([this](int i) { rate_lost_focus(i); }));
     txtNarration.on_lost_focus(guard([this](int i) { narration_lost_focus(i); }));
     for (Column c : {Qty, Rate, DisPer, DisVal, TaxPer, TaxVal})
-        text_array(c)->on_change(guard([this](int i) { calc_line(i); }));
+        text_array(c)->on_change(guard([this](int i) { line_changed(i); }));
     for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal})
         text_array(c)->on_key_press([](int, int& key) { decimal_key_filter(key); });
     connect(ProdScrollbar, &QScrollBar::valueChanged, this, [this](int value) {
@@ -354,8 +355,7 @@ bool LineGrid::add_row(int n)
     }
     place_row(n);
     set_text(SrNo, n, QString::number(n + 1));
-    for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal, Narration})
-        set_text(c, n, QString());
+    write_row(n, {{Qty, {}}, {Rate, {}}, {Amt, {}}, {DisPer, {}}, {DisVal, {}}, {TaxPer, {}}, {TaxVal, {}}, {Narration, {}}});
     return true;
 }
 
@@ -386,14 +386,15 @@ void LineGrid::clear_rows()
 
 void LineGrid::clear_row0()
 {
+    if (!filling_)
+        keep_stored_amount_ = false;
     set_text(SrNo, 0, QString());
     for (Column c : {Code, Name})
         if (QComboBox* b = (*combo_array(c))[0]) {
             b->clear();
             set_text(c, 0, QString());
         }
-    for (Column c : {Qty, Rate, DisVal, DisPer, TaxVal, TaxPer, Amt, Narration})
-        set_text(c, 0, QString());
+    write_row(0, {{Qty, {}}, {Rate, {}}, {DisVal, {}}, {DisPer, {}}, {TaxVal, {}}, {TaxPer, {}}, {Amt, {}}, {Narration, {}}});
 }
 
 void LineGrid::fill_row(int n, const data::Recordset& line)
@@ -403,18 +404,128 @@ void LineGrid::fill_row(int n, const data::Recordset& line)
     const QVariant dis = line.field(QStringLiteral("ProdDisVal"));
     const QVariant tax = line.field(QStringLiteral("ProdTaxVal"));
     const double q = qty.toDouble(), r = rate.toDouble(), dv = dis.toDouble(), tv = tax.toDouble();
-    set_text(SrNo, n, line.text(QStringLiteral("ProdSrNo")));
-    set_text(Code, n, line.text(QStringLiteral("ProdCode")));
-    set_text(Name, n, line.text(QStringLiteral("ProdName")));
-    set_text(Qty, n, number_text(qty));
-    set_text(Rate, n, number_text(rate));
-    set_text(DisVal, n, number_text(dis));
     // num_str writes "0" for a division by zero.
-    set_text(DisPer, n, num_str(dv * 100 / (q * r)));
-    set_text(TaxVal, n, number_text(tax));
-    set_text(TaxPer, n, num_str(tv * 100 / (q * r - dv)));
-    set_text(Amt, n, number_text(line.field(QStringLiteral("ProdAmt"))));
-    set_text(Narration, n, line.text(QStringLiteral("Narration")));
+    write_row(n, {{SrNo, line.text(QStringLiteral("ProdSrNo"))},
+                  {Code, line.text(QStringLiteral("ProdCode"))},
+                  {Name, line.text(QStringLiteral("ProdName"))},
+                  {Qty, number_text(qty)},
+                  {Rate, number_text(rate)},
+                  {DisVal, number_text(dis)},
+                  {DisPer, num_str(dv * 100 / (q * r))},
+                  {TaxVal, number_text(tax)},
+                  {TaxPer, num_str(tv * 100 / (q * r - dv))},
+                  {Amt, number_text(line.field(QStringLiteral("ProdAmt")))},
+                  {Narration, line.text(QStringLiteral("Narration"))}});
+}
+
+// ------------------------------------------------------------------------------------ filling
+
+// A row's texts, and the line computation worked out on them exactly as the boxes' change
+// events run it: a write that changes the text of a quantity, rate, discount or tax box runs
+// the computation again, nested.
+struct LineGrid::RowTexts {
+    std::array<QString, kColumns> text;
+    std::array<bool, kColumns> present{};
+    bool computed = false;  // a computation ran
+    QString amount;         // the amount as the last computation left it
+
+    RowTexts(const LineGrid& g, int n)
+    {
+        for (int i = 0; i < kColumns; ++i) {
+            present[i] = g.box(Column(i), n) != nullptr;
+            text[i] = g.text(Column(i), n);
+        }
+    }
+    static bool computes(Column c) { return c == Qty || c == Rate || c == DisPer || c == DisVal || c == TaxPer || c == TaxVal; }
+    double number(Column c) const { return val(text[c]); }
+    void set(Column c, const QString& t)
+    {
+        if (!present[c] || text[c] == t)
+            return;
+        text[c] = t;
+        if (computes(c))
+            compute();
+    }
+    void compute()
+    {
+        if (!present[Amt])
+            return;
+        set(Amt, QStringLiteral("0"));
+        set(Amt, num_str(number(Qty) * number(Rate) - number(DisVal) + number(TaxVal)));
+        set(DisVal, num_str(number(Qty) * number(Rate) * number(DisPer) / 100));
+        set(TaxVal, num_str((number(Qty) * number(Rate) - number(DisVal)) * number(TaxPer) / 100));
+        computed = true;
+        amount = text[Amt];  // the totals were summed here
+    }
+};
+
+void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
+{
+    if (!filling_) {
+        for (const auto& [c, t] : writes)
+            set_text(c, n, t);
+        return;
+    }
+    RowTexts row(*this, n);
+    for (const auto& [c, t] : writes)
+        row.set(c, t);
+    for (int i = 0; i < kColumns; ++i)
+        set_text(Column(i), n, row.text[i]);  // the change events find the grid filling
+    if (row.computed) {
+        fill_pending_ = true;
+        fill_row_ = n;
+        fill_amount_ = row.amount;
+    }
+}
+
+void LineGrid::fill_computation(int n)
+{
+    RowTexts row(*this, n);
+    row.compute();
+    for (int i = 0; i < kColumns; ++i)
+        set_text(Column(i), n, row.text[i]);
+    if (row.computed) {
+        fill_pending_ = true;
+        fill_row_ = n;
+        fill_amount_ = row.amount;
+    }
+}
+
+void LineGrid::begin_fill()
+{
+    if (filling_++ == 0) {
+        fill_pending_ = false;
+        fill_row_ = -1;
+        fill_amount_.clear();
+    }
+}
+
+void LineGrid::end_fill(bool keep_stored_amount)
+{
+    if (filling_ == 0 || --filling_ > 0)
+        return;
+    keep_stored_amount_ = keep_stored_amount;
+    if (fill_pending_) {
+        fill_pending_ = false;
+        // Rows after the last computation's row were not touched since; that row's amount may
+        // have been written after it (a stored line's amount), so the totals read it as it was.
+        write_totals(fill_row_ <= last_row() ? fill_row_ : -1, fill_amount_);
+    }
+}
+
+void LineGrid::line_changed(int n)
+{
+    if (filling_)
+        return;  // the fill has worked the computation out on the row's texts
+    keep_stored_amount_ = false;
+    calc_line(n);
+}
+
+void LineGrid::header_changed()
+{
+    if (!filling_)
+        keep_stored_amount_ = false;
+    calc_line(last_row());
 }
 
 // ------------------------------------------------------------------------------------ arithmetic
@@ -423,12 +534,23 @@ void LineGrid::calc_line(int n)
 {
     if (!box(Amt, n))
         return;
+    if (filling_) {
+        fill_computation(n);
+        return;
+    }
     auto v = [this, n](Column c) { return number(c, n); };
+    struct Depth {
+        int& d;
+        explicit Depth(int& x) : d(x) { ++d; }
+        ~Depth() { --d; }
+    } depth(calc_depth_);
     set_text(Amt, n, QStringLiteral("0"));
     set_text(Amt, n, num_str(v(Qty) * v(Rate) - v(DisVal) + v(TaxVal)));
     set_text(DisVal, n, num_str(v(Qty) * v(Rate) * v(DisPer) / 100));
     set_text(TaxVal, n, num_str((v(Qty) * v(Rate) - v(DisVal)) * v(TaxPer) / 100));
-    calc_totals();
+    // A nested pass's totals would be summed again by the pass around it, from the same boxes.
+    if (calc_depth_ == 1)
+        calc_totals();
 }
 
 bool LineGrid::counts(int n) const
@@ -436,24 +558,37 @@ bool LineGrid::counts(int n) const
     return !text(Code, n).isEmpty() && number(Qty, n) != 0 && number(Rate, n) != 0;
 }
 
-void LineGrid::calc_totals()
+void LineGrid::calc_totals() { write_totals(-1, QString()); }
+
+void LineGrid::write_totals(int amount_row, const QString& amount_text)
 {
-    for (QLineEdit* t : total_boxes_)
-        t->setText(QStringLiteral("0"));
+    const int m = int(spec_.totals.size());
+    // Each partial sum passes through the 15-digit text form, as it would through the box.
+    QVarLengthArray<QString, 8> sums(m);
+    QVarLengthArray<double, 8> read(m);
+    for (int i = 0; i < m; ++i) {
+        sums[i] = QStringLiteral("0");
+        read[i] = 0;
+    }
     const int last = last_row();
     for (int k = 0; k <= last; ++k) {
         if (!counts(k))
             continue;
-        // Each partial sum passes through the box's text.
-        for (int i = 0; i < spec_.totals.size(); ++i)
-            total_boxes_[i]->setText(num_str(val(total_boxes_[i]->text()) + number(spec_.totals[i].column, k)));
+        for (int i = 0; i < m; ++i) {
+            const Column c = spec_.totals[i].column;
+            const double x = (k == amount_row && c == Amt) ? val(amount_text) : number(c, k);
+            sums[i] = num_str(read[i] + x);
+            read[i] = val(sums[i]);
+        }
     }
+    for (int i = 0; i < m; ++i)
+        total_boxes_[i]->setText(sums[i]);
     after_totals();
 }
 
 void LineGrid::after_totals()
 {
-    if (bill_amount_) {
+    if (bill_amount_ && !keep_stored_amount_) {
         QLineEdit* amt = total_box(Amt);
         const double total = amt ? val(amt->text()) : 0;
         bill_amount_->setText(num_str(total - (discount_ ? val(discount_->text()) : 0)));

@@ -30,6 +30,14 @@
 //   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
 //   Columns that a window does not have (Spec::columns[c].present == false) read as 0 / "".
+//   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
+//   and writes each total box once.
+//
+// Filling (loading a stored document): between begin_fill() and end_fill() no box write runs a
+// computation. Each row's boxes are written once with the texts that the writes one by one,
+// with their nested computations, would leave; end_fill() then sums the totals once, as the
+// last of those computations would have. With keep_stored_amount the bill amount shown stays
+// the stored one (the balance follows it) until a line or a header discount/advance changes.
 //
 // Events the grid wires itself (each with the row number):
 //   code box lost focus -> code_lost_focus; name box lost focus -> name_lost_focus;
@@ -45,6 +53,7 @@
 // (counts, row_is_filled, code_lost_focus, name_lost_focus, qty_lost_focus, rate_lost_focus,
 // fill_lists, after_totals) where its behaviour differs. The defaults are the counter sales bill's.
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -141,6 +150,13 @@ public:
     bool add_row(int n);
     void calc_line(int n);
     void clear_rows();
+    // Loading a document: see the top of this file. Scopes nest; the outermost end_fill acts.
+    void begin_fill();
+    void end_fill(bool keep_stored_amount = false);
+    bool filling() const { return filling_ > 0; }
+    // A header box that feeds the bill (discount, advance) changed: calc_line of the last row,
+    // and the bill amount follows the lines again.
+    void header_changed();
     // Copies the current row of a line recordset (ProdSrNo, ProdCode, ProdName, ProdQty,
     // ProdRate, ProdDisVal, ProdTaxVal, ProdAmt, Narration) into row n, deriving the percentages.
     void fill_row(int n, const orbisk::data::Recordset& line);
@@ -215,6 +231,15 @@ protected:
     QWidget* window() const { return window_; }
 
 private:
+    struct RowTexts;
+    // Writes texts into row n in the order given, as set_text would; while filling, the row's
+    // computations are worked out on its texts and each box is written once.
+    void write_row(int n, const QList<QPair<Column, QString>>& writes);
+    void fill_computation(int n);
+    void line_changed(int n);
+    // Sums the totals (the amount of row amount_row read as amount_text when amount_row >= 0)
+    // and writes each total box once, then the header boxes.
+    void write_totals(int amount_row, const QString& amount_text);
     void build();
     void wire();
     void apply_inner_frame();
@@ -230,6 +255,12 @@ private:
     int inner_top_ = 0;
     int inner_height_ = 0;
     bool destroying_ = false;
+    int calc_depth_ = 0;                // nesting of calc_line passes
+    int filling_ = 0;
+    bool fill_pending_ = false;         // a computation ran (on its texts) during the fill
+    int fill_row_ = -1;                 // its row, and that row's amount as it left it
+    QString fill_amount_;
+    bool keep_stored_amount_ = false;   // the bill amount shown is the stored one
     QList<QLineEdit*> total_boxes_;
     QLineEdit* bill_amount_ = nullptr;
     QLineEdit* discount_ = nullptr;
