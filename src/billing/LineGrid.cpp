@@ -180,10 +180,13 @@ void LineGrid::build()
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
             combo_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), cb);
+            // Rows come and go with every bill: removed rows' boxes are kept for the next.
+            combo_array(c)->set_keep_unloaded(true);
             w = cb;
         } else {
             auto* e = new QLineEdit(parent_for(c));
             text_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), e);
+            text_array(c)->set_keep_unloaded(true);
             w = e;
         }
         place(w, cs.row0);
@@ -342,15 +345,28 @@ bool LineGrid::add_row(int n)
         ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
         ProdScrollbar->setValue(ProdScrollbar->maximum());
     }
+    {
+        // A row's boxes may be those of a row removed before, whose handlers are still
+        // bound: copying row 0 into them is no change of the user's.
+        struct Quiet {
+            bool& flag;
+            bool was;
+            explicit Quiet(bool& f) : flag(f), was(f) { flag = true; }
+            ~Quiet() { flag = was; }
+        } quiet(destroying_);
+        for (int i = 0; i < kColumns; ++i) {
+            const auto c = Column(i);
+            if (!spec_.columns[i].present)
+                continue;
+            if (is_combo(c))
+                combo_array(c)->load(n);
+            else
+                text_array(c)->load(n);
+        }
+    }
     for (int i = 0; i < kColumns; ++i) {
         const auto c = Column(i);
-        if (!spec_.columns[i].present)
-            continue;
-        if (is_combo(c))
-            combo_array(c)->load(n);
-        else
-            text_array(c)->load(n);
-        if (c == Name || (c == Code && !spec_.columns[Name].present))
+        if (spec_.columns[i].present && (c == Name || (c == Code && !spec_.columns[Name].present)))
             fill_lists(n);
     }
     place_row(n);

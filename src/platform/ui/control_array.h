@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/events.h"
@@ -36,6 +37,11 @@ public:
 
     const QString& base_name() const { return base_; }
 
+    // With keep_unloaded, unload(n) hides element n and keeps it (nameless, outside the array)
+    // for the next load(n), which then starts it afresh as a copy of element 0 without
+    // creating a widget: for arrays whose elements come and go often.
+    void set_keep_unloaded(bool keep) { keep_ = keep; }
+
     // Element n, or nullptr when it is not loaded.
     W* operator[](int n) const
     {
@@ -52,6 +58,18 @@ public:
         W* e0 = (*this)[0];
         if (!e0 || n <= 0 || loaded(n))
             return (*this)[n];
+        if (auto kept = kept_.find(n); kept != kept_.end()) {
+            W* w = kept->second.data();
+            kept_.erase(kept);
+            if (w) {
+                if constexpr (std::is_base_of_v<QComboBox, W>)
+                    w->clear();
+                copy_control(e0, w);  // its handlers are still bound, to index n
+                w->setObjectName(element_name(base_, n));
+                elements_[n] = w;
+                return w;
+            }
+        }
         auto* w = new W(e0->parentWidget());
         copy_control(e0, w);
         w->setObjectName(element_name(base_, n));
@@ -68,8 +86,15 @@ public:
         auto it = elements_.find(n);
         if (it == elements_.end())
             return;
-        if (it->second)
-            delete it->second.data();
+        if (it->second) {
+            if (keep_) {
+                it->second->hide();
+                it->second->setObjectName(QString());
+                kept_[n] = it->second;
+            } else {
+                delete it->second.data();
+            }
+        }
         elements_.erase(it);
     }
 
@@ -108,6 +133,9 @@ private:
         for (auto& [i, e] : elements_)
             if (e)
                 b(i, e.data());
+        for (auto& [i, e] : kept_)
+            if (e)
+                b(i, e.data());
         binders_.push_back(std::move(b));
     }
     void attach(int n, W* w)
@@ -118,6 +146,8 @@ private:
 
     QString base_;
     std::map<int, QPointer<W>> elements_;
+    std::map<int, QPointer<W>> kept_;  // unloaded elements kept for reuse
+    bool keep_ = false;
     std::vector<Binder> binders_;
 };
 
