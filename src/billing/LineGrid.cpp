@@ -266,6 +266,8 @@ QWidget* LineGrid::box(Column c, int row) const
 
 QString LineGrid::text(Column c, int row) const
 {
+    if (filling_ && row >= 0 && row < int(staged_.size()) && staged_[row].set[c])
+        return staged_[row].text[c];
     if (is_combo(c)) {
         QComboBox* b = (*combo_array(c))[row];
         return b ? b->currentText() : QString();
@@ -278,6 +280,11 @@ double LineGrid::number(Column c, int row) const { return val(text(c, row)); }
 
 void LineGrid::set_text(Column c, int row, const QString& t)
 {
+    if (filling_) {
+        if (box(c, row) && text(c, row) != t)
+            stage(c, row, t);
+        return;
+    }
     if (is_combo(c)) {
         QComboBox* b = (*combo_array(c))[row];
         if (b && b->currentText() != t)
@@ -358,12 +365,18 @@ bool LineGrid::add_row(int n)
             const auto c = Column(i);
             if (!spec_.columns[i].present)
                 continue;
+            // While filling, the copy of row 0's texts is staged below and the lists are
+            // refilled by fill_lists: the boxes are written once, at the end.
             if (is_combo(c))
-                combo_array(c)->load(n);
+                combo_array(c)->load(n, !filling_);
             else
-                text_array(c)->load(n);
+                text_array(c)->load(n, !filling_);
         }
     }
+    if (filling_)
+        for (int i = 0; i < kColumns; ++i)
+            if (spec_.columns[i].present && !is_combo(Column(i)))
+                stage(Column(i), n, text(Column(i), 0));  // the copy of row 0, as it now stands
     for (int i = 0; i < kColumns; ++i) {
         const auto c = Column(i);
         if (spec_.columns[i].present && (c == Name || (c == Code && !spec_.columns[Name].present)))
@@ -386,6 +399,8 @@ void LineGrid::fill_lists(int n)
 
 void LineGrid::clear_rows()
 {
+    if (staged_.size() > 1)
+        staged_.resize(1);
     const int last = row_count() - 1;
     const bool was = destroying_;
     destroying_ = true;
@@ -507,6 +522,32 @@ void LineGrid::fill_computation(int n)
     }
 }
 
+void LineGrid::stage(Column c, int row, const QString& t)
+{
+    if (row < 0)
+        return;
+    if (row >= int(staged_.size()))
+        staged_.resize(row + 1);
+    staged_[row].text[c] = t;
+    staged_[row].set[c] = true;
+}
+
+void LineGrid::flush_staged()
+{
+    std::vector<Staged> rows;
+    rows.swap(staged_);  // text() reads the boxes again from here on
+    const int saved = filling_;
+    filling_ = 0;
+    const bool was = destroying_;
+    destroying_ = true;  // the fill has worked the computations out already
+    for (int r = 0; r < int(rows.size()) && r < row_count(); ++r)
+        for (int i = 0; i < kColumns; ++i)
+            if (rows[r].set[i])
+                set_text(Column(i), r, rows[r].text[i]);
+    destroying_ = was;
+    filling_ = saved;
+}
+
 void LineGrid::begin_fill()
 {
     if (filling_++ == 0) {
@@ -518,8 +559,14 @@ void LineGrid::begin_fill()
 
 void LineGrid::end_fill(bool keep_stored_amount)
 {
-    if (filling_ == 0 || --filling_ > 0)
+    if (filling_ == 0)
         return;
+    if (filling_ > 1) {
+        --filling_;
+        return;
+    }
+    flush_staged();
+    filling_ = 0;
     keep_stored_amount_ = keep_stored_amount;
     if (fill_pending_) {
         fill_pending_ = false;

@@ -60,6 +60,7 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/data/data.h"
 #include "platform/ui/control_array.h"
@@ -236,6 +237,14 @@ private:
     // computations are worked out on its texts and each box is written once.
     void write_row(int n, const QList<QPair<Column, QString>>& writes);
     void fill_computation(int n);
+    // While filling, box texts are kept here and written to the boxes once, at the end.
+    struct Staged {
+        std::array<QString, kColumns> text;
+        std::array<bool, kColumns> set{};
+    };
+    void stage(Column c, int row, const QString& text);
+    void flush_staged();
+    std::vector<Staged> staged_;
     void line_changed(int n);
     // Sums the totals (the amount of row amount_row read as amount_text when amount_row >= 0)
     // and writes each total box once, then the header boxes.

@@ -16,8 +16,9 @@
 
 namespace orbisk::ui {
 
-// Copies what a created element takes over from element 0.
-void copy_control(const QWidget* from, QWidget* to);
+// Copies what a created element takes over from element 0; without with_text, not its text
+// (nor a combo box's list), for a caller that writes them itself right after.
+void copy_control(const QWidget* from, QWidget* to, bool with_text = true);
 QString element_name(const QString& base, int index);
 
 template <class W>
@@ -52,8 +53,9 @@ public:
     int ubound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
     int count() const { return int(elements_.size()); }
 
-    // Creates element n as a copy of element 0 in element 0's parent.
-    W* load(int n)
+    // Creates element n as a copy of element 0 in element 0's parent (see copy_control for
+    // with_text).
+    W* load(int n, bool with_text = true)
     {
         W* e0 = (*this)[0];
         if (!e0 || n <= 0 || loaded(n))
@@ -64,14 +66,14 @@ public:
             if (w) {
                 if constexpr (std::is_base_of_v<QComboBox, W>)
                     w->clear();
-                copy_control(e0, w);  // its handlers are still bound, to index n
+                copy_control(e0, w, with_text);  // its handlers are still bound, to index n
                 w->setObjectName(element_name(base_, n));
                 elements_[n] = w;
                 return w;
             }
         }
         auto* w = new W(e0->parentWidget());
-        copy_control(e0, w);
+        copy_control(e0, w, with_text);
         w->setObjectName(element_name(base_, n));
         elements_[n] = w;
         attach(n, w);
