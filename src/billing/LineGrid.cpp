@@ -221,6 +221,13 @@ void LineGrid::wire()
             }
         };
     };
+    // Before the computations: a change in a row makes the totals sum that row again.
+    for (int i = 0; i < kColumns; ++i) {
+        if (is_combo(Column(i)))
+            combo_array(Column(i))->on_change([this](int n) { rows_changed_from(n); });
+        else
+            text_array(Column(i))->on_change([this](int n) { rows_changed_from(n); });
+    }
     cmbProdCode.on_lost_focus(guard([this](int i) { code_lost_focus(i); }));
     cmbProdName.on_lost_focus(guard([this](int i) { name_lost_focus(i); }));
     txtProdQty.on_got_focus(guard([this](int i) { qty_got_focus(i); }));
@@ -382,6 +389,7 @@ bool LineGrid::add_row(int n)
         if (spec_.columns[i].present && (c == Name || (c == Code && !spec_.columns[Name].present)))
             fill_lists(n);
     }
+    rows_changed_from(n);
     place_row(n);
     set_text(SrNo, n, QString::number(n + 1));
     write_row(n, {{Qty, {}}, {Rate, {}}, {Amt, {}}, {DisPer, {}}, {DisVal, {}}, {TaxPer, {}}, {TaxVal, {}}, {Narration, {}}});
@@ -399,6 +407,7 @@ void LineGrid::fill_lists(int n)
 
 void LineGrid::clear_rows()
 {
+    rows_changed_from(1);
     if (staged_.size() > 1)
         staged_.resize(1);
     const int last = row_count() - 1;
@@ -567,6 +576,7 @@ void LineGrid::end_fill(bool keep_stored_amount)
     }
     flush_staged();
     filling_ = 0;
+    rows_changed_from(0);
     keep_stored_amount_ = keep_stored_amount;
     if (fill_pending_) {
         fill_pending_ = false;
@@ -621,7 +631,34 @@ bool LineGrid::counts(int n) const
     return !text(Code, n).isEmpty() && number(Qty, n) != 0 && number(Rate, n) != 0;
 }
 
-void LineGrid::calc_totals() { write_totals(-1, QString()); }
+void LineGrid::calc_totals()
+{
+    const int m = std::min<int>(int(spec_.totals.size()), 8);
+    const int last = last_row();
+    if (int(partial_.size()) < kMaxRows)
+        partial_.resize(kMaxRows);
+    int k = std::clamp(totals_valid_, 0, last + 1);
+    Partial sum;
+    if (k > 0) {
+        sum = partial_[k - 1];
+    } else {
+        for (int i = 0; i < m; ++i)
+            sum.text[i] = QStringLiteral("0");
+    }
+    // Each partial sum passes through the 15-digit text form, as it would through the box.
+    for (; k <= last; ++k) {
+        if (counts(k))
+            for (int i = 0; i < m; ++i) {
+                sum.text[i] = num_str(sum.read[i] + number(spec_.totals[i].column, k));
+                sum.read[i] = val(sum.text[i]);
+            }
+        partial_[k] = sum;
+    }
+    totals_valid_ = last + 1;
+    for (int i = 0; i < m; ++i)
+        total_boxes_[i]->setText(sum.text[i]);
+    after_totals();
+}
 
 void LineGrid::write_totals(int amount_row, const QString& amount_text)
 {
@@ -646,6 +683,7 @@ void LineGrid::write_totals(int amount_row, const QString& amount_text)
     }
     for (int i = 0; i < m; ++i)
         total_boxes_[i]->setText(sums[i]);
+    totals_valid_ = 0;
     after_totals();
 }
 

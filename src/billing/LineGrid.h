@@ -59,6 +59,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -245,6 +246,15 @@ private:
     void stage(Column c, int row, const QString& text);
     void flush_staged();
     std::vector<Staged> staged_;
+    // The totals' partial sums after each row (the text each total box would hold, and its
+    // number), valid for rows below totals_valid_: a change in row n sums rows n.. again.
+    struct Partial {
+        std::array<QString, 8> text;
+        std::array<double, 8> read{};
+    };
+    std::vector<Partial> partial_;
+    int totals_valid_ = 0;
+    void rows_changed_from(int n) { totals_valid_ = std::min(totals_valid_, n); }
     void line_changed(int n);
     // Sums the totals (the amount of row amount_row read as amount_text when amount_row >= 0)
     // and writes each total box once, then the header boxes.
