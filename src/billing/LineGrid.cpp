@@ -2,10 +2,13 @@
 #include "billing/statements.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVarLengthArray>
 #include <QWidget>
 
@@ -59,6 +62,263 @@ std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only)
 std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only)
 {
     return find_item(QStringLiteral("ProdName"), name, company_only);
+}
+
+// ------------------------------------------------------------------------------------ item lists
+
+namespace {
+
+// Completes a typed code or name from the items that begin with it, read as the user types.
+class ItemCompleter : public QCompleter {
+public:
+    ItemCompleter(ItemListModel::Scope scope, int column, QObject* parent)
+        : QCompleter(parent), column_(column), matches_(new ItemListModel(scope, this))
+    {
+        setModel(matches_);
+        setCompletionColumn(column);
+        setCaseSensitivity(Qt::CaseInsensitive);
+        setCompletionMode(QCompleter::InlineCompletion);
+    }
+    QStringList splitPath(const QString& path) const override
+    {
+        matches_->set_prefix(column_, path);
+        return {path};
+    }
+
+private:
+    int column_;
+    ItemListModel* matches_;
+};
+
+// A LIKE pattern that matches the text literally at the start ('!' escapes).
+QString starts_with_pattern(const QString& text)
+{
+    QString p;
+    for (QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            p += QLatin1Char('!');
+        p += c;
+    }
+    return p + QLatin1Char('%');
+}
+
+// The text with its letters A to Z in lower case, as the names' comparison sees them.
+QString fold_ascii(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(char16_t(c.unicode() + 32));
+    return t;
+}
+
+// The first text after every text that begins with prefix (its last character one higher),
+// for an index range; empty when there is none.
+QString after_prefix(const QString& prefix)
+{
+    QString p = fold_ascii(prefix);
+    if (p.isEmpty() || p.back().isSurrogate() || p.back().unicode() == 0xFFFF)
+        return QString();
+    p.back() = QChar(char16_t(p.back().unicode() + 1));
+    return p;
+}
+
+}  // namespace
+
+ItemListModel::ItemListModel(Scope scope, QObject* parent) : QAbstractTableModel(parent), scope_(scope) {}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int ItemListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const Item& it = rows_[index.row()];
+    return index.column() == 0 ? it.code : it.name;
+}
+
+bool ItemListModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !at_end_ && !rows_.isEmpty(); }
+
+void ItemListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    QList<Item> page;
+    try {
+        page = read_page(&rows_.last());
+    } catch (const data::DbError& e) {
+        // A list being scrolled is no place for a message: it ends here.
+        qWarning("The item list could not be read further: %s", qPrintable(e.text()));
+        at_end_ = true;
+        return;
+    }
+    at_end_ = page.size() < kPage;
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size() - 1));
+    rows_ += page;
+    endInsertRows();
+}
+
+QList<ItemListModel::Item> ItemListModel::read_page(const Item* after) const
+{
+    if (!conn_)
+        throw data::DbError(QStringLiteral("There is no database connection."));
+    QString sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
+    QVariantList params;
+    if (scope_ == Scope::SessionCompany) {
+        sql += QStringLiteral(" and CompanyCode = ?");
+        params << company_;
+    }
+    if (prefix_column_ >= 0) {
+        const QString column = prefix_column_ == 0 ? QStringLiteral("ProdCode") : QStringLiteral("ProdName");
+        // The range lets the index find the rows; LIKE keeps exactly those that begin so.
+        sql += QStringLiteral(" and %1 >= ?").arg(column);
+        params << fold_ascii(prefix_);
+        if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
+            sql += QStringLiteral(" and %1 < ?").arg(column);
+            params << end;
+        }
+        sql += QStringLiteral(" and %1 like ? escape '!'").arg(column);
+        params << starts_with_pattern(prefix_);
+    }
+    if (after) {
+        sql += QStringLiteral(" and (ProdName > ? or (ProdName = ? and ProdENum > ?))");
+        params << after->name << after->name << after->key;
+    }
+    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(kPage);
+    data::Recordset rs;
+    rs.open(sql, conn_, params, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
+    QList<Item> out;
+    for (; !rs.eof(); rs.move_next())
+        out << Item{rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toLongLong()};
+    rs.close();
+    return out;
+}
+
+void ItemListModel::set_prefix(int column, const QString& prefix)
+{
+    beginResetModel();
+    prefix_column_ = column;
+    prefix_ = prefix;
+    rows_.clear();
+    at_end_ = true;
+    if (!prefix.isEmpty()) {
+        conn_ = db_connection;
+        company_ = company_code;
+        try {
+            rows_ = read_page(nullptr);
+            at_end_ = rows_.size() < kPage;
+        } catch (const data::DbError& e) {
+            qWarning("The items could not be read for completion: %s", qPrintable(e.text()));
+        }
+    }
+    endResetModel();
+}
+
+void ItemListModel::refresh()
+{
+    conn_ = db_connection;
+    company_ = company_code;
+    const QList<Item> page = read_page(nullptr);
+    boxes_.removeAll(nullptr);
+    // A box that shows a picked item keeps its text but no longer points at a row.
+    QList<QPair<QComboBox*, QString>> kept;
+    for (QComboBox* b : std::as_const(boxes_)) {
+        if (b->model() != this)
+            continue;
+        kept << qMakePair(b, b->currentText());
+        if (b->currentIndex() >= 0) {
+            const QSignalBlocker block(b);
+            b->setCurrentIndex(-1);
+            b->setEditText(kept.last().second);
+        }
+    }
+    const int old = int(rows_.size());
+    const int fresh = int(page.size());
+    if (old > fresh) {
+        beginRemoveRows({}, fresh, old - 1);
+        rows_.erase(rows_.begin() + fresh, rows_.end());
+        endRemoveRows();
+    }
+    int first = -1, last = -1;
+    for (int i = 0; i < std::min(old, fresh); ++i)
+        if (rows_[i].key != page[i].key || rows_[i].code != page[i].code || rows_[i].name != page[i].name) {
+            rows_[i] = page[i];
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, 1));
+    if (fresh > old) {
+        beginInsertRows({}, old, fresh - 1);
+        rows_ += page.mid(old);
+        endInsertRows();
+        // Into an empty list a box picks the first item: the boxes keep their texts.
+        for (const auto& [b, t] : std::as_const(kept)) {
+            if (b->currentIndex() < 0 && b->currentText() == t)
+                continue;
+            const QSignalBlocker block(b);
+            b->setCurrentIndex(-1);
+            b->setEditText(t);
+        }
+    }
+    at_end_ = fresh < kPage;
+}
+
+QCompleter* ItemListModel::completer(int column)
+{
+    column = column == 0 ? 0 : 1;
+    if (!completers_[column])
+        completers_[column] = new ItemCompleter(scope_, column, this);
+    return completers_[column];
+}
+
+void ItemListModel::attach(QComboBox* box)
+{
+    boxes_.removeAll(nullptr);
+    if (!boxes_.contains(box))
+        boxes_ << box;
+}
+
+void show_item_list(QComboBox* box, ItemListModel* model, int column)
+{
+    if (!box)
+        return;
+    QLineEdit* edit = box->lineEdit();
+    const QString text = box->currentText();
+    const bool shared = qobject_cast<ItemListModel*>(box->model()) != nullptr;
+    if (!model && !shared) {
+        box->clear();  // its own list
+        return;
+    }
+    const QSignalBlocker block(box);
+    // setModel hands the box's completer the model: the shared completers stay out of it.
+    if (edit)
+        edit->setCompleter(nullptr);
+    if (model) {
+        box->setModel(model);
+        box->setModelColumn(column);
+        model->attach(box);
+    } else {
+        box->setModel(new QStandardItemModel(0, 1, box));
+    }
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(text);
+    if (model) {
+        if (edit)
+            edit->setCompleter(model->completer(column));
+    } else if (edit) {
+        // The completer an editable box has of itself.
+        auto* c = new QCompleter(box->model(), edit);
+        c->setCaseSensitivity(Qt::CaseInsensitive);
+        c->setCompletionMode(QCompleter::InlineCompletion);
+        box->setCompleter(c);
+    }
 }
 
 // ------------------------------------------------------------------------------------ spec
@@ -375,7 +635,7 @@ bool LineGrid::add_row(int n)
             // While filling, the copy of row 0's texts is staged below and the lists are
             // refilled by fill_lists: the boxes are written once, at the end.
             if (is_combo(c))
-                combo_array(c)->load(n, !filling_);
+                combo_array(c)->load(n, false);  // fill_lists gives it its list and text
             else
                 text_array(c)->load(n, !filling_);
         }
@@ -431,7 +691,7 @@ void LineGrid::clear_row0()
     set_text(SrNo, 0, QString());
     for (Column c : {Code, Name})
         if (QComboBox* b = (*combo_array(c))[0]) {
-            b->clear();
+            show_item_list(b, nullptr, c == Code ? 0 : 1);
             set_text(c, 0, QString());
         }
     write_row(0, {{Qty, {}}, {Rate, {}}, {DisVal, {}}, {DisPer, {}}, {TaxVal, {}}, {TaxPer, {}}, {Amt, {}}, {Narration, {}}});
@@ -577,6 +837,7 @@ void LineGrid::end_fill(bool keep_stored_amount)
     flush_staged();
     filling_ = 0;
     rows_changed_from(0);
+    fill_done();
     keep_stored_amount_ = keep_stored_amount;
     if (fill_pending_) {
         fill_pending_ = false;

@@ -52,9 +52,11 @@
 // geometry, viewport height, margin, look-up rules), and override the virtual handlers
 // (counts, row_is_filled, code_lost_focus, name_lost_focus, qty_lost_focus, rate_lost_focus,
 // fill_lists, after_totals) where its behaviour differs. The defaults are the counter sales bill's.
+#include <QAbstractTableModel>
 #include <QList>
 #include <QPair>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -67,6 +69,7 @@
 #include "platform/ui/control_array.h"
 
 class QComboBox;
+class QCompleter;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -84,6 +87,64 @@ struct ItemRow {
 std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only = false);
 // The first item whose ProdName equals name exactly as given. One indexed query.
 std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only = false);
+
+// The items that the code and name boxes of grid rows offer: ProdCode (column 0) and ProdName
+// (column 1) of CustomerProductList in name order, of every company or of the session's
+// company only. One model serves every row box of a window that offers the same items: the
+// boxes show it (show_item_list), nothing is copied into them. It reads a page of items at a
+// time as a list is scrolled (canFetchMore/fetchMore), always on the connection it was filled
+// on, and refresh() reads it again where the window fills its lists again, without touching
+// the boxes' texts. completer(column) completes what is typed into a row's code or name box
+// from the same items, by an indexed look-up of the text typed so far.
+class ItemListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class Scope { AllCompanies, SessionCompany };
+    static constexpr int kPage = 256;
+
+    explicit ItemListModel(Scope scope, QObject* parent = nullptr);
+    Scope scope() const { return scope_; }
+
+    // Reads the first page again (on db_connection as it now is); later pages follow as needed.
+    void refresh();
+    // Only the items whose code (column 0) or name (column 1) begins with prefix (letter case
+    // ignored; an empty prefix: none): the completers' models.
+    void set_prefix(int column, const QString& prefix);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // The completer of the code (0) or name (1) boxes that show this model.
+    QCompleter* completer(int column);
+    // The boxes that show this model (their texts are kept across a refresh).
+    void attach(QComboBox* box);
+
+private:
+    struct Item {
+        QString code, name;
+        qint64 key = 0;
+    };
+    QList<Item> read_page(const Item* after) const;
+    QString where() const;
+    QVariantList where_params() const;
+
+    Scope scope_;
+    orbisk::data::ConnectionPtr conn_;  // the connection the rows come from
+    QString company_;
+    QList<Item> rows_;
+    bool at_end_ = true;
+    int prefix_column_ = -1;            // -1: the whole list
+    QString prefix_;
+    QList<QPointer<QComboBox>> boxes_;
+    std::array<QCompleter*, 2> completers_{};
+};
+
+// Shows a model's items in a row's code (column 0) or name (column 1) box, keeping the box's
+// text and its completer; model nullptr gives the box an empty list of its own.
+void show_item_list(QComboBox* box, ItemListModel* model, int column);
 
 class LineGrid : public QObject {
     Q_OBJECT
@@ -227,6 +288,8 @@ protected:
     virtual void fill_lists(int n);
     virtual void calc_totals();
     virtual void after_totals();
+    // The outermost end_fill has written the rows (before the totals are summed).
+    virtual void fill_done() {}
     // A database failure during a look-up.
     virtual void report_failure(const orbisk::data::DbError& e);
 
