@@ -100,7 +100,7 @@ class ItemListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum class Scope { AllCompanies, SessionCompany };
-    static constexpr int kPage = 256;
+    static constexpr int kPage = 100;  // rows read at a time
 
     explicit ItemListModel(Scope scope, QObject* parent = nullptr);
     Scope scope() const { return scope_; }
