@@ -676,10 +676,11 @@ void LineGrid::clear_rows()
     for (int k = last; k >= 1; --k)
         for (int i = 0; i < kColumns; ++i) {
             const auto c = Column(i);
+            // While filling, the rows' boxes stay shown for the rows filled again right away.
             if (is_combo(c))
-                combo_array(c)->unload(k);
+                combo_array(c)->unload(k, !filling_);
             else
-                text_array(c)->unload(k);
+                text_array(c)->unload(k, !filling_);
         }
     destroying_ = was;
 }
@@ -835,6 +836,12 @@ void LineGrid::end_fill(bool keep_stored_amount)
         return;
     }
     flush_staged();
+    for (int i = 0; i < kColumns; ++i) {
+        if (is_combo(Column(i)))
+            combo_array(Column(i))->hide_unloaded();
+        else
+            text_array(Column(i))->hide_unloaded();
+    }
     filling_ = 0;
     rows_changed_from(0);
     fill_done();
