@@ -330,6 +330,54 @@ private slots:
                                                  QStringLiteral("closing"), QStringLiteral("10")}));
     }
 
+    // A long layout or export tells the progress handler how far it is, and stops with a
+    // cancellation when the handler says so.
+    void long_steps_show_progress_and_can_be_cancelled()
+    {
+        auto rpt = open_text(QStringLiteral("long.rpt"), R"({"format":"orbisk-report 1",
+            "data":{"name":"Rows","sql":"select 1"},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"N","at":[0,0,900,200]}]},
+                        "reportFooter":{"height":200,"controls":[{"type":"sum","field":"N","at":[0,0,900,200]}]}}})");
+        report::TableRows rows{QStringLiteral("Rows"), {QStringLiteral("N")}, {}};
+        for (int i = 1; i <= 3000; ++i)
+            rows.rows.push_back({i});
+        QStringList heard;
+        report::set_progress_handler([&](const QString& step, int done, int total) {
+            heard << QStringLiteral("%1 %2/%3").arg(step).arg(done).arg(total);
+            return !(step.startsWith(QLatin1String("Laying")) && done == 1000);
+        });
+        rpt->use_tables(rows);
+        try {
+            rpt->prepare();
+            QFAIL("the layout went on after the cancel");
+        } catch (const ReportError& e) {
+            QVERIFY(e.cancelled());
+        }
+        QCOMPARE(heard, (QStringList{"Laying out the report 0/3000", "Laying out the report 500/3000", "Laying out the report 1000/3000"}));
+
+        heard.clear();
+        bool cancel_export = true;
+        report::set_progress_handler([&](const QString& step, int done, int total) {
+            heard << QStringLiteral("%1 %2/%3").arg(step).arg(done).arg(total);
+            return !(cancel_export && step.startsWith(QLatin1String("Writing")) && done == 20);
+        });
+        rpt->use_tables(rows);
+        const int pages = rpt->prepare();
+        QVERIFY(heard.contains(QStringLiteral("Laying out the report 3000/3000")));
+        QVERIFY(rpt->page_texts().contains(QStringLiteral("4501500")));
+        try {
+            rpt->export_pdf(tmp.filePath(QStringLiteral("long.pdf")));
+            QFAIL("the export went on after the cancel");
+        } catch (const ReportError& e) {
+            QVERIFY(e.cancelled());
+        }
+        QVERIFY(heard.contains(QStringLiteral("Writing the PDF file 20/%1").arg(pages)));
+        cancel_export = false;
+        rpt->export_pdf(tmp.filePath(QStringLiteral("long.pdf")));
+        QVERIFY(heard.contains(QStringLiteral("Writing the PDF file %1/%1").arg(pages)));
+        report::set_progress_handler(nullptr);
+    }
+
     void data_is_read_afresh_after_discard()
     {
         const qint64 e = add_bill(QStringLiteral("TOLO"), 8, QStringLiteral("CounterSales"), QDateTime::currentDateTime(), 10);

@@ -14,6 +14,22 @@ using namespace detail;
 
 ReportError::ReportError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
 
+ReportError ReportError::cancellation()
+{
+    ReportError e(QStringLiteral("The report was cancelled."));
+    e.cancelled_ = true;
+    return e;
+}
+
+void set_progress_handler(ProgressHandler handler) { detail::settings().progress = std::move(handler); }
+bool has_progress_handler() { return bool(detail::settings().progress); }
+
+void detail::progress(const QString& step, int done, int total)
+{
+    if (settings().progress && !settings().progress(step, done, total))
+        throw ReportError::cancellation();
+}
+
 // ================================================================== settings
 
 Settings& detail::settings()
@@ -49,7 +65,11 @@ void set_print_target(const PrintTarget& target) { settings().target = target; }
 PrintTarget print_target() { return settings().target; }
 int print_jobs() { return settings().jobs; }
 
-void show_report_error(const ReportError& e) { ui::msg_box(e.text(), ui::Icon::Information); }
+void show_report_error(const ReportError& e)
+{
+    if (!e.cancelled())
+        ui::msg_box(e.text(), ui::Icon::Information);
+}
 
 // ================================================================== the report
 

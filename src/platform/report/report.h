@@ -34,10 +34,23 @@ class ReportError : public std::runtime_error {
 public:
     explicit ReportError(const QString& text);
     const QString& text() const { return text_; }
+    // The user cancelled a long step (show_report_error shows nothing for it).
+    bool cancelled() const { return cancelled_; }
+    static ReportError cancellation();
 
 private:
     QString text_;
+    bool cancelled_ = false;
 };
+
+// Progress of the long steps (laying out the rows, painting the pages of a print, an export
+// or the viewer's preview): the handler hears the step, how far it is and where it ends,
+// now and then while the step runs. Returning false cancels the step, which then raises a
+// ReportError whose cancelled() is true. The viewer installs one that shows a progress
+// window with a Cancel button once a step takes longer than a moment.
+using ProgressHandler = std::function<bool(const QString& step, int done, int total)>;
+void set_progress_handler(ProgressHandler handler);
+bool has_progress_handler();
 
 // ------------------------------------------------------------------ where things are
 

@@ -251,6 +251,7 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
         g.member = o.value(QLatin1String("data")).toString();
         if (o.contains(QLatin1String("field")))
             split_field(o.value(QLatin1String("field")).toString(), g.field_member, g.field_column);
+        g.by_day = o.value(QLatin1String("by")).toString().toLower() == QLatin1String("day");
         if (g.member.isEmpty() == g.field_column.isEmpty())
             bad_definition(file, QStringLiteral("a group needs either \"data\" (a data member) or \"field\""));
         const QString where = QStringLiteral("the group on %1").arg(g.member.isEmpty() ? g.field_column : g.member);

@@ -23,8 +23,11 @@ struct Settings {
     std::function<data::ConnectionPtr()> provider;
     PrintTarget target;
     int jobs = 0;
+    ProgressHandler progress;
 };
 Settings& settings();
+// Tells the progress handler how far a step is; raises the cancellation when it says stop.
+void progress(const QString& step, int done, int total);
 
 [[noreturn]] void bad_definition(const QString& file, const QString& why);
 QString type_name(ParameterField::Type t);
@@ -102,6 +105,7 @@ struct Group {
     QString member;            // breaks when the row of this data member changes
     QString field_member;      // or when this field's value changes
     QString field_column;
+    bool by_day = false;       // a date and time field: a new group with each new day
     Section header, footer;
     int level = -1;            // resolved
     int field_level = -1, field_col = -1, field_lookup = -1;

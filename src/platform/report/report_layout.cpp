@@ -376,6 +376,7 @@ int Report::prepare()
     Layout& lay = *layout_;
     if (lay.laid_out)
         return int(lay.pages.size());
+    lay.pages.clear();  // what a cancelled layout left
     Definition& def = *def_;
 
     Placer p(def, lay, file_name_, params_);
@@ -410,7 +411,13 @@ int Report::prepare()
         const Group& gr = def.groups[size_t(g)];
         if (gr.level >= 0)
             return QString::number(lay.stream[size_t(row)][size_t(gr.level)]);
-        return key_text(p.value_at(gr.field_level, gr.field_lookup, gr.field_col, row));
+        const QVariant v = p.value_at(gr.field_level, gr.field_lookup, gr.field_col, row);
+        if (gr.by_day) {
+            const QDateTime dt = v.metaType().id() == QMetaType::QString ? text_to_datetime(v.toString()) : data::to_datetime(v);
+            if (dt.isValid())
+                return dt.date().toString(Qt::ISODate);
+        }
+        return key_text(v);
     };
     // break_at[i]: the outermost group that starts anew at row i (G when none does).
     std::vector<int> break_at(size_t(n), G);
@@ -435,7 +442,13 @@ int Report::prepare()
     p.start_page();
     p.band(def.opening, -1, 0, n);
     std::vector<int> starts(size_t(G), 0);
+    const QString step = QStringLiteral("Laying out the report");
+    constexpr int kProgressRows = 500;
+    if (n > kProgressRows)
+        progress(step, 0, n);
     for (int i = 0; i < n; ++i) {
+        if (i > 0 && i % kProgressRows == 0)
+            progress(step, i, n);
         const int b = break_at[size_t(i)];
         if (i > 0)
             for (int g = G - 1; g >= b; --g)
@@ -460,6 +473,8 @@ int Report::prepare()
             if (it.total_pages)
                 it.text.replace(kTotalPagesMarker, total);
     lay.laid_out = true;
+    if (n > kProgressRows)
+        progress(step, n, n);
     return int(lay.pages.size());
 }
 

@@ -47,7 +47,22 @@ void Report::render(QPrinter& printer)
         for (int inner = 0; inner < (collate ? int(chosen.size()) : copies); ++inner)
             sheets.push_back(chosen[size_t(collate ? inner : outer)]);
     bool first = true;
+    const QString step = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
+                             ? QStringLiteral("Writing the PDF file")
+                             : QStringLiteral("Printing the report");
+    constexpr int kProgressPages = 10;
+    const int total = int(sheets.size());
+    int done = 0;
     for (const Page* page : sheets) {
+        if (total > kProgressPages && done % kProgressPages == 0) {
+            try {
+                progress(step, done, total);
+            } catch (...) {
+                painter.end();
+                throw;
+            }
+        }
+        ++done;
         const Page& pg = *page;
         if (!first)
             printer.newPage();
@@ -81,6 +96,8 @@ void Report::render(QPrinter& printer)
         painter.restore();
     }
     painter.end();
+    if (total > kProgressPages && settings().progress)
+        settings().progress(step, total, total);  // the step is over: the handler closes its window
 }
 
 void Report::export_pdf(const QString& path)
