@@ -28,25 +28,25 @@ const QStringList kPaymentModes = {QStringLiteral("Cash"), QStringLiteral("Credi
 
 }  // namespace
 
-ReportWindow::ReportWindow(const ReportWindowSpec& spec, QWidget* parent) : ReportViewerForm(parent), spec_(spec)
+ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : ReportViewerForm(parent), design_(design)
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QString::fromLatin1(spec.caption));
-    setGeometry(ui::rect_twips(spec.left, spec.top, spec.width, spec.height));
-    set_maximised(spec.maximised);
-    if (spec.back.isValid()) {
+    setObjectName(QString::fromLatin1(design.name));
+    setWindowTitle(QString::fromLatin1(design.caption));
+    setGeometry(ui::rect_twips(design.left, design.top, design.width, design.height));
+    set_maximised(design.maximised);
+    if (design.back.isValid() || design.tooltip_back) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, spec.back);
+        pal.setColor(QPalette::Window, design.tooltip_back ? pal.color(QPalette::ToolTipBase) : design.back);
         setPalette(pal);
         setAutoFillBackground(true);
     }
 
     QWidget* holder = this;
-    if (spec.strip) {
+    if (design.strip) {
         strip_ = new QFrame(this);
         strip_->setObjectName(QStringLiteral("Frame1"));
         strip_->setFrameShape(QFrame::NoFrame);
-        strip_->setGeometry(ui::rect_twips(spec.strip_left, spec.strip_top, spec.strip_width, spec.strip_height));
+        strip_->setGeometry(ui::rect_twips(design.strip_left, design.strip_top, design.strip_width, design.strip_height));
         QPalette pal = strip_->palette();
         pal.setColor(QPalette::Window, QColor(255, 0, 0));
         strip_->setPalette(pal);
@@ -54,13 +54,13 @@ ReportWindow::ReportWindow(const ReportWindowSpec& spec, QWidget* parent) : Repo
         holder = strip_;
     }
 
-    for (const ReportWindowSpec::Box& b : spec.boxes) {
+    for (const ReportWindowDesign::Box& b : design.boxes) {
         const QRect at = ui::rect_twips(b.left, b.top, b.width, b.height);
         switch (b.kind) {
-        case ReportWindowSpec::Box::Kind::Label: {
+        case ReportWindowDesign::Box::Kind::Label: {
             auto* l = new QLabel(QString::fromLatin1(b.caption), holder);
             l->setObjectName(QString::fromLatin1(b.name));
-            if (spec.strip) {
+            if (design.strip) {
                 // Transparent, auto-sized, Century Gothic 12 bold in the highlight-text colour.
                 QFont f(QStringLiteral("Century Gothic"));
                 f.setPointSizeF(12);
@@ -74,7 +74,7 @@ ReportWindow::ReportWindow(const ReportWindowSpec& spec, QWidget* parent) : Repo
             l->adjustSize();
             break;
         }
-        case ReportWindowSpec::Box::Kind::Date: {
+        case ReportWindowDesign::Box::Kind::Date: {
             auto* d = new QDateEdit(QDate::currentDate(), holder);
             d->setObjectName(QString::fromLatin1(b.name));
             d->setCalendarPopup(true);
@@ -82,7 +82,7 @@ ReportWindow::ReportWindow(const ReportWindowSpec& spec, QWidget* parent) : Repo
             d->setGeometry(at);
             break;
         }
-        case ReportWindowSpec::Box::Kind::Names: {
+        case ReportWindowDesign::Box::Kind::Names: {
             auto* c = new QComboBox(holder);
             c->setObjectName(QString::fromLatin1(b.name));
             c->setEditable(true);
@@ -90,7 +90,7 @@ ReportWindow::ReportWindow(const ReportWindowSpec& spec, QWidget* parent) : Repo
             c->setGeometry(at);
             break;
         }
-        case ReportWindowSpec::Box::Kind::Modes: {
+        case ReportWindowDesign::Box::Kind::Modes: {
             auto* c = new QComboBox(holder);
             c->setObjectName(QString::fromLatin1(b.name));
             QFont f(QStringLiteral("MS Sans Serif"));
@@ -105,23 +105,23 @@ ReportWindow::ReportWindow(const ReportWindowSpec& spec, QWidget* parent) : Repo
         }
     }
 
-    if (spec.view_caption) {
-        cmdView = new QPushButton(QString::fromLatin1(spec.view_caption), holder);
+    if (design.view_caption) {
+        cmdView = new QPushButton(QString::fromLatin1(design.view_caption), holder);
         cmdView->setObjectName(QStringLiteral("cmdView"));
-        cmdView->setGeometry(ui::rect_twips(spec.view_left, spec.view_top, spec.view_width, spec.view_height));
+        cmdView->setGeometry(ui::rect_twips(design.view_left, design.view_top, design.view_width, design.view_height));
         ui::on_click(cmdView, [this] { PrintCryReporte(); });
     }
-    if (spec.print_caption) {
-        cmdPrint = new QPushButton(QString::fromLatin1(spec.print_caption), holder);
+    if (design.print_caption) {
+        cmdPrint = new QPushButton(QString::fromLatin1(design.print_caption), holder);
         cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-        cmdPrint->setGeometry(ui::rect_twips(spec.print_left, spec.print_top, spec.view_width, spec.view_height));
+        cmdPrint->setGeometry(ui::rect_twips(design.print_left, design.print_top, design.view_width, design.view_height));
         ui::on_click(cmdPrint, [this] { cmdPrint_Click(); });
     }
     CrystalActiveXReportViewer1->setGeometry(
-        ui::rect_twips(spec.viewer_left, spec.viewer_top, spec.viewer_width, spec.viewer_height));
+        ui::rect_twips(design.viewer_left, design.viewer_top, design.viewer_width, design.viewer_height));
 
     // Load: the lists, each from the company's rows.
-    for (const ReportWindowSpec::List& l : spec.lists)
+    for (const ReportWindowDesign::List& l : design.lists)
         if (auto* c = findChild<QComboBox*>(QString::fromLatin1(l.combo)))
             fill_combo_from_query(c, QString::fromLatin1(l.sql), {company_code});
 }
@@ -142,9 +142,9 @@ QVariant ReportWindow::value_of(const char* control) const
 void ReportWindow::PrintCryReporte()
 {
     orbisk::report::NamedValues values;
-    for (const ReportWindowSpec::Param& p : spec_.params)
+    for (const ReportWindowDesign::Param& p : design_.params)
         values.append({QString::fromLatin1(p.name), value_of(p.from)});
-    show_report(QString::fromLatin1(spec_.report_file), values);
+    show_report(QString::fromLatin1(design_.report_file), values);
 }
 
 void ReportWindow::cmdPrint_Click() { print_shown(); }
@@ -154,10 +154,10 @@ void ReportWindow::cmdPrint_Click() { print_shown(); }
 // Sizes never go below nothing, so a small or minimised window keeps the viewer inside it.
 void ReportWindow::size_viewer(bool on_load)
 {
-    if (on_load && spec_.show_at_load)
+    if (on_load && design_.show_at_load)
         PrintCryReporte();
-    const int below = spec_.show_at_load ? (on_load ? kBelowAtLoad : kBelowOnResize) : kBelowWithInputs;
-    const int left = px(spec_.viewer_left), top = px(spec_.viewer_top);
+    const int below = design_.show_at_load ? (on_load ? kBelowAtLoad : kBelowOnResize) : kBelowWithInputs;
+    const int left = px(design_.viewer_left), top = px(design_.viewer_top);
     const int h = height() - (top + px(below));
     const int w = on_load ? width() : width() - (left + px(kRight));
     const int fit_w = width() - std::max(0, left);

@@ -4,7 +4,7 @@
 // name, a payment mode, a product code, name or type). The windows differ only in data: their
 // caption and size, the inputs along their strip, the report file and the parameters it
 // takes, the lists they fill at load, and whether they show their report as they open.
-// That data is a ReportWindowSpec; report_window_spec(name) gives each window's.
+// That data is a ReportWindowDesign; report_window_design(name) gives each window's.
 #include <QColor>
 #include <QString>
 #include <vector>
@@ -16,7 +16,7 @@ class QDateEdit;
 class QFrame;
 class QPushButton;
 
-struct ReportWindowSpec {
+struct ReportWindowDesign {
     // One input or label: its kind, control name, caption (labels), and place in twips
     // within the strip (or the window where there is no strip).
     struct Box {
@@ -43,6 +43,7 @@ struct ReportWindowSpec {
     const char* report_file;
     int left, top, width, height;  // designed place and size, twips
     QColor back = QColor();        // invalid: the system's colour
+    bool tooltip_back = false;     // the system's tooltip background instead
     bool maximised = true;
     bool strip = true;  // the red strip that holds the inputs
     int strip_left = 0, strip_top = 0, strip_width = 13695, strip_height = 615;
@@ -57,16 +58,16 @@ struct ReportWindowSpec {
     bool show_at_load = false;  // no inputs: the report shows as the window opens
 };
 
-// The spec of a report window by its name (nullptr for a name that is none).
-const ReportWindowSpec* report_window_spec(const QString& name);
-// Every report window's spec, in the order of the Reports menu.
-const std::vector<ReportWindowSpec>& report_window_specs();
+// The design of a report window by its name (nullptr for a name that is none).
+const ReportWindowDesign* report_window_design(const QString& name);
+// Every report window's design, in the order of the Reports menu.
+const std::vector<ReportWindowDesign>& report_window_designs();
 
 class ReportWindow : public orbisk::report::ReportViewerForm {
     Q_OBJECT
 public:
-    // Builds the window of that spec (which must outlive it).
-    explicit ReportWindow(const ReportWindowSpec& spec, QWidget* parent = nullptr);
+    // Builds the window of that design (which must outlive it).
+    explicit ReportWindow(const ReportWindowDesign& design, QWidget* parent = nullptr);
 
     // Shows the report from the window's current inputs (View, and the load of a window
     // without inputs).
@@ -82,6 +83,6 @@ private:
     void cmdPrint_Click();
     QVariant value_of(const char* control) const;
 
-    const ReportWindowSpec& spec_;
+    const ReportWindowDesign& design_;
     QFrame* strip_ = nullptr;
 };

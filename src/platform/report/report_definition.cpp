@@ -16,9 +16,9 @@ void detail::bad_definition(const QString& file, const QString& why)
 
 namespace {
 
-FontSpec parse_font(const QJsonValue& v, const FontSpec& base, const QString& file)
+FontStyle parse_font(const QJsonValue& v, const FontStyle& base, const QString& file)
 {
-    FontSpec f = base;
+    FontStyle f = base;
     if (v.isUndefined() || v.isNull())
         return f;
     if (v.isString()) {
@@ -199,7 +199,7 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
     def->margin_bottom = margins.value(QLatin1String("bottom")).toDouble(720);
     def->margin_left = margins.value(QLatin1String("left")).toDouble(720);
     def->margin_right = margins.value(QLatin1String("right")).toDouble(720);
-    def->font = parse_font(root.value(QLatin1String("font")), FontSpec{}, file);
+    def->font = parse_font(root.value(QLatin1String("font")), FontStyle{}, file);
 
     Q_UNUSED(params);
     ParameterFactory::read(root.value(QLatin1String("parameters")).toArray(), file, fields);

@@ -40,7 +40,7 @@ QString key_text(const QVariant& v);
 
 // ================================================================== the definition
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Arial");
     double size = 8.25;
     bool bold = false;
@@ -73,7 +73,7 @@ struct Control {
     QString less_member, less_column;
     QString start_member, start_column;
     double start_number = 0;
-    FontSpec font;
+    FontStyle font;
     QColor color = Qt::black;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;
@@ -127,7 +127,7 @@ struct Definition {
     QPageSize page_size = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     double margin_top = 720, margin_bottom = 720, margin_left = 720, margin_right = 720;
-    FontSpec font;
+    FontStyle font;
     std::vector<Lookup> lookups;
     std::vector<DataMember> levels;  // root first, then each child level
     QString detail_member;

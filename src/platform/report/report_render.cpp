@@ -49,7 +49,7 @@ void Report::render(QPrinter& printer)
     bool first = true;
     const QString step = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
                              ? QStringLiteral("Writing the PDF file")
-                             : QStringLiteral("Printing the report");
+                             : QStringLiteral("Preparing the pages");
     constexpr int kProgressPages = 10;
     const int total = int(sheets.size());
     int done = 0;
