@@ -615,8 +615,12 @@ private slots:
             names << w->cmbCustomerName->itemText(i);
         QCOMPARE(names, QStringList({"ANAND STORES", "RAVI TRADERS"}));
 
+        // The window takes the focus in its name box, and Alt+V is its View.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == w->cmbCustomerName || focus == w->cmbCustomerName->lineEdit());
         test::choose(w->cmbCustomerName, QStringLiteral("RAVI TRADERS"));
-        test::click(w->CmdView);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        test::settle();
         QCOMPARE(test::messages().texts(), QStringList());
         QVERIFY(designer(QStringLiteral("CustomerWiseSalesRpt")));
         QVERIFY(ui::loaded_window(QStringLiteral("FrmCustomerWiseSales")));  // the window stays open
