@@ -5,12 +5,14 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "session/register.h"
+#include "workshop/register.h"
 
 void register_all_windows()
 {
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_workshop_windows();
 }
 
 void set_program_names()

@@ -19,6 +19,12 @@ public:
 
     QMdiArea* area() const { return area_; }
 
+    // Procedures that load and show a workshop window; no menu entry, toolbar button or
+    // other event calls them.
+    void show_frmVehicalType();
+    void show_frmVehical();
+    void show_frmJobList();
+
 private:
     void load();
     void build_menus();
