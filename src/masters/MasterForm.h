@@ -52,6 +52,9 @@
 // Today; filter Decimal / Integer (the key filters with "Enter number"); hidden with the
 // label; beside = another box: placed at the right of that box's row; suffix: a label after
 // the box ("%"). Controls outside the table (a label quantity) go in with place().
+// combo_box makes a combo box that also takes typing (its text is the value); a Check may
+// carry another icon (Icon::None: a plain box); Settings::clear_search false keeps the search
+// text when the boxes are emptied; a DuplicateTest's update_message is Update's own words.
 // Later members: a two-column list sets list_columns and list_headers; a table without
 // CompanyCode sets company_rows = false; a delete right is may_delete(); "Add runs the load
 // again" is before_add(); a member's own "row on show" test is row_on_show(); a failed update

@@ -374,6 +374,24 @@ private slots:
         QCOMPARE(count(), 3);
     }
 
+    // The database itself keeps the listed value one row's (letter case ignored), so that two
+    // workstations cannot store it at the same moment.
+    void the_database_keeps_the_value_unique_data() { add_masters(); }
+    void the_database_keeps_the_value_unique()
+    {
+        fetch();
+        add_row(QStringLiteral("AB12"), QStringLiteral("FIRST"));
+        QVERIFY_THROWS_EXCEPTION(data::DbError, add_row(QStringLiteral("ab12"), QStringLiteral("SECOND")));
+        if (m->company) {
+            // Another company's product may have the code and the name.
+            add_row(QStringLiteral("AB12"), QStringLiteral("FIRST"), QStringLiteral("XYZ"));
+            QVERIFY_THROWS_EXCEPTION(data::DbError, add_row(QStringLiteral("CD34"), QStringLiteral("first")));
+        }
+        if (is("frmJobList"))
+            QVERIFY_THROWS_EXCEPTION(data::DbError, add_row(QStringLiteral("CD34"), QStringLiteral("first")));
+        QCOMPARE(count(), m->company ? 2 : 1);
+    }
+
     // The clear step empties the entry number too, so that no Edit rewrites a row that is
     // no longer on show.
     void a_search_without_match_leaves_nothing_to_edit_data() { add_masters(); }
