@@ -5,6 +5,7 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "session/register.h"
+#include "vouchers/register_receipts.h"
 #include "workshop/register.h"
 
 void register_all_windows()
@@ -12,6 +13,7 @@ void register_all_windows()
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_receipt_windows();
     register_workshop_windows();
 }
 

@@ -519,7 +519,8 @@ void MasterForm::save_data()
         // the row, and the test tells which. The window stays in adding with what was typed.
         if (e.kind() == DbError::Kind::Duplicate && duplicate_found(true, 0))
             return;
-        ui::msg_box(settings_.texts.not_saved + QLatin1Char('\n') + e.text(), Icon::Critical);
+        const QString outage = data::outage_text(e);
+        ui::msg_box(outage.isEmpty() ? settings_.texts.not_saved + QLatin1Char('\n') + e.text() : outage, Icon::Critical);
         return;
     }
     show_newest();
@@ -579,6 +580,8 @@ void MasterForm::update_data()
     } catch (const DbError& e) {
         if (e.kind() == DbError::Kind::RowVanished)
             ui::msg_box(settings_.texts.not_found, Icon::Information);
+        else if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, Icon::Critical);
         else if (e.kind() != DbError::Kind::Duplicate || !duplicate_found(false, key))
             report_update_failure(e);  // (taken meanwhile by another workstation: the test's own message)
         // The window stays in editing with what the user typed.
@@ -603,7 +606,9 @@ void MasterForm::delete_data()
     try {
         st.remove(rs_);
     } catch (const DbError& e) {
-        if (e.kind() != DbError::Kind::RowVanished)
+        if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, Icon::Critical);
+        else if (e.kind() != DbError::Kind::RowVanished)
             ui::msg_box(settings_.texts.delete_refused, settings_.texts.delete_refused_icon);
         return;
     }
