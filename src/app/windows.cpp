@@ -7,6 +7,7 @@
 #include "reports/register.h"
 #include "session/register.h"
 #include "vouchers/register_receipts.h"
+#include "workshop/register.h"
 
 void register_all_windows()
 {
@@ -15,6 +16,7 @@ void register_all_windows()
     register_masters_windows();
     register_reports_windows();
     register_receipt_windows();
+    register_workshop_windows();
 }
 
 void set_program_names()

@@ -21,6 +21,11 @@ public:
 
     // Opens the stock report window; no menu entry, button or control calls it.
     void ShowStockReport();
+    // Procedures that load and show a workshop window; no menu entry, toolbar button or
+    // other event calls them.
+    void show_frmVehicalType();
+    void show_frmVehical();
+    void show_frmJobList();
 
 private:
     void load();
