@@ -8,6 +8,7 @@
 #include "reports/register_designers.h"
 #include "session/register.h"
 #include "vouchers/register_receipts.h"
+#include "workshop/register.h"
 
 void register_all_windows()
 {
@@ -17,6 +18,7 @@ void register_all_windows()
     register_reports_windows();
     register_designer_windows();
     register_receipt_windows();
+    register_workshop_windows();
 }
 
 void set_program_names()

@@ -333,6 +333,10 @@ void MDIForm1::open(const QString& window)
     }
 }
 
+void MDIForm1::show_frmVehicalType() { open(QStringLiteral("frmVehicalType")); }
+void MDIForm1::show_frmVehical() { open(QStringLiteral("frmVehical")); }
+void MDIForm1::show_frmJobList() { open(QStringLiteral("frmJobList")); }
+
 void MDIForm1::mnuLoginUser_Click()
 {
     if (user_type == QLatin1String("Admin"))

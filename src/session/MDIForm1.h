@@ -26,6 +26,11 @@ public:
     void ShowCustomerWiseSales();
     void ShowOutStandingRpt();
     void ShowProductRpt();
+    // Procedures that load and show a workshop window; no menu entry, toolbar button or
+    // other event calls them.
+    void show_frmVehicalType();
+    void show_frmVehical();
+    void show_frmJobList();
 
 private:
     void load();
