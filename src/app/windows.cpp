@@ -5,6 +5,7 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "reports/register.h"
+#include "reports/register_designers.h"
 #include "session/register.h"
 #include "vouchers/register_receipts.h"
 #include "workshop/register.h"
@@ -15,6 +16,7 @@ void register_all_windows()
     register_billing_windows();
     register_masters_windows();
     register_reports_windows();
+    register_designer_windows();
     register_receipt_windows();
     register_workshop_windows();
 }

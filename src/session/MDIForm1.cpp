@@ -320,6 +320,9 @@ void MDIForm1::toolbar_click(int button)
 }
 
 void MDIForm1::ShowStockReport() { open(QStringLiteral("rptStockReport")); }
+void MDIForm1::ShowCustomerWiseSales() { open(QStringLiteral("FrmCustomerWiseSales")); }
+void MDIForm1::ShowOutStandingRpt() { open(QStringLiteral("OutStandingRpt")); }
+void MDIForm1::ShowProductRpt() { open(QStringLiteral("ProductRpt")); }
 
 void MDIForm1::open(const QString& window)
 {
