@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,7 +52,17 @@ QString report_folder()
 {
     if (!settings().folder.isEmpty())
         return settings().folder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/CRRports");
+    // Beside the program (the build folder), else where an installation puts it:
+    // <prefix>/share/orbisk/CRRports for the program in <prefix>/bin.
+#ifndef ORBISK_REPORTS_FROM_BIN
+#define ORBISK_REPORTS_FROM_BIN "../share/orbisk/CRRports"
+#endif
+    const QDir exe(QCoreApplication::applicationDirPath());
+    const QString beside = exe.filePath(QStringLiteral("CRRports"));
+    const QString installed = QDir::cleanPath(exe.filePath(QStringLiteral(ORBISK_REPORTS_FROM_BIN)));
+    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
+        return installed;
+    return beside;
 }
 
 void set_report_folder(const QString& folder) { settings().folder = folder; }
@@ -1341,8 +1352,22 @@ void Report::render(QPrinter& printer)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double scale = printer.resolution() / 1440.0;
+    // The pages the printer was given (all when none), and the copies it does not make
+    // itself (a PDF file), painted here: whole sets when collated, else each page in turn.
+    const QPageRanges ranges = printer.pageRanges();
+    std::vector<const Page*> chosen;
+    for (int i = 0; i < int(layout_->pages.size()); ++i)
+        if (ranges.isEmpty() || ranges.contains(i + 1))
+            chosen.push_back(&layout_->pages[size_t(i)]);
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    std::vector<const Page*> sheets;
+    const bool collate = printer.collateCopies();
+    for (int outer = 0; outer < (collate ? copies : int(chosen.size())); ++outer)
+        for (int inner = 0; inner < (collate ? int(chosen.size()) : copies); ++inner)
+            sheets.push_back(chosen[size_t(collate ? inner : outer)]);
     bool first = true;
-    for (const Page& pg : layout_->pages) {
+    for (const Page* page : sheets) {
+        const Page& pg = *page;
         if (!first)
             printer.newPage();
         first = false;
