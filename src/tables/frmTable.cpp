@@ -542,8 +542,11 @@ QString frmTable::stored_version(qint64 key) const
 QString frmTable::screen_version() const
 {
     QStringList parts;
+    // The bill amount follows the lines and the discount; a stored amount that differs from
+    // them (an order stored before its lines were summed) is no change of the waiter's.
     for (const auto& [c, v] : header_values())
-        parts << version_text(v);
+        if (c != QLatin1String("BillAmt"))
+            parts << version_text(v);
     const DocumentStore::Lines lines = line_values();
     for (const QVariantList& row : lines.rows) {
         parts << QStringLiteral("\x02");

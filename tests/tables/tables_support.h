@@ -45,7 +45,7 @@ inline void pick_table(QWidget* w, const QString& table)
     QComboBox* t = combo(w, "cmbPoNo");
     QVERIFY(t->isEnabled());
     QVERIFY(t->hasFocus());
-    t->lineEdit()->selectAll();
+    t->lineEdit()->clear();
     QTest::keyClicks(t->lineEdit(), table);
     tab();
 }
