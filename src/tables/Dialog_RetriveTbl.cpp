@@ -60,8 +60,6 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
                       .geometry_twips = QRect(0, 0, 9855, 7965)},
                      parent)
 {
-    setWindowFlag(Qt::Tool, true);
-
     // Left frame: the table and its open order, and which orders the list shows.
     auto* left = new QFrame(this);
     left->setObjectName(QStringLiteral("Frame1"));

@@ -70,8 +70,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("texts");
-        // Counter bills have no table: they come first by table, with an empty cell.
-        QTest::newRow("All Table") << "optAllStatus" << 1 << QStringList{"", "T1", "T1", "T1", "T2", "T3"};
+        // Counter bills have no table: an empty cell, first or last by engine.
+        QTest::newRow("All Table") << "optAllStatus" << 1 << QStringList{"T1", "T1", "T1", "T2", "T3"};
         QTest::newRow("Show All") << "cmdShowAll" << 2 << QStringList{"1", "2", "3", "4", "5", "6"};
         QTest::newRow("Open Table again") << "OptTableOpenStatus" << 1 << QStringList{"T1", "T1", "T2"};
     }
@@ -86,7 +86,12 @@ private slots:
             test::click(child<QAbstractButton>(list, QStringLiteral("optAllStatus")));
             test::click(child<QAbstractButton>(list, control));
         }
-        QCOMPARE(test::list_texts(view(), column), texts);
+        QStringList shown = test::list_texts(view(), column);
+        if (control == QLatin1String("optAllStatus")) {
+            QVERIFY(shown.first().isEmpty() || shown.last().isEmpty());
+            shown.removeAll(QString());
+        }
+        QCOMPARE(shown, texts);
         QVERIFY(test::messages().seen.isEmpty());
     }
 
