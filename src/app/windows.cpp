@@ -7,6 +7,7 @@
 #include "reports/register.h"
 #include "reports/register_designers.h"
 #include "session/register.h"
+#include "tables/register.h"
 #include "vouchers/register_receipts.h"
 #include "workshop/register.h"
 
@@ -19,6 +20,7 @@ void register_all_windows()
     register_designer_windows();
     register_receipt_windows();
     register_workshop_windows();
+    register_tables_windows();
 }
 
 void set_program_names()

@@ -1,0 +1,219 @@
+#include "tables/Dialog_RetriveTbl.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+#include "platform/data/data.h"
+#include "platform/data/paged_model.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "session/fillers.h"
+#include "session/session.h"
+#include "tables/frmTable.h"
+
+using namespace orbisk;
+using Kind = RetrieveDialog::Column::Kind;
+
+namespace {
+
+const QString kOpenOrders = QStringLiteral("select * from Sales_Header_Tbl where TableStatus='Open' order by SONO");
+const QString kAllOrders = QStringLiteral("select * from Sales_Header_Tbl order by SONO");
+const QString kAllByNumber = QStringLiteral("select * from Sales_Header_Tbl  order by DocNo");
+
+void hand_over(QString& key)
+{
+    if (auto* w = ui::show_window_as<frmTable>(QStringLiteral("frmTable")))
+        w->RetriveData(key);
+}
+
+// The bill number typed or picked: the whole text, blanks around it ignored, as a whole
+// number. Anything else is no bill number.
+bool bill_number(const QString& text, qlonglong& number)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 2147483647.0)
+        return false;
+    number = qlonglong(d);
+    return true;
+}
+
+}  // namespace
+
+Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
+    : RetrieveDialog({.name = QStringLiteral("Dialog_RetriveTbl"),
+                      .caption = QStringLiteral("Dialog Caption"),
+                      .columns = {{QStringLiteral("Entry No"), QStringLiteral("SalesENum"), Kind::Number, 1200},
+                                  {QStringLiteral("Table No"), QStringLiteral("SONo"), Kind::Text, 2000},
+                                  {QStringLiteral("Bill No"), QStringLiteral("DocNo"), Kind::Number, 1500},
+                                  {QStringLiteral("Bill Date"), QStringLiteral("BillDate"), Kind::Date, 3000}},
+                      .hand_over = hand_over,
+                      .child_window = true,
+                      .maximised = true,
+                      .geometry_twips = QRect(0, 0, 9855, 7965)},
+                     parent)
+{
+    // Left frame: the table and its open order, and which orders the list shows.
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("Frame1"));
+    left->setFrameShape(QFrame::Box);
+    auto* left_lay = new QHBoxLayout(left);
+    lblTableNo = new QLabel(QStringLiteral("Table No"), left);
+    lblTableNo->setObjectName(QStringLiteral("lblTableNo"));
+    cmbTableNo = new QComboBox(left);
+    cmbTableNo->setObjectName(QStringLiteral("cmbTableNo"));
+    cmbTableNo->setEditable(true);
+    cmbTableNo->setInsertPolicy(QComboBox::NoInsert);
+    cmbTableNo->setMinimumWidth(180);
+    lblTableNo->setBuddy(cmbTableNo);
+    cmdViewTable = new QPushButton(QStringLiteral("&View Table"), left);
+    cmdViewTable->setObjectName(QStringLiteral("cmdViewTable"));
+    auto* options = new QFrame(left);
+    options->setObjectName(QStringLiteral("Frame3"));
+    options->setFrameShape(QFrame::NoFrame);
+    auto* options_lay = new QHBoxLayout(options);
+    options_lay->setContentsMargins(0, 0, 0, 0);
+    OptTableOpenStatus = new QRadioButton(QStringLiteral("Open Table"), options);
+    OptTableOpenStatus->setObjectName(QStringLiteral("OptTableOpenStatus"));
+    optAllStatus = new QRadioButton(QStringLiteral("All Table"), options);
+    optAllStatus->setObjectName(QStringLiteral("optAllStatus"));
+    OptTableOpenStatus->setChecked(true);
+    options_lay->addWidget(OptTableOpenStatus);
+    options_lay->addWidget(optAllStatus);
+    left_lay->addWidget(lblTableNo);
+    left_lay->addWidget(cmbTableNo);
+    left_lay->addWidget(cmdViewTable);
+    left_lay->addWidget(options);
+
+    // Right frame: a bill by its number, and every bill.
+    auto* right = new QFrame(this);
+    right->setObjectName(QStringLiteral("Frame2"));
+    right->setFrameShape(QFrame::Box);
+    auto* right_lay = new QHBoxLayout(right);
+    lblDocNo = new QLabel(QStringLiteral("Bill No"), right);
+    lblDocNo->setObjectName(QStringLiteral("lblDocNo"));
+    cmbDocNo = new QComboBox(right);
+    cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
+    cmbDocNo->setEditable(true);
+    cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
+    cmbDocNo->setMinimumWidth(140);
+    // The company's bill numbers, a page at a time as the list scrolls; no completer walks it.
+    numbers_ = new data::PagedModel(this);
+    numbers_->set_columns({{QString(), QStringLiteral("DocNo"), [](const QVariant& v) {
+                                return v.isValid() ? ui::num_str(v.toDouble()) : QString();
+                            }}});
+    numbers_->on_error([](const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
+    });
+    cmbDocNo->setModel(numbers_);
+    cmbDocNo->setCompleter(nullptr);
+    lblDocNo->setBuddy(cmbDocNo);
+    cmdView = new QPushButton(QStringLiteral("View &Bill"), right);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), right);
+    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    right_lay->addWidget(lblDocNo);
+    right_lay->addWidget(cmbDocNo);
+    right_lay->addWidget(cmdView);
+    right_lay->addWidget(cmdShowAll);
+
+    lblSalesRegister = new QLabel(QStringLiteral("Purchase Register"), this);
+    lblSalesRegister->setObjectName(QStringLiteral("lblSalesRegister"));
+    cmbSalesRegister = new QComboBox(this);
+    cmbSalesRegister->setObjectName(QStringLiteral("cmbSalesRegister"));
+    lblSalesRegister->hide();
+    cmbSalesRegister->hide();
+
+    filters()->addWidget(left);
+    filters()->addWidget(right);
+    filters()->addStretch(1);
+
+    ui::on_click(cmdViewTable, [this] { cmdViewTable_Click(); });
+    ui::on_click(cmdView, [this] { cmdView_Click(); });
+    ui::on_click(cmdShowAll, [this] { fill_list(kAllByNumber); });
+    ui::on_click(OptTableOpenStatus, [this] { fill_list(kOpenOrders); });
+    ui::on_click(optAllStatus, [this] { fill_list(kAllOrders); });
+
+    // Load.
+    cmbSalesRegister->addItems({QStringLiteral("Sales Register"), QStringLiteral("Non-Chargable")});
+    fill_doc_numbers();
+    fill_list(kOpenOrders);
+    try {
+        fill_combo_from_query(cmbTableNo, QStringLiteral("select distinct(SONO) from Sales_Header_Tbl where "
+                                                         "TableStatus='Open' order by sono"));
+    } catch (const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The tables could not be read:\n") + e.text(), ui::Icon::Exclamation);
+    }
+}
+
+void Dialog_RetriveTbl::fill_doc_numbers()
+{
+    numbers_->clear();
+    cmbDocNo->setEditText(QString());
+    try {
+        numbers_->open(db_connection,
+                       QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? "
+                                      "and DocNo is not null order by DocNo"),
+                       {company_code}, QStringLiteral("DocNo"));
+    } catch (const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
+    }
+    cmbDocNo->setCurrentIndex(-1);
+    cmbDocNo->setEditText(QString());
+}
+
+void Dialog_RetriveTbl::cmdViewTable_Click()
+{
+    const QString table = cmbTableNo->currentText();
+    if (table.isEmpty()) {
+        ui::msg_box(QStringLiteral("Select table number"));
+        return;
+    }
+    QVariant key;
+    try {
+        data::Recordset rs;
+        rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where SONo = ? and TableStatus = ? "
+                               "order by SalesENum desc limit 1"),
+                db_connection, {table, QStringLiteral("Open")}, data::CursorType::ForwardOnly);
+        if (!rs.eof())
+            key = rs.field(0);
+    } catch (const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The table's order could not be looked up:\n") + e.text(), ui::Icon::Exclamation);
+        return;
+    }
+    if (!key.isValid()) {
+        ui::msg_box(QStringLiteral("Data Not Found"));
+        return;
+    }
+    open_entry(ui::num_str(key.toDouble()));
+}
+
+void Dialog_RetriveTbl::cmdView_Click()
+{
+    qlonglong number = 0;
+    QVariant key;
+    if (bill_number(cmbDocNo->currentText(), number)) {
+        try {
+            data::Recordset rs;
+            rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), db_connection,
+                    {number}, data::CursorType::ForwardOnly);
+            if (!rs.eof())
+                key = rs.field(0);
+        } catch (const data::DbError& e) {
+            ui::msg_box(QStringLiteral("The bill could not be looked up:\n") + e.text(), ui::Icon::Exclamation);
+            return;
+        }
+    }
+    if (!key.isValid()) {
+        ui::msg_box(QStringLiteral("Data Not Found"));
+        return;
+    }
+    open_entry(ui::num_str(key.toDouble()));
+}

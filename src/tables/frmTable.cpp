@@ -1,0 +1,815 @@
+#include "tables/frmTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <cmath>
+
+#include "billing/invoice_print.h"
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+
+using namespace orbisk;
+using data::DbError;
+using ui::Icon;
+using ui::num_str;
+using ui::val;
+
+namespace {
+
+const QString kRegister = QStringLiteral("Sales Register");
+const QString kOpen = QStringLiteral("Open");
+const QString kClosed = QStringLiteral("Closed");
+const QString kSelectTable = QStringLiteral("Select table number");
+const QString kNotClosed = QStringLiteral("order is not Closed...close manually");
+
+// The order grid: serial, menu code, menu name, quantity, rate, amount and narration, rows
+// of 360 twips. Amount = quantity x rate; the line discount and tax boxes take no part.
+LineGrid::Spec table_spec()
+{
+    using C = LineGrid::Column;
+    LineGrid::Spec s;
+    s.main = QRect(0, 600, 15735, 5355);
+    auto col = [&](C c, int left, int width, bool en0, bool enN) {
+        s.columns[c] = LineGrid::ColumnSpec{true, QRect(left, 120, width, 360), true, en0, enN, false};
+    };
+    col(C::SrNo, 240, 735, false, false);
+    col(C::Code, 1080, 2400, true, true);
+    col(C::Name, 3480, 4200, true, true);
+    col(C::Qty, 7680, 1215, true, true);
+    col(C::Rate, 8895, 1500, true, true);
+    col(C::Amt, 10395, 1600, false, false);
+    col(C::Narration, 11995, 2900, true, true);
+    for (C c : {C::DisPer, C::DisVal, C::TaxPer, C::TaxVal})
+        s.columns[c].present = false;
+    // Captions above the viewport (left 120) over their columns (the inner frame at -240).
+    auto cap = [&](const char* name, const char* text, int left, int width) {
+        s.captions << LineGrid::Caption{QString::fromLatin1(name), QString::fromLatin1(text),
+                                        QRect(left - 120, 360, width, 240), true, false};
+    };
+    cap("lblSrNo", "Sr.No", 240, 735);
+    cap("lblProdCode", "Menu Code", 1080, 2400);
+    cap("lblProdName", "Menu Name", 3480, 4200);
+    cap("lblQty", "Qty", 7680, 1215);
+    cap("lblRate", "Rate", 8895, 1500);
+    cap("lblAmt", "Amt", 10395, 1600);
+    cap("lblNarration", "Narration", 11995, 2900);
+    s.total_label = QRect(6600, 4920, 900, 360);
+    s.totals = {
+        {QStringLiteral("txttotalProdQty"), C::Qty, 7560, 1215},
+        {QStringLiteral("txtTotalProdRate"), C::Rate, 8775, 1500},
+        {QStringLiteral("txtTotalDis"), C::DisVal, 10275, 100},  // hidden
+        {QStringLiteral("txtTotalProdAmt"), C::Amt, 10275, 1600},
+    };
+    return s;
+}
+
+// Every row offers the menu items of every company, in name order, from one list that the
+// rows share; it is read again where the rows' lists are filled again.
+class TableGrid : public LineGrid {
+public:
+    TableGrid(QWidget* window, Spec spec)
+        : LineGrid(window, std::move(spec)), items(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
+    {
+    }
+    ItemListModel* items;
+
+    void show_lists(int n)
+    {
+        for (Column c : {Code, Name})
+            show_item_list(qobject_cast<QComboBox*>(box(c, n)), items, c == Code ? 0 : 1);
+    }
+
+protected:
+    void fill_lists(int n) override
+    {
+        if (filling())
+            refresh_pending_ = true;
+        else
+            items->refresh();
+        show_lists(n);
+        for (Column c : {Code, Name})
+            set_text(c, n, QString());  // filling a list empties its text
+    }
+    void fill_done() override
+    {
+        if (!refresh_pending_)
+            return;
+        refresh_pending_ = false;
+        try {
+            items->refresh();
+        } catch (const DbError& e) {
+            report_failure(e);
+        }
+    }
+
+private:
+    bool refresh_pending_ = false;
+};
+
+DocumentForm::Setup table_setup()
+{
+    DocumentForm::Setup s;
+    s.name = QStringLiteral("frmTable");
+    s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
+    s.grid = table_spec();
+    s.unique_numbers = true;  // one series with the counter bills
+    s.list_window = QStringLiteral("Dialog_RetriveTbl");
+    DocumentForm::Texts& t = s.texts;
+    t.saved = QStringLiteral("Purchase Entry Done succussfully");
+    t.saved_icon = Icon::Information;
+    t.updated = QStringLiteral("Updated Successfully");
+    t.updated_icon = Icon::None;
+    t.ask_delete = QStringLiteral("Are you sure  you want to delete Purchase Entry ");
+    t.deleted = QStringLiteral(" Data deleted successfully");
+    t.delete_failed = QStringLiteral("Transaction  Exist Against This Purchase Entry");
+    t.duplicate = QStringLiteral(
+        "Invoice Number Already Exist. To Save Invoice either delete old invoice or change the current invoice number");
+    t.duplicate_icon = Icon::None;
+    t.select_edit = QStringLiteral("Select Data  To Edit");
+    t.select_delete = QStringLiteral("Select Data  To Delete");
+    t.not_found = QStringLiteral("Data Not Found");
+    return s;
+}
+
+QDateEdit* date_box(const char* name, QWidget* parent)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QString version_text(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("\x01"); }
+
+}  // namespace
+
+QLabel* frmTable::label(const char* name, const char* text, QWidget* parent, int left, int top, int width)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    place(l, left, top, width, 315);
+    return l;
+}
+
+ItemListModel* frmTable::items() const { return static_cast<TableGrid*>(grid())->items; }
+
+frmTable::frmTable(QWidget* parent)
+    : DocumentForm(table_setup(), parent,
+                   [](QWidget* window, LineGrid::Spec spec) -> LineGrid* { return new TableGrid(window, std::move(spec)); })
+{
+    setWindowTitle(QStringLiteral("Table Sales"));
+    setMinimumSize(ui::px(15855), ui::px(9000));
+
+    // Top line.
+    label("lblPoNo", "Table NO.", this, 120, 120, 1000);
+    cmbPoNo = new QComboBox(this);
+    cmbPoNo->setObjectName(QStringLiteral("cmbPoNo"));
+    cmbPoNo->setEditable(true);
+    cmbPoNo->setInsertPolicy(QComboBox::NoInsert);
+    place(cmbPoNo, 1200, 120, 2400, 315);
+    label("lblBillAmt", "Bill Amt", this, 3840, 120, 900);
+    txtBillAmt = new QLineEdit(this);
+    txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
+    txtBillAmt->setEnabled(false);
+    place(txtBillAmt, 4800, 120, 1800, 315);
+    label("lblDocNo", "Bill No", this, 6840, 120, 900);
+    txtDocNo = new QLineEdit(this);
+    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
+    txtDocNo->setEnabled(false);
+    place(txtDocNo, 7800, 120, 1335, 315);
+    label("lblTableStatus", "Table Status", this, 9360, 120, 1200);
+    cmbTableStatus = new QComboBox(this);
+    cmbTableStatus->setObjectName(QStringLiteral("cmbTableStatus"));
+    cmbTableStatus->addItems({kOpen, kClosed});
+    cmbTableStatus->setEnabled(false);
+    place(cmbTableStatus, 10560, 120, 1800, 315);
+
+    // The grid's hidden discount total, and row 0's line discount and tax boxes, which are
+    // emptied with the order and take no part in it.
+    if (QLineEdit* dis = grid()->total_box(LineGrid::DisVal))
+        dis->hide();
+    for (const char* n : {"txtProdDisPer(0)", "txtProdDisVal(0)", "txtProdTaxPer(0)", "txtProdTaxVal(0)"}) {
+        auto* e = new QLineEdit(grid()->frame_in_prod);
+        e->setObjectName(QString::fromLatin1(n));
+        e->hide();
+        ui::on_key_press(e, [](int& key) { decimal_key_filter(key); });
+        hidden_line_boxes_ << e;
+    }
+
+    // Buttons: Save, Update and Add in one place, Edit and Cancel in another.
+    place(Frame2, 0, 6000, 15735, 855);
+    cmdViewTable = new QPushButton(QStringLiteral("&Table"), Frame2);
+    cmdViewTable->setObjectName(QStringLiteral("cmdViewTable"));
+    cmdDirectPrint = new QPushButton(QStringLiteral("&Bill"), Frame2);
+    cmdDirectPrint->setObjectName(QStringLiteral("cmdDirectPrint"));
+    cmdPrint = new QPushButton(QStringLiteral("Pre&view"), Frame2);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdUpdate->setText(QStringLiteral("&Save"));
+    auto slot = [this](QPushButton* b, int i) { place(b, 120 + i * 1455, 240, 1335, 435); };
+    slot(cmdViewTable, 0);
+    for (QPushButton* b : {cmdSave, cmdUpdate, cmdAdd})
+        slot(b, 1);
+    for (QPushButton* b : {cmdEdit, cmdCancel})
+        slot(b, 2);
+    slot(cmdDelete, 3);
+    slot(cmdClose, 4);
+    slot(cmdDirectPrint, 5);
+    slot(cmdPrint, 6);
+    slot(cmdRetrive, 7);
+    setTabOrder(cmdViewTable, cmdSave);
+
+    chkShowAdv = new QCheckBox(QStringLiteral("ShowAdvance"), this);
+    chkShowAdv->setObjectName(QStringLiteral("chkShowAdv"));
+    place(chkShowAdv, 120, 6960, 1800, 315);
+
+    // Advanced frame, shown while "ShowAdvance" is ticked.
+    place(Frame1, 0, 7320, 15735, 1335);
+    label("lblSalesReg", "Sales Register", Frame1, 120, 240, 1335);
+    cmbSalesReg = new QComboBox(Frame1);
+    cmbSalesReg->setObjectName(QStringLiteral("cmbSalesReg"));
+    place(cmbSalesReg, 1560, 240, 2400, 315);
+    label("lblBillDate", "Bill Date", Frame1, 4200, 240, 855);
+    DtpBillDate = new QDateTimeEdit(Frame1);
+    DtpBillDate->setObjectName(QStringLiteral("DtpBillDate"));
+    DtpBillDate->setCalendarPopup(true);
+    DtpBillDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtpBillDate->setDateTime(QDateTime::currentDateTime());
+    place(DtpBillDate, 5160, 240, 2000, 315);
+    label("lblCustName", "Cust. Name", Frame1, 7440, 240, 1100);
+    cmbCustName = new QComboBox(Frame1);
+    cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
+    cmbCustName->setEditable(true);
+    cmbCustName->setInsertPolicy(QComboBox::NoInsert);
+    place(cmbCustName, 8640, 240, 4000, 315);
+    label("lblPaymentMode", "Payment Mode", Frame1, 120, 780, 1335);
+    cmbPaymentMode = new QComboBox(Frame1);
+    cmbPaymentMode->setObjectName(QStringLiteral("cmbPaymentMode"));
+    cmbPaymentMode->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"),
+                              QStringLiteral("Cheque"), QStringLiteral("Complimentary")});
+    cmbPaymentMode->setCurrentIndex(-1);
+    place(cmbPaymentMode, 1560, 780, 2400, 315);
+    label("lblHDiscount", "Discount", Frame1, 4200, 780, 855);
+    txtHDiscount = new QLineEdit(Frame1);
+    txtHDiscount->setObjectName(QStringLiteral("txtHDiscount"));
+    place(txtHDiscount, 5160, 780, 1200, 315);
+    label("lblDicPer", "Disc%", Frame1, 6600, 780, 700);
+    txtDicPer = new QLineEdit(Frame1);
+    txtDicPer->setObjectName(QStringLiteral("txtDicPer"));
+    place(txtDicPer, 7440, 780, 1000, 315);
+    Frame1->hide();
+
+    // Hidden boxes, written with the order.
+    place(txtEntryNo, 120, 9000, 1095, 315);
+    DtpEntryDate = date_box("DtpEntryDate", this);
+    DtpEntryDate->hide();
+    txtChallanNo = new QLineEdit(this);
+    txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
+    txtChallanNo->hide();
+    DtpChallanDate = date_box("DtpChallanDate", this);
+    DtpChallanDate->hide();
+    txtBillN0 = new QLineEdit(this);
+    txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
+    txtBillN0->hide();
+    cmbSalesRemark = new QComboBox(this);
+    cmbSalesRemark->setObjectName(QStringLiteral("cmbSalesRemark"));
+    cmbSalesRemark->setEditable(true);
+    cmbSalesRemark->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
+                              QStringLiteral("Against C Form")});
+    cmbSalesRemark->setEditText(QString());
+    cmbSalesRemark->hide();
+
+    number_box_ = txtDocNo;
+    register_box_ = cmbSalesReg;
+    grid()->set_header_boxes(txtBillAmt, txtHDiscount, nullptr, nullptr);
+
+    ui::on_click(cmdViewTable, [this] { guarded([this] { cmdViewTable_Click(); }); });
+    ui::on_click(cmdDirectPrint, [this] { guarded([this] { cmdDirectPrint_Click(); }); });
+    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
+    ui::on_click(chkShowAdv, [this] { Frame1->setVisible(chkShowAdv->isChecked()); });
+    ui::on_lost_focus(cmbPoNo, [this] { guarded([this] { table_lost_focus(); }); });
+    ui::on_lost_focus(txtDicPer, [this] { guarded([this] { discount_per_lost_focus(); }); });
+    ui::on_lost_focus(txtHDiscount, [this] { guarded([this] { discount_lost_focus(); }); });
+    for (QLineEdit* e : {txtHDiscount, txtDicPer}) {
+        ui::on_key_press(e, [](int& key) { decimal_key_filter(key); });
+        ui::on_insert(e, [](int& key) { decimal_key_filter(key); });
+    }
+
+    load();
+    // Add and Edit have no place in the layout: picking a table runs them.
+    cmdAdd->hide();
+    cmdEdit->hide();
+    cmdPrint->hide();
+}
+
+// ------------------------------------------------------------------------------------ load
+
+void frmTable::showEvent(QShowEvent* e)
+{
+    DocumentForm::showEvent(e);
+    if (shown_once_)
+        return;
+    shown_once_ = true;
+    // Opened maximised.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMaximized();
+}
+
+void frmTable::load_steps()
+{
+    cmbPoNo->setEnabled(false);
+    fill_combo_from_query(cmbPoNo, QStringLiteral("select TableName from tableTbl order by TableName"));
+    grid()->frame_main_prod->setEnabled(false);
+    disable_ctrl();
+    init_lists();
+    grid()->setup();
+    cus_hide();
+    cmdViewTable->show();
+}
+
+void frmTable::init_lists()
+{
+    cmbSalesReg->clear();
+    cmbSalesReg->addItem(kRegister);
+    grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
+    fill_customer_names(cmbCustName);
+    items()->refresh();
+    static_cast<TableGrid*>(grid())->show_lists(0);
+}
+
+void frmTable::clear_data()
+{
+    enable_ctrl();
+    txtHDiscount->clear();
+    txtDicPer->clear();
+    txtEntryNo->clear();
+    DtpBillDate->setDateTime(QDateTime::currentDateTime());
+    DtpEntryDate->setDate(QDate::currentDate());
+    DtpChallanDate->setDate(QDate::currentDate());
+    cmbCustName->clear();
+    cmbCustName->setEditText(QString());
+    txtChallanNo->clear();
+    txtBillN0->clear();
+    txtBillAmt->clear();
+    grid()->clear_row0();
+    for (QLineEdit* e : hidden_line_boxes_)
+        e->clear();
+    txtDocNo->clear();
+    cmbSalesRemark->setEditText(QString());
+    cmbTableStatus->setCurrentIndex(cmbTableStatus->findText(kOpen));
+    forget_versions();
+}
+
+// ------------------------------------------------------------------------------------ picking a table
+
+void frmTable::cmdViewTable_Click()
+{
+    picking_ = true;
+    cmbPoNo->setEnabled(true);
+    cmbPoNo->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTable::table_lost_focus()
+{
+    // Only the pick that "&Table" began; the box losing the focus as it is disabled is none.
+    if (!picking_)
+        return;
+    picking_ = false;
+    grid()->clear_rows();
+    find_open_order();
+    LineGrid* g = grid();
+    if (g->row_count() == 1) {
+        if (!g->text(LineGrid::Code, 0).isEmpty())
+            g->focus_box(LineGrid::Qty, 0);
+    } else {
+        g->focus_box(LineGrid::Qty, g->last_row());
+    }
+    cmbPoNo->setEnabled(false);
+}
+
+void frmTable::find_open_order()
+{
+    grid()->clear_rows();
+    const QString table = cmbPoNo->currentText();
+    if (table.isEmpty()) {
+        ui::msg_box(kSelectTable);
+        return;
+    }
+    data::Recordset rs;
+    rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where SONo = ? and TableStatus = ? "
+                           "order by SalesENum desc limit 1"),
+            db_connection, {table, kOpen}, data::CursorType::ForwardOnly);
+    if (rs.eof()) {
+        rs.close();
+        ui::msg_box(QStringLiteral("New Table"));
+        cmdAdd_Click();
+        cmbPoNo->setEditText(table);
+        return;
+    }
+    const QString key = num_str(rs.field(0).toDouble());
+    rs.close();
+    RetriveData(key);
+    cmdEdit_Click();
+}
+
+void frmTable::cmdAdd_Click()
+{
+    try {
+        cmdViewTable->hide();
+        grid()->frame_main_prod->setEnabled(true);
+        enable_ctrl();
+        cmbTableStatus->setCurrentIndex(cmbTableStatus->findText(kOpen));
+        cmbPaymentMode->setCurrentIndex(cmbPaymentMode->findText(QStringLiteral("Cash")));
+        ade_hide();
+        cus_show();
+        cmdUpdate->hide();
+        cmbSalesReg->setEnabled(true);
+        clear_data();
+        init_lists();
+        set_mode(Mode::Adding);
+        grid()->focus_box(LineGrid::Code, 0);
+        set_combo_text(cmbSalesReg, kRegister);
+        cmbCustName->setEditText(QStringLiteral("WALK INN"));
+        next_doc_no();
+    } catch (const DbError&) {
+        // The lists could not be filled: back to idle; the failure is reported.
+        disable_ctrl();
+        cus_hide();
+        cmdViewTable->show();
+        set_mode(Mode::Browse);
+        throw;
+    }
+}
+
+void frmTable::cmdEdit_Click()
+{
+    cmdViewTable->hide();
+    grid()->frame_main_prod->setEnabled(true);
+    enable_ctrl();
+    if (txtEntryNo->text().isEmpty()) {
+        ui::msg_box(setup_.texts.select_edit, Icon::Information);
+        return;
+    }
+    ade_hide();
+    cus_show();
+    cmdSave->hide();
+    set_mode(Mode::Editing);
+}
+
+// ------------------------------------------------------------------------------------ retrieval
+
+void frmTable::RetriveData(const QString& entry_no)
+{
+    const qint64 key = std::llround(val(entry_no));
+    DocumentForm::RetriveData(entry_no);
+    // Row 0 keeps offering the menu items.
+    static_cast<TableGrid*>(grid())->show_lists(0);
+    if (entry_key() == key && key != 0) {
+        try {
+            remember_versions();
+        } catch (const DbError& e) {
+            forget_versions();
+            report_failure(QStringLiteral("The order could not be read"), e);
+        }
+    }
+}
+
+void frmTable::show_header(const data::Recordset& h)
+{
+    auto date_of = [&h](const char* column) { return data::to_datetime(h.field(QString::fromLatin1(column))); };
+    cmbTableStatus->setCurrentIndex(cmbTableStatus->findText(h.text(QStringLiteral("TableStatus")), Qt::MatchFixedString));
+    txtEntryNo->setText(number_text(h.field(QStringLiteral("SalesENum"))));
+    if (const QDateTime d = date_of("SalesEDate"); d.isValid())
+        DtpEntryDate->setDate(d.date());
+    set_combo_text(cmbSalesReg, h.text(QStringLiteral("RegisterName")));
+    set_combo_text(cmbCustName, h.text(QStringLiteral("CustName")));
+    txtChallanNo->setText(h.text(QStringLiteral("ChallanNo")));
+    if (const QDateTime d = date_of("ChallanDate"); d.isValid())
+        DtpChallanDate->setDate(d.date());
+    txtBillN0->setText(h.text(QStringLiteral("BillNo")));
+    if (const QDateTime d = date_of("BillDate"); d.isValid())
+        DtpBillDate->setDateTime(d);
+    txtBillAmt->setText(number_text(h.field(QStringLiteral("BillAmt"))));
+    txtDocNo->setText(number_text(h.field(QStringLiteral("DocNo"))));
+    cmbSalesRemark->setEditText(h.text(QStringLiteral("SalesRemark")));
+    txtHDiscount->setText(number_text(h.field(QStringLiteral("HDiscount"))));
+    set_combo_text(cmbPaymentMode, h.text(QStringLiteral("PaymentMode")));
+    if (const QString table = h.text(QStringLiteral("SONo")); !table.isEmpty())
+        cmbPoNo->setEditText(table);
+}
+
+// ------------------------------------------------------------------------------------ versions
+
+QString frmTable::stored_version(qint64 key) const
+{
+    QStringList parts;
+    data::Recordset h;
+    h.open(QStringLiteral("select SalesEDate, CompanyCode, RegisterName, CustName, ChallanNo, ChallanDate, BillNo, "
+                          "BillDate, BillAmt, DocNo, SalesRemark, HDiscount, PaymentMode, SONo, TableStatus "
+                          "from Sales_Header_Tbl where SalesENum = ?"),
+           db_connection, {key}, data::CursorType::ForwardOnly);
+    if (h.eof())
+        return {};
+    for (int i = 0; i < h.field_count(); ++i)
+        parts << version_text(h.field(i));
+    h.close();
+    data::Recordset l;
+    l.open(QStringLiteral("select ProdSrNo, ProdCode, ProdName, ProdQty, ProdRate, ProdDisVal, ProdTaxVal, ProdAmt, "
+                          "Narration from Sales_Details_Tbl where SalesENum = ? order by DetailENum"),
+           db_connection, {key}, data::CursorType::ForwardOnly);
+    for (; !l.eof(); l.move_next()) {
+        parts << QStringLiteral("\x02");
+        for (int i = 0; i < l.field_count(); ++i)
+            parts << version_text(l.field(i));
+    }
+    return parts.join(QChar(0x1f));
+}
+
+QString frmTable::screen_version() const
+{
+    QStringList parts;
+    // The bill amount follows the lines and the discount; a stored amount that differs from
+    // them (an order stored before its lines were summed) is no change of the waiter's.
+    for (const auto& [c, v] : header_values())
+        if (c != QLatin1String("BillAmt"))
+            parts << version_text(v);
+    const DocumentStore::Lines lines = line_values();
+    for (const QVariantList& row : lines.rows) {
+        parts << QStringLiteral("\x02");
+        for (const QVariant& v : row)
+            parts << version_text(v);
+    }
+    return parts.join(QChar(0x1f));
+}
+
+void frmTable::remember_versions()
+{
+    version_key_ = entry_key();
+    stored_version_ = stored_version(version_key_);
+    screen_version_ = screen_version();
+}
+
+void frmTable::forget_versions()
+{
+    version_key_ = 0;
+    stored_version_.clear();
+    screen_version_.clear();
+}
+
+// ------------------------------------------------------------------------------------ checks
+
+void frmTable::focus_if_possible(QWidget* box)
+{
+    if (ui::can_take_focus(box, this))
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmTable::check_header(bool updating)
+{
+    auto fail = [this](const QString& text, Icon icon, QWidget* box) {
+        ui::msg_box(text, icon);
+        focus_if_possible(box);
+        return false;
+    };
+    if (txtDocNo->text().isEmpty())
+        return fail(QStringLiteral("Document Number Can Not Blank"), Icon::Information, txtDocNo);
+    if (!updating && cmbPaymentMode->currentText().isEmpty())
+        return fail(QStringLiteral("Select Payment Mode"), Icon::None, cmbPaymentMode);
+    if (cmbSalesReg->currentText().isEmpty())
+        return fail(QStringLiteral("Select Purchase Register"), Icon::None, cmbSalesReg);
+    if (cmbCustName->currentText().isEmpty())
+        return fail(QStringLiteral("Select Customer"), Icon::None, cmbCustName);
+    if (cmbTableStatus->currentText().isEmpty())
+        return fail(QStringLiteral("Select TableStatus"), Icon::None, cmbTableStatus);
+    if (cmbPoNo->currentText().isEmpty())
+        return fail(kSelectTable, Icon::None, cmbPoNo);
+    return true;
+}
+
+DocumentStore::Values frmTable::header_values() const
+{
+    return {
+        {QStringLiteral("SalesEDate"), DtpEntryDate->date()},
+        {QStringLiteral("CompanyCode"), company_code},
+        {QStringLiteral("RegisterName"), cmbSalesReg->currentText()},
+        {QStringLiteral("CustName"), cmbCustName->currentText()},
+        {QStringLiteral("ChallanNo"), txtChallanNo->text()},
+        {QStringLiteral("ChallanDate"), DtpChallanDate->date()},
+        {QStringLiteral("BillNo"), txtBillN0->text()},
+        {QStringLiteral("BillDate"), DtpBillDate->dateTime()},
+        {QStringLiteral("BillAmt"), val(txtBillAmt->text())},
+        {QStringLiteral("DocNo"), number_value()},
+        {QStringLiteral("SalesRemark"), cmbSalesRemark->currentText()},
+        {QStringLiteral("HDiscount"), val(txtHDiscount->text())},
+        {QStringLiteral("PaymentMode"), cmbPaymentMode->currentText()},
+        {QStringLiteral("SONo"), cmbPoNo->currentText()},
+        {QStringLiteral("TableStatus"), cmbTableStatus->currentText()},
+    };
+}
+
+// ------------------------------------------------------------------------------------ writing
+
+void frmTable::save_data()
+{
+    if (!check_header(false) || !check_number_and_amounts())
+        return;
+    const Texts& t = setup_.texts;
+    const QString table = cmbPoNo->currentText();
+    qint64 key = 0;
+    try {
+        data::Transaction tx(db_connection);
+        // Two waiters on one table: the table's open order is taken up, never doubled.
+        if (cmbTableStatus->currentText().compare(kOpen, Qt::CaseInsensitive) == 0) {
+            data::Recordset open;
+            open.open(QStringLiteral("select DocNo from Sales_Header_Tbl where SONo = ? and TableStatus = ? "
+                                     "order by SalesENum desc limit 1"),
+                      db_connection, {table, kOpen}, data::CursorType::ForwardOnly);
+            if (!open.eof()) {
+                ui::msg_box(QStringLiteral("Table %1 already has an open order (Bill No %2): nothing was saved. "
+                                           "Cancel and pick the table again to add to that order.")
+                                .arg(table, number_text(open.field(0))));
+                return;
+            }
+        }
+        if (store().number_owner(register_text(), number_value())) {
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+            return;
+        }
+        key = store().insert(header_values(), line_values());
+        tx.commit();
+    } catch (const DbError& e) {
+        // Another workstation stored the same number between the test and the insert.
+        if (e.kind() == DbError::Kind::Duplicate)
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+        else
+            report_failure(QStringLiteral("Nothing was saved"), e);
+        return;
+    }
+    txtEntryNo->setText(QString::number(key));
+    try {
+        remember_versions();
+    } catch (const DbError&) {
+        forget_versions();  // read again when the order is next opened
+    }
+    ui::msg_box(t.saved, t.saved_icon);
+    disable_ctrl();
+    cus_hide();
+    cmdViewTable->show();
+    cmbPoNo->setEnabled(false);
+    set_mode(Mode::Browse);
+}
+
+void frmTable::update_data()
+{
+    if (!check_header(true) || !check_number_and_amounts())
+        return;
+    const Texts& t = setup_.texts;
+    const qint64 key = entry_key();
+    try {
+        data::Transaction tx(db_connection);
+        // The header is held for this unit first, so no other workstation writes it between
+        // the comparison below and the writes.
+        const int held = db_connection->execute(
+            QStringLiteral("update Sales_Header_Tbl set TableStatus = TableStatus where SalesENum = ?"), {key});
+        if (held == 0) {
+            ui::msg_box(QStringLiteral("This order is no longer stored (it was deleted at another workstation): "
+                                       "nothing was written."),
+                        Icon::Exclamation);
+            return;
+        }
+        if (key != version_key_ || stored_version(key) != stored_version_) {
+            ui::msg_box(QStringLiteral("This order was changed at another workstation after it was opened here: "
+                                       "nothing was written. Cancel and pick the table again to see the order as "
+                                       "it is now."),
+                        Icon::Exclamation);
+            return;
+        }
+        if (store().number_owner(register_text(), number_value(), key)) {
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+            return;
+        }
+        store().update(key, header_values(), line_values());
+        tx.commit();
+    } catch (const DbError& e) {
+        if (e.kind() == DbError::Kind::Duplicate)
+            ui::msg_box(t.duplicate, t.duplicate_icon);
+        else
+            report_failure(QStringLiteral("Nothing was changed"), e);
+        return;
+    }
+    try {
+        remember_versions();
+    } catch (const DbError&) {
+        forget_versions();
+    }
+    disable_ctrl();
+    cus_hide();
+    cmbPoNo->setEnabled(false);
+    cmdViewTable->show();
+    set_mode(Mode::Browse);
+    ui::msg_box(t.updated, t.updated_icon);
+}
+
+void frmTable::delete_data()
+{
+    // The pattern's deletion (one unit, also of an order without lines), then this window's
+    // load steps; Add and Edit stay out of the layout.
+    DocumentForm::delete_data();
+    cmdAdd->hide();
+    cmdEdit->hide();
+}
+
+void frmTable::cmdCancel_Click()
+{
+    cmdViewTable->show();
+    clear_data();
+    grid()->clear_rows();
+    disable_ctrl();
+    cus_hide();
+    cmbPoNo->setEnabled(false);
+    set_mode(Mode::Browse);
+}
+
+// ------------------------------------------------------------------------------------ discount
+
+void frmTable::discount_per_lost_focus()
+{
+    const double per = val(txtDicPer->text());
+    const double total = val(grid()->total_box(LineGrid::Amt)->text());
+    if (per != 0 && total != 0)
+        txtHDiscount->setText(num_str(total * per / 100));
+    grid()->header_changed();
+}
+
+void frmTable::discount_lost_focus()
+{
+    const double dis = val(txtHDiscount->text());
+    const double total = val(grid()->total_box(LineGrid::Amt)->text());
+    if (dis != 0 && total != 0)
+        txtDicPer->setText(num_str(dis * 100 / total));
+    grid()->header_changed();
+}
+
+// ------------------------------------------------------------------------------------ bill and print
+
+void frmTable::cmdDirectPrint_Click()
+{
+    grid()->calc_line(grid()->last_row());
+    // Only a stored order is closed, and only as it is stored: lines typed and not saved
+    // would not be on the bill.
+    if (txtEntryNo->text().isEmpty() || mode() == Mode::Adding) {
+        ui::msg_box(kNotClosed);
+        return;
+    }
+    if (entry_key() != version_key_ || screen_version() != screen_version_) {
+        ui::msg_box(QStringLiteral("The order has changes that are not saved: save them before billing."));
+        return;
+    }
+    close_order();
+}
+
+void frmTable::close_order()
+{
+    const qint64 key = entry_key();
+    int n = 0;
+    try {
+        n = db_connection->execute(QStringLiteral("update Sales_Header_Tbl set TableStatus = ? where SalesENum = ?"),
+                                   {kClosed, key});
+    } catch (const DbError& e) {
+        report_failure(QStringLiteral("The order was not closed"), e);
+        return;
+    }
+    if (n == 0) {
+        ui::msg_box(kNotClosed);
+        return;
+    }
+    cmbTableStatus->setCurrentIndex(cmbTableStatus->findText(kClosed));
+    try {
+        remember_versions();
+    } catch (const DbError&) {
+        forget_versions();
+    }
+    if (ui::ask_yes_no(QStringLiteral("Bill is Genrated...Do want to take Print")))
+        print_bill();
+}
+
+void frmTable::print_bill() { print_invoice(num_str(val(txtEntryNo->text()))); }
+
+void frmTable::cmdPrint_Click()
+{
+    preview_invoice(txtEntryNo->text().isEmpty() ? QString() : num_str(val(txtEntryNo->text())));
+}
