@@ -1,12 +1,22 @@
 #include "app/windows.h"
 
+#include <QCoreApplication>
+
 #include "billing/register.h"
 #include "masters/register.h"
 #include "session/register.h"
+#include "vouchers/register_receipts.h"
 
 void register_all_windows()
 {
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_receipt_windows();
+}
+
+void set_program_names()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Orbisk"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orbisk"));
 }

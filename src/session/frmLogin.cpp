@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
@@ -16,6 +19,25 @@
 using namespace orbisk;
 using ui::px;
 using ui::rect_twips;
+
+namespace {
+std::chrono::milliseconds g_wait_unit{1000};
+constexpr int kFreeTries = 3;
+constexpr int kLongestWait = 30;  // units
+}  // namespace
+
+std::chrono::milliseconds SignInThrottle::failed(std::chrono::milliseconds unit)
+{
+    ++failures_;
+    if (failures_ < kFreeTries)
+        return std::chrono::milliseconds(0);
+    // 1, 2, 4, 8, 16, then 30 units for every further failure.
+    const int doublings = std::min(failures_ - kFreeTries, 5);
+    const int units = std::min(1 << doublings, kLongestWait);
+    return unit * units;
+}
+
+void frmLogin::set_wait_unit(std::chrono::milliseconds unit) { g_wait_unit = unit; }
 
 frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 {
@@ -81,6 +103,20 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
     CmdQuit->setObjectName(QStringLiteral("CmdQuit"));
     CmdQuit->setGeometry(rect_twips(4200, 2160, 1600, 420));
 
+    lblWait = new QLabel(this);
+    lblWait->setObjectName(QStringLiteral("lblWait"));
+    lblWait->setGeometry(rect_twips(600, 1740, 5200, 315));
+    lblWait->hide();
+    tmrWait = new QTimer(this);
+    tmrWait->setObjectName(QStringLiteral("tmrWait"));
+    tmrWait->setSingleShot(true);
+    tmrWait->setTimerType(Qt::PreciseTimer);
+    connect(tmrWait, &QTimer::timeout, this, [this] { end_wait(); });
+    tmrTick = new QTimer(this);
+    tmrTick->setObjectName(QStringLiteral("tmrTick"));
+    tmrTick->setInterval(1000);
+    connect(tmrTick, &QTimer::timeout, this, [this] { show_wait(); });
+
     setTabOrder(txtUserCode, txtPassword);
     setTabOrder(txtPassword, cmdLogin);
     setTabOrder(cmdLogin, CmdQuit);
@@ -94,12 +130,29 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 void frmLogin::load()
 {
     open_connection();
-    fill_combo_from_query(cmbDept, QStringLiteral("select DeptType from DeptTbl order by DeptType"));
+    try {
+        fill_combo_from_query(cmbDept, QStringLiteral("select DeptType from DeptTbl order by DeptType"));
+    } catch (const data::DbError&) {
+        // A data source that points at a new, empty file: the driver makes the file, and
+        // every query then fails for want of its table. Say what the database needs.
+        const QSqlDatabase db = db_connection->database();
+        bool has_tables = false;
+        for (const QString& t : db.tables(QSql::Tables))
+            has_tables = has_tables || !t.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        if (db.isOpen() && !has_tables)
+            throw DatabaseNotPrepared(
+                QStringLiteral("The database of the data source \"Zol_DB\" has no tables yet.\n"
+                               "Run scripts/setup to prepare it (for a PostgreSQL server, load "
+                               "db/postgres/schema.sql into it as the README says)."));
+        throw;
+    }
     move(px(2500), px(2500));
 }
 
 void frmLogin::cmdLogin_Click()
 {
+    if (tmrWait->isActive())  // the Login button is off while a wait runs
+        return;
     if (txtUserCode->text().isEmpty()) {
         ui::msg_box(QStringLiteral("Please Enter User Code"), ui::Icon::Information);
         txtUserCode->setFocus();
@@ -113,6 +166,7 @@ void frmLogin::cmdLogin_Click()
     QString matchedType;
     bool matched = false;
     try {
+        const long verified_before = password_verifications();
         data::Recordset rs;
         rs.open(QStringLiteral("select * from UserTable where UserName = ?"), db_connection, {txtUserCode->text()});
         while (!rs.eof()) {
@@ -128,6 +182,10 @@ void frmLogin::cmdLogin_Click()
             }
             rs.move_next();
         }
+        // An unknown user name (or one with only an old plain password) costs as much as a
+        // wrong password, so the time taken does not tell which names exist.
+        if (!matched && password_verifications() == verified_before)
+            verify_dummy_password(txtPassword->text());
     } catch (const data::DbError& e) {
         ui::msg_box(QStringLiteral("The user could not be checked against the database \"Zol_DB\":\n") + e.text(),
                     ui::Icon::Critical);
@@ -136,10 +194,14 @@ void frmLogin::cmdLogin_Click()
     if (!matched) {
         txtUserCode->clear();
         txtPassword->clear();
+        const std::chrono::milliseconds wait = throttle_.failed(g_wait_unit);
+        if (wait.count() > 0)
+            start_wait(wait);
         ui::msg_box(QStringLiteral("Please Enter Valid User Code & Password"), ui::Icon::Information);
         txtUserCode->setFocus();
         return;
     }
+    throttle_.succeeded();
     set_session(QStringLiteral("TOLO"), txtUserCode->text(), matchedType);
     try {
         ui::show_window(QStringLiteral("MDIForm1"));
@@ -148,4 +210,28 @@ void frmLogin::cmdLogin_Click()
         return;
     }
     ui::unload(this);
+}
+
+void frmLogin::start_wait(std::chrono::milliseconds wait)
+{
+    wait_until_ = QDeadlineTimer(wait, Qt::PreciseTimer);
+    cmdLogin->setEnabled(false);
+    tmrWait->start(wait);
+    tmrTick->start();
+    show_wait();
+    lblWait->show();
+}
+
+void frmLogin::show_wait()
+{
+    const qint64 ms = std::max<qint64>(wait_until_.remainingTime(), 0);
+    lblWait->setText(QStringLiteral("Too many failed sign-ins. Next try in %1 s").arg((ms + 999) / 1000));
+}
+
+void frmLogin::end_wait()
+{
+    tmrTick->stop();
+    lblWait->hide();
+    lblWait->clear();
+    cmdLogin->setEnabled(true);
 }

@@ -1,10 +1,35 @@
 #pragma once
+#include <QDeadlineTimer>
 #include <QWidget>
+#include <chrono>
+
+#include "platform/data/data.h"
 
 class QLabel;
 class QLineEdit;
 class QComboBox;
 class QPushButton;
+class QTimer;
+
+// Raised by the sign-in window's load when the data source reaches a database that has no
+// tables at all (a new, empty file): the database has to be prepared first.
+class DatabaseNotPrepared : public orbisk::data::DbError {
+public:
+    using DbError::DbError;
+};
+
+// Failed sign-ins in a row. From the third on, each failure makes the next try wait: one
+// unit (a second), then twice as long each time, at most 30 units.
+class SignInThrottle {
+public:
+    // Counts a failed try; returns how long the next one has to wait (zero for none).
+    std::chrono::milliseconds failed(std::chrono::milliseconds unit);
+    void succeeded() { failures_ = 0; }
+    int failures_in_a_row() const { return failures_; }
+
+private:
+    int failures_ = 0;
+};
 
 // The sign-in window: the program's first window.
 class frmLogin : public QWidget {
@@ -12,9 +37,15 @@ class frmLogin : public QWidget {
 public:
     explicit frmLogin(QWidget* parent = nullptr);
 
+    // The unit of the waits after failed sign-ins (one second; tests make it shorter).
+    static void set_wait_unit(std::chrono::milliseconds unit);
+
 private:
     void load();
     void cmdLogin_Click();
+    void start_wait(std::chrono::milliseconds wait);
+    void show_wait();
+    void end_wait();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -26,4 +57,12 @@ private:
     QPushButton* cmdLogin;
     QPushButton* CmdQuit;
     QLabel* Label6;
+
+    // The wait after failed sign-ins: the Login button is off until tmrWait fires, and
+    // lblWait counts the seconds down (tmrTick).
+    QLabel* lblWait;
+    QTimer* tmrWait;
+    QTimer* tmrTick;
+    QDeadlineTimer wait_until_;
+    SignInThrottle throttle_;
 };

@@ -2,9 +2,24 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
+std::atomic<long> g_verifications{0};
+
+// A hash of a password nobody types, with the settings hash_password uses (memory 64 MiB,
+// two passes), so that checking it costs what checking a real one costs.
+constexpr char kDummyHash[] =
+    "$argon2id$v=19$m=65536,t=2,p=1$DktzZMZgrVIlD3yoXjFmAw$np/UnSEhZTJ8o7f8zmF+De79xoJpl3wwDfXcnG+IgUg";
+
+bool verify_hash(const QByteArray& hash, const QString& typed)
+{
+    ++g_verifications;
+    const QByteArray pw = typed.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), pw.constData(), pw.size()) == 0;
+}
+
 void init_sodium()
 {
     static const bool ok = sodium_init() >= 0;
@@ -34,11 +49,8 @@ bool verify_password(const QString& typed, const QString& stored, bool* rehash)
     init_sodium();
     if (rehash)
         *rehash = false;
-    if (is_password_hash(stored)) {
-        const QByteArray h = stored.toLatin1();
-        const QByteArray pw = typed.toUtf8();
-        return crypto_pwhash_str_verify(h.constData(), pw.constData(), pw.size()) == 0;
-    }
+    if (is_password_hash(stored))
+        return verify_hash(stored.toLatin1(), typed);
     // An old plain password: the exact text, compared in constant time.
     const QByteArray a = typed.toUtf8();
     const QByteArray b = stored.toUtf8();
@@ -50,3 +62,13 @@ bool verify_password(const QString& typed, const QString& stored, bool* rehash)
         *rehash = true;
     return true;
 }
+
+void verify_dummy_password(const QString& typed)
+{
+    init_sodium();
+    (void)verify_hash(QByteArray(kDummyHash), typed);
+}
+
+QString dummy_password_hash() { return QString::fromLatin1(kDummyHash); }
+
+long password_verifications() { return g_verifications.load(); }

@@ -11,3 +11,12 @@ bool is_password_hash(const QString& stored);
 // plain password matches only the exact same text, and *rehash is then set so the
 // caller rewrites the row with the hash.
 bool verify_password(const QString& typed, const QString& stored, bool* rehash = nullptr);
+
+// Spends the time of one hash verification on a fixed hash that no password matches. A
+// sign-in that found no stored hash to verify (an unknown user name, an old plain
+// password) calls it, so that it takes as long as a wrong password for a known name.
+void verify_dummy_password(const QString& typed);
+// The fixed hash verify_dummy_password checks against, made with hash_password's settings.
+QString dummy_password_hash();
+// How many hash verifications this process has run (real and dummy ones).
+long password_verifications();

@@ -81,6 +81,11 @@ private slots:
         add_line(e, 2, QStringLiteral("8902"), QStringLiteral("FILTER COFFEE"), 3, 25, 7.5);
         add_line(e, 3, QStringLiteral("8903"), QStringLiteral("IDLI PLATE"), 1, 60);
 
+        test::set_shop_profile({{QStringLiteral("Companyname"), QStringLiteral("Kamat Lunch Home")},
+                                {QStringLiteral("CompanyAddress"), QStringLiteral("3 Tilak Road, Pune 411002")},
+                                {QStringLiteral("PhoneNo"), QStringLiteral("020 2445 1187")},
+                                {QStringLiteral("VatNo"), QStringLiteral("27AAB1187V")}});
+
         auto rpt = open(QStringLiteral("rptInvoice.rpt"));
         rpt->parameter_fields().item(1).add_current_value(double(e));
         const int before = report::print_jobs();
@@ -88,13 +93,32 @@ private slots:
         QCOMPARE(report::print_jobs(), before + 1);
 
         const QString text = pdf_text(tmp.filePath(QStringLiteral("out.pdf")));
-        for (const char* s : {"Tax Invoice", "Orbisk Demo Store", "RAVI TRADERS", "7 Station Road", "Invoice No", "05/03/2026",
-                              "MASALA DOSA", "FILTER COFFEE", "IDLI PLATE", "8901", "120.00", "82.50", "Invoice Amount",
-                              "262.50", "VAT-000142", "Page 1 of 1"})
+        for (const char* s : {"Tax Invoice", "Kamat Lunch Home", "3 Tilak Road, Pune 411002", "020 2445 1187", "RAVI TRADERS",
+                              "7 Station Road", "Invoice No", "05/03/2026", "MASALA DOSA", "FILTER COFFEE", "IDLI PLATE",
+                              "8901", "120.00", "82.50", "Invoice Amount", "262.50", "27AAB1187V", "Page 1 of 1"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Invoice No\\s+12\\b"))));
         QVERIFY(!text.contains(QLatin1String("NOT ON THIS BILL")));
         QVERIFY(!text.contains(QLatin1String("SOMEONE ELSE")));
+    }
+
+    void an_invoice_without_a_shop_profile_prints_no_shop()
+    {
+        const qint64 e = add_bill(QStringLiteral("TOLO"), 3, QStringLiteral("RAVI TRADERS"), QDateTime(QDate(2026, 3, 5), QTime(10, 0)), 60);
+        add_line(e, 1, QStringLiteral("8901"), QStringLiteral("MASALA DOSA"), 1, 60);
+        auto rpt = open(QStringLiteral("rptInvoice.rpt"));
+        rpt->parameter_fields().item(1).add_current_value(double(e));
+        rpt->print_out();
+        const QString text = pdf_text(tmp.filePath(QStringLiteral("out.pdf")));
+        QVERIFY(text.contains(QLatin1String("MASALA DOSA")));
+        // Above the customer only the captions of the shop's lines, with nothing filled in.
+        QString head = text.left(text.indexOf(QLatin1String("To,")));
+        for (const char* caption : {"Tax Invoice", "Phone No:", "Mobile No:", "Fax No:", "Email Id:", "Web Site:"})
+            head.remove(QLatin1String(caption));
+        QCOMPARE(head.simplified(), QString());
+        // and no tax numbers beside their captions.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("VAT No\\s+Sub Total"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("CST Tin No\\s+Tax Total"))));
     }
 
     void a_long_bill_runs_over_pages_with_its_total_on_the_last()

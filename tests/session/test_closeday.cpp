@@ -93,13 +93,16 @@ private slots:
     {
         two_days_of_bills();
         add_bill(QStringLiteral("ZZZ"), 9, QDateTime(QDate(2026, 3, 5), QTime(8, 0)), 7, QStringLiteral("Credit"));
+        test::set_shop_profile({{QStringLiteral("Companyname"), QStringLiteral("Kamat Lunch Home")},
+                                {QStringLiteral("CompanyAddress"), QStringLiteral("3 Tilak Road, Pune 411002")},
+                                {QStringLiteral("PhoneNo"), QStringLiteral("020 2445 1187")}});
         test::messages().answer(true);
         close_day_from_the_menu();
 
         QCOMPARE(test::messages().count(), 2);
         QVERIFY(test::messages().last().startsWith(QStringLiteral("Closing Day 05/03/2026 10:15:30  Open Day ")));
         const QString text = pdf_text(pdf());
-        for (const char* s : {"Orbisk Demo Store", "Cash Summary", "05/03/2026", "CUSTOMER 2", "CUSTOMER 3", "CUSTOMER 4",
+        for (const char* s : {"Kamat Lunch Home", "3 Tilak Road, Pune 411002", "Cash Summary", "05/03/2026", "CUSTOMER 2", "CUSTOMER 3", "CUSTOMER 4",
                               "CUSTOMER 9", "Total of the day", "237.50"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QVERIFY(!text.contains(QLatin1String("CUSTOMER 1 ")));  // the bill of the 3rd

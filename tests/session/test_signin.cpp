@@ -1,11 +1,14 @@
-// Signing in: the checks in order, wrong passwords, old plain passwords, and what the
-// main window shows afterwards.
+// Signing in: the checks in order, wrong passwords, old plain passwords, the wait after
+// repeated failures, and what the main window shows afterwards.
 #include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
 #include <QtTest>
+#include <chrono>
 
 #include "fixture.h"
 #include "platform/ui/registry.h"
+#include "session/frmLogin.h"
 #include "session/passwords.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -39,6 +42,19 @@ class TestSignIn : public QObject {
         test::click(child<QAbstractButton>(login, QStringLiteral("cmdLogin")));
     }
     QMainWindow* main_window() { return ui::loaded_window_as<QMainWindow>(QStringLiteral("MDIForm1")); }
+    QAbstractButton* login_button() { return child<QAbstractButton>(login, QStringLiteral("cmdLogin")); }
+    QLabel* wait_label() { return child<QLabel>(login, QStringLiteral("lblWait")); }
+    QTimer* wait_timer() { return login->findChild<QTimer*>(QStringLiteral("tmrWait")); }
+    void fail_once()
+    {
+        const int before = test::messages().count();
+        sign_in_as(QStringLiteral("anita"), QStringLiteral("wrong"));
+        QCOMPARE(test::messages().count(), before + 1);
+        QCOMPARE(test::messages().last(), QStringLiteral("Please Enter Valid User Code & Password"));
+        QCOMPARE(QApplication::focusWidget(), child(login, QStringLiteral("txtUserCode")));
+    }
+    // The settings at the start of a hash string: "$argon2id$v=19$m=65536,t=2,p=1$".
+    static QString settings_of(const QString& hash) { return hash.section(QLatin1Char('$'), 0, 3); }
 
 private slots:
     void initTestCase() { test::init_test_process(); }
@@ -49,7 +65,11 @@ private slots:
         add_user(QStringLiteral("anita"), hash_password(QStringLiteral("s3cret")), QStringLiteral("Supper User"));
         login = test::open(QStringLiteral("frmLogin"));
     }
-    void cleanup() { test::close_windows(); }
+    void cleanup()
+    {
+        test::close_windows();
+        frmLogin::set_wait_unit(std::chrono::seconds(1));
+    }
 
     void the_window_is_laid_out_as_given()
     {
@@ -166,6 +186,87 @@ private slots:
         sign_in_as(QStringLiteral("anita"), QStringLiteral("nope"));
         sign_in_as(QStringLiteral("anita"), QStringLiteral("s3cret"));
         QVERIFY(main_window());
+    }
+
+    void after_three_failures_each_try_waits_twice_as_long()
+    {
+        // The real one-second unit, so that no wait can run out before it is looked at; each
+        // wait is then cut short by restarting its timer at zero.
+        const std::chrono::milliseconds unit(1000);
+        frmLogin::set_wait_unit(unit);
+        const QList<int> waits = {0, 0, 1, 2, 4, 8, 16, 30, 30};
+        for (int i = 0; i < waits.size(); ++i) {
+            fail_once();
+            if (waits[i] == 0) {
+                QVERIFY2(login_button()->isEnabled(), qPrintable(QString::number(i + 1)));
+                QVERIFY(!wait_label()->isVisibleTo(login));
+                QVERIFY(!wait_timer()->isActive());
+                continue;
+            }
+            QVERIFY2(!login_button()->isEnabled(), qPrintable(QString::number(i + 1)));
+            QVERIFY(wait_label()->isVisibleTo(login));
+            QVERIFY(wait_timer()->isActive());
+            QCOMPARE(wait_timer()->intervalAsDuration(), unit * waits[i]);
+            wait_timer()->start(0);
+            QTRY_VERIFY_WITH_TIMEOUT(login_button()->isEnabled(), 5000);
+            QVERIFY(!wait_label()->isVisibleTo(login));
+        }
+        // The right password still signs in after the wait.
+        sign_in_as(QStringLiteral("anita"), QStringLiteral("s3cret"));
+        QVERIFY(main_window());
+    }
+
+    void while_waiting_the_window_says_so_and_takes_typing()
+    {
+        fail_once();
+        fail_once();
+        fail_once();
+        QVERIFY(!login_button()->isEnabled());
+        QCOMPARE(wait_label()->text(), QStringLiteral("Too many failed sign-ins. Next try in 1 s"));
+        QVERIFY(wait_label()->isVisibleTo(login));
+        // Access key and clicks do nothing; nothing is checked meanwhile.
+        const long verified = password_verifications();
+        QTest::keyClick(child(login, QStringLiteral("txtUserCode")), Qt::Key_L, Qt::AltModifier);
+        test::settle();
+        QCOMPARE(test::messages().count(), 3);
+        QCOMPARE(password_verifications(), verified);
+        // The boxes take what is typed meanwhile.
+        test::retype(child(login, QStringLiteral("txtUserCode")), QStringLiteral("anita"));
+        test::retype(child(login, QStringLiteral("txtPassword")), QStringLiteral("s3cret"));
+        QCOMPARE(child<QLineEdit>(login, QStringLiteral("txtUserCode"))->text(), QStringLiteral("anita"));
+        QTRY_VERIFY_WITH_TIMEOUT(login_button()->isEnabled(), 3000);
+        QVERIFY(!wait_label()->isVisibleTo(login));
+        test::click(login_button());
+        QVERIFY(main_window());
+    }
+
+    void every_check_costs_one_hash_verification_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("signs_in");
+        QTest::newRow("wrong password") << "anita" << "wrong" << false;
+        QTest::newRow("unknown user name") << "nobody" << "wrong" << false;
+        QTest::newRow("old plain password, wrong") << "ravi" << "wrong" << false;
+        QTest::newRow("right password") << "anita" << "s3cret" << true;
+    }
+    void every_check_costs_one_hash_verification()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, signs_in);
+        add_user(QStringLiteral("ravi"), QStringLiteral("plain1"), QStringLiteral("User"));
+        const long before = password_verifications();
+        sign_in_as(user, password);
+        QCOMPARE(password_verifications() - before, 1L);
+        QCOMPARE(bool(main_window()), signs_in);
+    }
+
+    void the_stand_in_hash_costs_what_a_stored_one_costs()
+    {
+        QCOMPARE(settings_of(dummy_password_hash()), settings_of(hash_password(QStringLiteral("s3cret"))));
+        QVERIFY(!verify_password(QString(), dummy_password_hash()));
+        QVERIFY(!verify_password(QStringLiteral("s3cret"), dummy_password_hash()));
     }
 };
 

@@ -13,8 +13,10 @@
 
 #include "app/windows.h"
 #include "platform/report/report.h"
+#include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
+#include "session/shop_profile.h"
 
 namespace orbisk::test {
 namespace {
@@ -59,9 +61,21 @@ QStringList statements_of(const QString& path)
         if (!line.trimmed().startsWith(QLatin1String("--")))
             lines << line;
     QStringList out;
-    for (const QString& s : lines.join(QLatin1Char('\n')).split(QLatin1Char(';')))
-        if (!s.trimmed().isEmpty())
-            out << s.trimmed();
+    QString trigger;  // a trigger's body holds statements of its own, up to its END
+    for (const QString& s : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        const QString t = s.trimmed();
+        if (!trigger.isEmpty()) {
+            trigger += QLatin1Char(';') + s;
+            if (t.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
+                out << trigger.trimmed();
+                trigger.clear();
+            }
+        } else if (t.startsWith(QLatin1String("create trigger"), Qt::CaseInsensitive)) {
+            trigger = s;
+        } else if (!t.isEmpty()) {
+            out << t;
+        }
+    }
     return out;
 }
 
@@ -136,7 +150,7 @@ void make_database()
         }();
     else {
         data::Recordset rs;
-        rs.open(QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite_%' order by 1"),
+        rs.open(QStringLiteral("select name from pragma_table_list where schema = 'main' and type = 'table' and name not like 'sqlite_%' order by 1"),
                 s.admin);
         for (; !rs.eof(); rs.move_next())
             s.tables << rs.field(0).toString();
@@ -163,6 +177,7 @@ void init_test_process()
     // Settings of this run stay in its own folder.
     qputenv("XDG_CONFIG_HOME", st().dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", st().dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", st().dir.filePath(QStringLiteral("state")).toLocal8Bit());
     register_all_windows();
     ui::set_message_responder([](const ui::Message& m) {
         MessageLog& log = messages();
@@ -182,6 +197,10 @@ void init_test_process()
     // never to a real printer.
     report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
     report::set_print_target(report::PrintTarget::pdf_file(st().dir.filePath(QStringLiteral("printed.pdf"))));
+    // The viewer's print and save dialogs never open in a test: unless a test answers them,
+    // they are cancelled.
+    report::set_print_dialog_hook([](QPrinter&, int, int, QWidget*) { return false; });
+    report::set_save_file_chooser([](QWidget*, const QString&) { return QString(); });
     make_database();
 }
 
@@ -222,6 +241,20 @@ void sign_in(const QString& type, const QString& user)
     set_session(QStringLiteral("TOLO"), user, type);
     if (!db_connection)
         open_connection();
+}
+
+void set_shop_profile(const QMap<QString, QString>& columns)
+{
+    shop_profile::Profile p;
+    QStringList known;
+    for (const shop_profile::Item& it : shop_profile::items()) {
+        known << QString::fromLatin1(it.column);
+        p.values << columns.value(known.last());
+    }
+    for (const QString& c : columns.keys())
+        if (!known.contains(c))
+            qFatal("the shop's profile has no item %s", qPrintable(c));
+    shop_profile::write(st().admin, p);
 }
 
 data::ConnectionPtr db() { return st().admin; }

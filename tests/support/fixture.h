@@ -4,6 +4,7 @@
 // source "Zol_DB" exactly as the program reaches it; a recorder in place of message boxes;
 // and a signed-in session.
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <deque>
@@ -29,6 +30,11 @@ void sign_in(const QString& type = QStringLiteral("Admin"), const QString& user 
 void close_windows();
 
 bool is_postgres();
+
+// Writes the shop's profile (CompanyTbl's row of "TOLO") as orbisk-firstadmin does: the
+// given columns (Companyname, CompanyAddress, PhoneNo, VatNo, ...), the others empty. A new
+// database has none.
+void set_shop_profile(const QMap<QString, QString>& columns);
 
 // Direct access to the test database for arranging rows and checking what was stored
 // (on a connection of its own).

@@ -10,6 +10,8 @@ ReportViewerForm::ReportViewerForm(QWidget* parent) : QWidget(parent)
 {
     CrystalActiveXReportViewer1 = new ReportViewer(this);
     CrystalActiveXReportViewer1->setObjectName(QStringLiteral("CrystalActiveXReportViewer1"));
+    // The viewer's keys (pages, zoom, Ctrl+P) work wherever the focus is in the window.
+    addActions(CrystalActiveXReportViewer1->actions());
 }
 
 bool ReportViewerForm::show_report(const QString& report_file, const NamedValues& parameters)

@@ -24,7 +24,9 @@
 //  - the viewer's size on load and on every resize: override size_viewer(on_load); the
 //    default fills the window and zooms to 100;
 //  - whether the window shows maximised: set_maximised(true) in the constructor.
-// The viewer control is named "CrystalActiveXReportViewer1" in every member.
+// The viewer control is named "CrystalActiveXReportViewer1" in every member. Its toolbar
+// (pages, zoom, Print with the print dialog, Export PDF) and their keys work anywhere in the
+// window; a member's own Print button prints on the default printer without a dialog.
 #include <QList>
 #include <QPair>
 #include <QString>

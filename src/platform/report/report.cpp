@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include <optional>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,7 +54,17 @@ QString report_folder()
 {
     if (!settings().folder.isEmpty())
         return settings().folder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/CRRports");
+    // Beside the program (the build folder), else where an installation puts it:
+    // <prefix>/share/orbisk/CRRports for the program in <prefix>/bin.
+#ifndef ORBISK_REPORTS_FROM_BIN
+#define ORBISK_REPORTS_FROM_BIN "../share/orbisk/CRRports"
+#endif
+    const QDir exe(QCoreApplication::applicationDirPath());
+    const QString beside = exe.filePath(QStringLiteral("CRRports"));
+    const QString installed = QDir::cleanPath(exe.filePath(QStringLiteral(ORBISK_REPORTS_FROM_BIN)));
+    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
+        return installed;
+    return beside;
 }
 
 void set_report_folder(const QString& folder) { settings().folder = folder; }
@@ -769,6 +782,10 @@ void Report::load_data()
     };
 
     try {
+        // A report only reads: every query runs alone, in a unit that cannot write.
+        std::optional<data::ReadOnlyUnit> reading;
+        if (conn)
+            reading.emplace(conn);
         // Lookups: single-row queries over the parameters (the company heading and the like).
         for (const Lookup& l : def.lookups) {
             const BoundSql q = bind_placeholders(l.sql, [&](const QString& a, const QString& b, int days) {
@@ -894,6 +911,10 @@ void Report::load_data()
                 walk(0, int(r), cur);
         }
     } catch (const data::DbError& e) {
+        if (e.kind() == data::DbError::Kind::WriteRefused)
+            throw ReportError(QStringLiteral("The report \"%1\" was refused: a report may only read the data, and its "
+                                             "definition would change it. Nothing was changed.\n%2")
+                                  .arg(file_name_, e.text()));
         throw ReportError(QStringLiteral("The report \"%1\" could not read its data:\n%2").arg(file_name_, e.text()));
     }
     layout_ = std::move(lay);
@@ -1341,8 +1362,22 @@ void Report::render(QPrinter& printer)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double scale = printer.resolution() / 1440.0;
+    // The pages the printer was given (all when none), and the copies it does not make
+    // itself (a PDF file), painted here: whole sets when collated, else each page in turn.
+    const QPageRanges ranges = printer.pageRanges();
+    std::vector<const Page*> chosen;
+    for (int i = 0; i < int(layout_->pages.size()); ++i)
+        if (ranges.isEmpty() || ranges.contains(i + 1))
+            chosen.push_back(&layout_->pages[size_t(i)]);
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    std::vector<const Page*> sheets;
+    const bool collate = printer.collateCopies();
+    for (int outer = 0; outer < (collate ? copies : int(chosen.size())); ++outer)
+        for (int inner = 0; inner < (collate ? int(chosen.size()) : copies); ++inner)
+            sheets.push_back(chosen[size_t(collate ? inner : outer)]);
     bool first = true;
-    for (const Page& pg : layout_->pages) {
+    for (const Page* page : sheets) {
+        const Page& pg = *page;
         if (!first)
             printer.newPage();
         first = false;

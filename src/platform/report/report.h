@@ -41,8 +41,9 @@ private:
 
 // ------------------------------------------------------------------ where things are
 
-// The folder the report files are read from: "CRRports" beside the program, unless
-// set_report_folder chose another (tests use the source tree's copy).
+// The folder the report files are read from: "CRRports" beside the program, or, where
+// there is none, the installed share/orbisk/CRRports beside the program's bin folder;
+// set_report_folder chooses another (tests use the source tree's copy).
 QString report_folder();
 void set_report_folder(const QString& folder);  // empty: back to the default
 // The full path of a report file in the reports folder.

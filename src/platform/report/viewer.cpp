@@ -1,18 +1,77 @@
 #include "platform/report/viewer.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
 
 namespace orbisk::report {
+
+namespace {
+
+PrintDialogHook& print_dialog_hook()
+{
+    static PrintDialogHook hook;
+    return hook;
+}
+
+SaveFileChooser& save_file_chooser()
+{
+    static SaveFileChooser chooser;
+    return chooser;
+}
+
+bool real_print_dialog(QPrinter& printer, int page_count, int current_page, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize |
+                      (current_page > 0 ? QAbstractPrintDialog::PrintCurrentPage : QAbstractPrintDialog::PrintDialogOptions()));
+    dialog.setMinMax(1, std::max(1, page_count));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString real_save_file_chooser(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"), suggested,
+                                        QStringLiteral("PDF files (*.pdf)"));
+}
+
+// Magnifications the zoom buttons step through, in per cent.
+constexpr int kZoomSteps[] = {10, 25, 50, 75, 100, 125, 150, 200, 300, 400};
+
+}  // namespace
+
+void set_print_dialog_hook(PrintDialogHook hook) { print_dialog_hook() = std::move(hook); }
+void set_save_file_chooser(SaveFileChooser chooser) { save_file_chooser() = std::move(chooser); }
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    build_toolbar();
+    lay->addWidget(toolbar_);
     preview_ = new QPrintPreviewWidget(printer_.get(), this);
     preview_->setObjectName(QStringLiteral("preview"));
-    lay->addWidget(preview_);
+    lay->addWidget(preview_, 1);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         if (!shown_)
             return;
@@ -23,23 +82,134 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(std::mak
             // leaves the preview empty.
         }
     });
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportViewer::preview_moved);
     apply_zoom();
 }
 
 ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::build_toolbar()
+{
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("tbReportViewer"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    auto make = [this](QAction*& act, const char* name, const QString& text, QIcon icon,
+                       const QList<QKeySequence>& keys, const std::function<void()>& run) {
+        act = new QAction(icon, text, this);
+        act->setObjectName(QLatin1String(name));
+        act->setShortcuts(keys);
+        act->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (!keys.isEmpty())
+            act->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
+        connect(act, &QAction::triggered, this, run);
+        addAction(act);
+        toolbar_->addAction(act);
+    };
+    QStyle* st = style();
+    make(actFirstPage, "actFirstPage", QStringLiteral("First Page"), st->standardIcon(QStyle::SP_MediaSkipBackward),
+         {QKeySequence(Qt::CTRL | Qt::Key_Home)}, [this] { go_to_page(1); });
+    make(actPrevPage, "actPrevPage", QStringLiteral("Previous Page"), st->standardIcon(QStyle::SP_MediaSeekBackward),
+         {QKeySequence(Qt::Key_PageUp)}, [this] { go_to_page(current_page() - 1); });
+    lblPage_ = new QLabel(toolbar_);
+    lblPage_->setObjectName(QStringLiteral("lblPage"));
+    lblPage_->setContentsMargins(6, 0, 6, 0);
+    toolbar_->addWidget(lblPage_);
+    make(actNextPage, "actNextPage", QStringLiteral("Next Page"), st->standardIcon(QStyle::SP_MediaSeekForward),
+         {QKeySequence(Qt::Key_PageDown)}, [this] { go_to_page(current_page() + 1); });
+    make(actLastPage, "actLastPage", QStringLiteral("Last Page"), st->standardIcon(QStyle::SP_MediaSkipForward),
+         {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] { go_to_page(page_count()); });
+    toolbar_->addSeparator();
+    make(actZoomOut, "actZoomOut", QStringLiteral("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")),
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom_out(); });
+    lblZoom_ = new QLabel(toolbar_);
+    lblZoom_->setObjectName(QStringLiteral("lblZoom"));
+    lblZoom_->setContentsMargins(6, 0, 6, 0);
+    toolbar_->addWidget(lblZoom_);
+    make(actZoomIn, "actZoomIn", QStringLiteral("Zoom In"), QIcon::fromTheme(QStringLiteral("zoom-in")),
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { zoom_in(); });
+    make(actFitWidth, "actFitWidth", QStringLiteral("Fit Width"), QIcon::fromTheme(QStringLiteral("zoom-fit-width")), {},
+         [this] { fit_width(); });
+    make(actWholePage, "actWholePage", QStringLiteral("Whole Page"), QIcon::fromTheme(QStringLiteral("zoom-fit-best")), {},
+         [this] { whole_page(); });
+    toolbar_->addSeparator();
+    make(actPrint, "actPrint", QStringLiteral("Print..."), QIcon::fromTheme(QStringLiteral("document-print")),
+         {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { print_with_dialog(); });
+    make(actExportPdf, "actExportPdf", QStringLiteral("Export PDF..."), st->standardIcon(QStyle::SP_DialogSaveButton), {},
+         [this] { export_pdf(); });
+    update_controls();
+}
 
 void ReportViewer::set_report_source(ReportPtr report) { report_ = std::move(report); }
 
 void ReportViewer::zoom(int percent)
 {
     zoom_ = percent > 0 ? percent : 100;
+    fit_ = Fit::None;
+    apply_zoom();
+}
+
+int ReportViewer::zoom_percent() const
+{
+    if (fit_ == Fit::None)
+        return zoom_;
+    return std::max(1, int(std::lround(preview_->zoomFactor() * 100)));
+}
+
+void ReportViewer::zoom_in()
+{
+    const int now = zoom_percent();
+    for (int step : kZoomSteps)
+        if (step > now) {
+            zoom(step);
+            return;
+        }
+}
+
+void ReportViewer::zoom_out()
+{
+    const int now = zoom_percent();
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < now) {
+            zoom(*it);
+            return;
+        }
+}
+
+void ReportViewer::fit_width()
+{
+    fit_ = Fit::Width;
+    apply_zoom();
+}
+
+void ReportViewer::whole_page()
+{
+    fit_ = Fit::WholePage;
     apply_zoom();
 }
 
 void ReportViewer::apply_zoom()
 {
-    preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    preview_->setZoomFactor(zoom_ / 100.0);
+    moving_ = true;
+    switch (fit_) {
+    case Fit::None:
+        preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        preview_->setZoomFactor(zoom_ / 100.0);
+        break;
+    case Fit::Width:
+        preview_->fitToWidth();
+        break;
+    case Fit::WholePage:
+        preview_->fitInView();
+        break;
+    }
+    moving_ = false;
+    // A new magnification keeps the page on screen.
+    if (page_ > 0)
+        show_page(page_);
+    update_controls();
 }
 
 void ReportViewer::view_report()
@@ -48,8 +218,13 @@ void ReportViewer::view_report()
         throw ReportError(QStringLiteral("There is no report to show."));
     report_->prepare();  // reads the data and lays out the pages; may fail
     report_->set_up_printer(*printer_);
+    const bool same = shown_ == report_;
     shown_ = report_;
+    moving_ = true;
     preview_->updatePreview();
+    moving_ = false;
+    // A new report opens at its first page; the same one read again stays where it was.
+    page_ = same ? std::clamp(page_, 1, std::max(1, page_count())) : 1;
     apply_zoom();
 }
 
@@ -62,5 +237,164 @@ void ReportViewer::print_report()
 }
 
 int ReportViewer::page_count() const { return shown_ ? preview_->pageCount() : 0; }
+
+int ReportViewer::current_page() const { return page_count() > 0 ? page_ : 0; }
+
+QString ReportViewer::page_caption() const
+{
+    if (page_count() == 0)
+        return QString();
+    return QStringLiteral("page %1 of %2").arg(current_page()).arg(page_count());
+}
+
+void ReportViewer::go_to_page(int page)
+{
+    if (page_count() == 0)
+        return;
+    show_page(page);
+}
+
+// Scrolls the preview so that the page's top stands at the top of the view (the whole page
+// in the middle when the view shows whole pages).
+void ReportViewer::show_page(int page)
+{
+    const int n = page_count();
+    if (n == 0)
+        return;
+    page = std::clamp(page, 1, n);
+    moving_ = true;
+    preview_->setCurrentPage(page);
+    if (auto* view = preview_->findChild<QGraphicsView*>()) {
+        QList<QGraphicsItem*> pages;
+        if (view->scene())
+            for (QGraphicsItem* item : view->scene()->items())
+                if (!item->parentItem())
+                    pages << item;
+        std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+            return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
+        });
+        if (page <= pages.size()) {
+            QGraphicsItem* item = pages[page - 1];
+            if (fit_ == Fit::WholePage) {
+                view->centerOn(item);
+            } else {
+                const QPointF at = view->transform().map(item->pos());
+                view->verticalScrollBar()->setValue(int(at.y()) - 10);
+                view->horizontalScrollBar()->setValue(int(at.x()) - 10);
+            }
+        }
+    }
+    moving_ = false;
+    page_ = page;
+    update_controls();
+}
+
+// The user scrolled the preview: the page it now shows most of is the current one.
+void ReportViewer::preview_moved()
+{
+    if (moving_ || !shown_)
+        return;
+    const int p = preview_->currentPage();
+    if (p >= 1 && p != page_) {
+        page_ = p;
+        update_controls();
+    }
+}
+
+void ReportViewer::update_controls()
+{
+    const int n = page_count();
+    const int p = current_page();
+    actFirstPage->setEnabled(n > 0 && p > 1);
+    actPrevPage->setEnabled(n > 0 && p > 1);
+    actNextPage->setEnabled(n > 0 && p < n);
+    actLastPage->setEnabled(n > 0 && p < n);
+    actPrint->setEnabled(bool(shown_));
+    actExportPdf->setEnabled(bool(shown_));
+    lblPage_->setText(page_caption());
+    lblZoom_->setText(QStringLiteral("%1%").arg(zoom_percent()));
+}
+
+bool ReportViewer::print_with_dialog()
+{
+    try {
+        if (!shown_)
+            throw ReportError(QStringLiteral("There is no report to print. Show a report first."));
+        const int n = page_count();
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        QPrinter printer(info, QPrinter::HighResolution);
+        shown_->set_up_printer(printer);
+        printer.setFromTo(1, n);
+        const PrintDialogHook& hook = print_dialog_hook();
+        const bool go = hook ? hook(printer, n, current_page(), this) : real_print_dialog(printer, n, current_page(), this);
+        if (!go)
+            return false;
+        switch (printer.printRange()) {
+        case QPrinter::CurrentPage:
+            printer.setFromTo(current_page(), current_page());
+            break;
+        case QPrinter::PageRange:
+            break;
+        default:
+            printer.setPageRanges(QPageRanges());
+            break;
+        }
+        const QPageRanges ranges = printer.pageRanges();
+        if (!ranges.isEmpty() && (ranges.firstPage() > n || ranges.lastPage() < 1))
+            throw ReportError(QStringLiteral("The report has %1 page(s); the pages chosen (%2) are not among them.")
+                                  .arg(n)
+                                  .arg(ranges.toString()));
+        shown_->render(printer);
+        return true;
+    } catch (const ReportError& e) {
+        show_report_error(e);
+        return false;
+    }
+}
+
+bool ReportViewer::export_pdf()
+{
+    try {
+        if (!shown_)
+            throw ReportError(QStringLiteral("There is no report to export. Show a report first."));
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+        QString name = shown_->title().trimmed();
+        name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+        if (name.isEmpty())
+            name = QStringLiteral("report");
+        const QString suggested = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        const SaveFileChooser& chooser = save_file_chooser();
+        QString path = chooser ? chooser(this, suggested) : real_save_file_chooser(this, suggested);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+            path += QStringLiteral(".pdf");
+        const QFileInfo target(path);
+        if (target.isDir())
+            throw ReportError(QStringLiteral("\"%1\" is a folder; choose a file name for the PDF.").arg(path));
+        if (!target.absoluteDir().exists())
+            throw ReportError(QStringLiteral("The folder \"%1\" does not exist.").arg(target.absolutePath()));
+        // Written beside the target first, so that a failure (a full disk) leaves an older
+        // file of that name as it was.
+        const QString pending = target.absoluteDir().filePath(QStringLiteral(".%1.writing").arg(target.fileName()));
+        QFile::remove(pending);
+        try {
+            shown_->export_pdf(pending);
+        } catch (const ReportError&) {
+            QFile::remove(pending);
+            throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
+        }
+        if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+            QFile::remove(pending);
+            throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
+        }
+        return true;
+    } catch (const ReportError& e) {
+        show_report_error(e);
+        return false;
+    }
+}
 
 }  // namespace orbisk::report

@@ -1,5 +1,6 @@
 #pragma once
-// The report viewer: a page preview of one report, with zoom and print.
+// The report viewer: a page preview of one report with a toolbar to page through it, zoom,
+// print with the print dialog and save it as a PDF file.
 //
 //     viewer->set_report_source(rpt);   // hands the report to the viewer
 //     viewer->zoom(75);                 // per cent of the page's real size
@@ -8,15 +9,38 @@
 //
 // view_report and print_report raise ReportError; the viewer keeps what it showed
 // before a failed view.
+//
+// The toolbar's actions (their keys in brackets) work while the focus is in the viewer or,
+// once a window adds them to itself (ReportViewerForm does), anywhere in that window:
+//   actFirstPage (Ctrl+Home), actPrevPage (PageUp), actNextPage (PageDown),
+//   actLastPage (Ctrl+End), with "page N of M" beside them;
+//   actZoomIn (Ctrl++), actZoomOut (Ctrl+-), actFitWidth, actWholePage;
+//   actPrint (Ctrl+P): the print dialog (printer, copies, page range), then prints;
+//   actExportPdf: asks for a file name, then writes the report into that PDF file.
+// A failure of print or export is shown to the user and loses nothing on screen.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/report/report.h"
 
+class QAction;
+class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+class QToolBar;
 
 namespace orbisk::report {
+
+// The print dialog: set up the printer (which printer or file, copies, page range) and
+// return true to print, false when the user cancels. page_count and current_page let it
+// offer the range and "current page".
+using PrintDialogHook = std::function<bool(QPrinter& printer, int page_count, int current_page, QWidget* parent)>;
+// The save-file dialog for an export: the chosen path, or an empty text when cancelled.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested_path)>;
+// Tests put their own in place of the real dialogs; an empty function restores them.
+void set_print_dialog_hook(PrintDialogHook hook);
+void set_save_file_chooser(SaveFileChooser chooser);
 
 class ReportViewer : public QWidget {
     Q_OBJECT
@@ -27,24 +51,65 @@ public:
     void set_report_source(ReportPtr report);
     ReportPtr report_source() const { return report_; }
 
+    // A fixed magnification in per cent (the toolbar's fit modes end with the next call).
     void zoom(int percent);
-    int zoom_percent() const { return zoom_; }
+    // The magnification in per cent, also after a fit to the width or the whole page.
+    int zoom_percent() const;
 
     void view_report();
     void print_report();
 
     // The pages the preview shows (0 before a report is viewed).
     int page_count() const;
+    // The page on screen, from 1 (0 before a report is viewed).
+    int current_page() const;
+    void go_to_page(int page);
+    // "page N of M", as the toolbar shows it (empty before a report is viewed).
+    QString page_caption() const;
+
+    void zoom_in();
+    void zoom_out();
+    void fit_width();
+    void whole_page();
+
+    // The toolbar's Print and Export: false when cancelled or failed (a failure is shown).
+    bool print_with_dialog();
+    bool export_pdf();
+
     QPrintPreviewWidget* preview() const { return preview_; }
+    QToolBar* toolbar() const { return toolbar_; }
+
+    QAction* actFirstPage = nullptr;
+    QAction* actPrevPage = nullptr;
+    QAction* actNextPage = nullptr;
+    QAction* actLastPage = nullptr;
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
+    QAction* actFitWidth = nullptr;
+    QAction* actWholePage = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actExportPdf = nullptr;
 
 private:
+    enum class Fit { None, Width, WholePage };
+
+    void build_toolbar();
     void apply_zoom();
+    void show_page(int page);
+    void preview_moved();
+    void update_controls();
 
     std::unique_ptr<QPrinter> printer_;
+    QToolBar* toolbar_ = nullptr;
+    QLabel* lblPage_ = nullptr;
+    QLabel* lblZoom_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
     ReportPtr report_;    // handed to the viewer
     ReportPtr shown_;     // the report on screen
     int zoom_ = 100;
+    Fit fit_ = Fit::None;
+    int page_ = 0;
+    bool moving_ = false;  // the viewer itself scrolls or zooms the preview
 };
 
 }  // namespace orbisk::report

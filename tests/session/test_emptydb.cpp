@@ -1,0 +1,79 @@
+// Signing in to a database that was never prepared: a data source whose file the driver has
+// just made empty says what is needed instead of a missing table.
+#include <QtTest>
+
+#include "fixture.h"
+#include "platform/ui/registry.h"
+#include "session/frmLogin.h"
+#include "session/session.h"
+
+using namespace orbisk;
+
+class TestEmptyDatabase : public QObject {
+    Q_OBJECT
+
+    QStringList tables()
+    {
+        QStringList t;
+        const auto rows = test::is_postgres()
+                              ? test::rows(QStringLiteral("select tablename from pg_tables where schemaname = 'public'"))
+                              : test::rows(QStringLiteral("select name from sqlite_master where type = 'table' "
+                                                          "and name not like 'sqlite_%'"));
+        for (const auto& r : rows)
+            t << r[0].toString();
+        return t;
+    }
+    // The error opening the sign-in window raises; fails when it opens.
+    template <class E>
+    QString error_opening_the_sign_in()
+    {
+        try {
+            ui::show_window(QStringLiteral("frmLogin"));
+        } catch (const E& e) {
+            return e.text();
+        }
+        return QStringLiteral("(it opened)");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::init_test_process();
+        test::reset_database();
+    }
+    void cleanup() { test::close_windows(); }
+
+    void a_database_with_tables_but_not_this_one_gives_the_drivers_error()
+    {
+        test::execute(QStringLiteral("drop table DeptTbl"));
+        bool not_prepared = false;
+        QString text;
+        try {
+            ui::show_window(QStringLiteral("frmLogin"));
+        } catch (const DatabaseNotPrepared&) {
+            not_prepared = true;
+        } catch (const data::DbError& e) {
+            text = e.text();
+        }
+        QVERIFY(!not_prepared);
+        QVERIFY2(text.contains(QLatin1String("depttbl"), Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmLogin")));
+    }
+
+    void a_database_without_tables_is_recognised()
+    {
+        const QStringList all = tables();
+        QVERIFY(!all.isEmpty());
+        for (const QString& t : all)
+            test::execute(QStringLiteral("drop table if exists %1").arg(t));
+        QVERIFY(tables().isEmpty());
+        QCOMPARE(error_opening_the_sign_in<DatabaseNotPrepared>(),
+                 QStringLiteral("The database of the data source \"Zol_DB\" has no tables yet.\n"
+                                "Run scripts/setup to prepare it (for a PostgreSQL server, load "
+                                "db/postgres/schema.sql into it as the README says)."));
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmLogin")));
+    }
+};
+
+QTEST_MAIN(TestEmptyDatabase)
+#include "test_emptydb.moc"
