@@ -5,6 +5,7 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "session/register.h"
+#include "tables/register_orders.h"
 #include "vouchers/register_receipts.h"
 
 void register_all_windows()
@@ -13,6 +14,7 @@ void register_all_windows()
     register_billing_windows();
     register_masters_windows();
     register_receipt_windows();
+    register_order_windows();
 }
 
 void set_program_names()

@@ -439,7 +439,9 @@ void LineGrid::build()
             auto* cb = new QComboBox(parent_for(c));
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
-            combo_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), cb);
+            combo_array(c)->set_element0(c == Code && !spec_.code_array.isEmpty() ? spec_.code_array
+                                                                                  : QString::fromLatin1(kArrayNames[i]),
+                                         cb);
             // Rows come and go with every bill: removed rows' boxes are kept for the next.
             combo_array(c)->set_keep_unloaded(true);
             w = cb;
@@ -612,7 +614,7 @@ void LineGrid::place_row(int n)
 
 bool LineGrid::add_row(int n)
 {
-    if (n != row_count() || n <= 0 || n >= kMaxRows)
+    if (n != row_count() || n <= 0 || n >= spec_.max_rows)
         return false;
     const int h = row_height_twips();
     // The inner frame holds n rows, its margin and the new row.
@@ -899,8 +901,8 @@ void LineGrid::calc_totals()
 {
     const int m = std::min<int>(int(spec_.totals.size()), 8);
     const int last = last_row();
-    if (int(partial_.size()) < kMaxRows)
-        partial_.resize(kMaxRows);
+    if (int(partial_.size()) < last + 1)
+        partial_.resize(std::max(last + 1, kMaxRows));
     int k = std::clamp(totals_valid_, 0, last + 1);
     Partial sum;
     if (k > 0) {

@@ -198,6 +198,8 @@ public:
         LookupRule code_lookup{false, true, true, true};
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
+        int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
+        QString code_array;                        // the code boxes' array name ("cmbProdCode" when empty)
     };
     // The counter sales bill's grid: discount, tax and narration boxes hidden.
     static Spec sales_spec();
@@ -209,7 +211,7 @@ public:
 
     // The window's load: scroll bar and inner frame as a grid of one row.
     void setup();
-    // Creates row n (n == row_count()); false when it cannot (a gap, or kMaxRows reached).
+    // Creates row n (n == row_count()); false when it cannot (a gap, or Spec::max_rows reached).
     bool add_row(int n);
     void calc_line(int n);
     void clear_rows();
@@ -222,7 +224,7 @@ public:
     void header_changed();
     // Copies the current row of a line recordset (ProdSrNo, ProdCode, ProdName, ProdQty,
     // ProdRate, ProdDisVal, ProdTaxVal, ProdAmt, Narration) into row n, deriving the percentages.
-    void fill_row(int n, const orbisk::data::Recordset& line);
+    virtual void fill_row(int n, const orbisk::data::Recordset& line);
     // Empties row 0 (serial; code and name, lists and texts; quantity, rate, discount value,
     // discount %, tax value, tax %, amount, narration), each write raising its change event.
     void clear_row0();
