@@ -127,7 +127,7 @@ void OrderLineGrid::fill_done()
     if (refresh_pending_) {
         refresh_pending_ = false;
         try {
-            items_->refresh();
+            refresh_lists();
         } catch (const data::DbError& e) {
             report_failure(e);
         }
@@ -136,6 +136,8 @@ void OrderLineGrid::fill_done()
     // every counted row.
     calc_totals();
 }
+
+void OrderLineGrid::refresh_lists() { items_->refresh(); }
 
 void OrderLineGrid::show_lists(int n, bool refresh)
 {

@@ -74,6 +74,8 @@ protected:
     void fill_lists(int n) override;
     void fill_done() override;
     void after_totals() override;
+    // Reads the rows' item lists again (after a fill that added rows).
+    virtual void refresh_lists();
 
     bool refresh_pending_ = false;  // the lists are read again when a fill ends
 

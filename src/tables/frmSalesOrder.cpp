@@ -110,7 +110,10 @@ protected:
     }
 
 private:
+    void refresh_lists() override { read_products(); }
+
     // The products that carry the supplier's name, of every company, in the order they come.
+    // The lists change only when they differ; the boxes that show them keep their texts.
     void read_products()
     {
         const QString supplier = *supplier_ ? (*supplier_)->currentText() : QString();
@@ -123,8 +126,20 @@ private:
                 names << r[1].toString();
             }
         }
+        if (codes == codes_->stringList() && names == names_->stringList())
+            return;
+        QList<QPair<QComboBox*, QString>> shown;
+        for (int k = 0; k <= last_row(); ++k)
+            for (Column c : {Code, Name})
+                if (auto* b = qobject_cast<QComboBox*>(box(c, k)); b && (b->model() == codes_ || b->model() == names_))
+                    shown << qMakePair(b, b->currentText());
         codes_->setStringList(codes);
         names_->setStringList(names);
+        for (const auto& [b, text] : shown) {
+            const QSignalBlocker block(b);
+            b->setCurrentIndex(-1);
+            b->setEditText(text);
+        }
     }
 
     QComboBox* const* supplier_;
