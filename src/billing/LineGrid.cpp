@@ -1,6 +1,7 @@
 #include "billing/LineGrid.h"
 #include "billing/statements.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
@@ -681,10 +682,15 @@ void LineGrid::clear_rows()
     for (int k = last; k >= 1; --k)
         for (int i = 0; i < kColumns; ++i) {
             const auto c = Column(i);
+            // While filling, the rows' boxes stay shown for the rows filled again right away
+            // (the focus does not stay in a row that goes).
+            QWidget* w = box(c, k);
+            QWidget* focus = QApplication::focusWidget();
+            const bool hide = !filling_ || (w && focus && (w == focus || w->isAncestorOf(focus)));
             if (is_combo(c))
-                combo_array(c)->unload(k);
+                combo_array(c)->unload(k, hide);
             else
-                text_array(c)->unload(k);
+                text_array(c)->unload(k, hide);
         }
     destroying_ = was;
 }
@@ -840,6 +846,15 @@ void LineGrid::end_fill(bool keep_stored_amount)
         return;
     }
     flush_staged();
+    const bool was = destroying_;
+    destroying_ = true;  // the rows not used again go: no handler of theirs runs
+    for (int i = 0; i < kColumns; ++i) {
+        if (is_combo(Column(i)))
+            combo_array(Column(i))->hide_unloaded();
+        else
+            text_array(Column(i))->hide_unloaded();
+    }
+    destroying_ = was;
     filling_ = 0;
     rows_changed_from(0);
     fill_done();

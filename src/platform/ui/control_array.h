@@ -39,9 +39,17 @@ public:
     const QString& base_name() const { return base_; }
 
     // With keep_unloaded, unload(n) hides element n and keeps it (nameless, outside the array)
-    // for the next load(n), which then starts it afresh as a copy of element 0 without
-    // creating a widget: for arrays whose elements come and go often.
+    // for the next load(n), which gives it element 0's text (with_text) and enabled state
+    // again without creating a widget: for arrays whose elements come and go often and whose
+    // element 0 keeps its look. unload(n, false) leaves a kept element shown until
+    // hide_unloaded(), for a caller that loads most of them again right away.
     void set_keep_unloaded(bool keep) { keep_ = keep; }
+    void hide_unloaded()
+    {
+        for (auto& [i, e] : kept_)
+            if (e)
+                e->hide();
+    }
 
     // Element n, or nullptr when it is not loaded.
     W* operator[](int n) const
@@ -64,9 +72,22 @@ public:
             W* w = kept->second.data();
             kept_.erase(kept);
             if (w) {
-                if constexpr (std::is_base_of_v<QComboBox, W>)
-                    w->clear();
-                copy_control(e0, w, with_text);  // its handlers are still bound, to index n
+                // Its handlers are still bound, to index n; the rest of its look is element 0's.
+                w->setEnabled(e0->isEnabled());
+                if (with_text) {
+                    if constexpr (std::is_base_of_v<QComboBox, W>) {
+                        w->clear();
+                        for (int i = 0; i < e0->count(); ++i)
+                            w->addItem(e0->itemText(i), e0->itemData(i));
+                        w->setCurrentIndex(e0->currentIndex());
+                        if (e0->isEditable())
+                            w->setEditText(e0->currentText());
+                    } else if constexpr (std::is_base_of_v<QLineEdit, W>) {
+                        w->setText(e0->text());
+                    } else {
+                        copy_control(e0, w, true);
+                    }
+                }
                 w->setObjectName(element_name(base_, n));
                 elements_[n] = w;
                 return w;
@@ -81,7 +102,7 @@ public:
     }
 
     // Destroys element n (never element 0).
-    void unload(int n)
+    void unload(int n, bool hide = true)
     {
         if (n <= 0)
             return;
@@ -90,7 +111,8 @@ public:
             return;
         if (it->second) {
             if (keep_) {
-                it->second->hide();
+                if (hide)
+                    it->second->hide();
                 it->second->setObjectName(QString());
                 kept_[n] = it->second;
             } else {
