@@ -397,27 +397,34 @@ const ui::ControlArray<QComboBox>* LineGrid::combo_array(Column c) const { retur
 
 QWidget* LineGrid::parent_for(Column c) const { return spec_.columns[c].on_window ? window_ : frame_in_prod; }
 
+QString LineGrid::array_name(int column) const
+{
+    const QString& own = spec_.names.arrays[column];
+    return own.isEmpty() ? QString::fromLatin1(kArrayNames[column]) : own;
+}
+
 void LineGrid::build()
 {
+    auto name = [](const QString& own, const char* standard) { return own.isEmpty() ? QString::fromLatin1(standard) : own; };
     frame_main_prod = new QFrame(window_);
-    frame_main_prod->setObjectName(QStringLiteral("frame_main_prod"));
+    frame_main_prod->setObjectName(name(spec_.names.main, "frame_main_prod"));
     frame_main_prod->setFrameShape(QFrame::Box);
     place(frame_main_prod, spec_.main);
 
     frame_out_prod = new QFrame(frame_main_prod);
-    frame_out_prod->setObjectName(QStringLiteral("frame_out_prod"));
+    frame_out_prod->setObjectName(name(spec_.names.viewport, "frame_out_prod"));
     frame_out_prod->setFrameShape(QFrame::NoFrame);
     place(frame_out_prod, spec_.viewport);
 
     frame_in_prod = new QFrame(frame_out_prod);
-    frame_in_prod->setObjectName(QStringLiteral("frame_in_prod"));
+    frame_in_prod->setObjectName(name(spec_.names.inner, "frame_in_prod"));
     frame_in_prod->setFrameShape(QFrame::NoFrame);
     inner_top_ = spec_.inner.y();
     inner_height_ = spec_.inner.height();
     apply_inner_frame();
 
     ProdScrollbar = new QScrollBar(Qt::Vertical, frame_out_prod);
-    ProdScrollbar->setObjectName(QStringLiteral("ProdScrollbar"));
+    ProdScrollbar->setObjectName(name(spec_.names.scrollbar, "ProdScrollbar"));
     place(ProdScrollbar, spec_.scrollbar);
     ProdScrollbar->setPageStep(spec_.large_change);
     ProdScrollbar->setRange(0, 0);
@@ -440,15 +447,13 @@ void LineGrid::build()
             auto* cb = new QComboBox(parent_for(c));
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
-            combo_array(c)->set_element0(c == Code && !spec_.code_array.isEmpty() ? spec_.code_array
-                                                                                  : QString::fromLatin1(kArrayNames[i]),
-                                         cb);
+            combo_array(c)->set_element0(array_name(i), cb);
             // Rows come and go with every bill: removed rows' boxes are kept for the next.
             combo_array(c)->set_keep_unloaded(true);
             w = cb;
         } else {
             auto* e = new QLineEdit(parent_for(c));
-            text_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), e);
+            text_array(c)->set_element0(array_name(i), e);
             text_array(c)->set_keep_unloaded(true);
             w = e;
         }

@@ -199,7 +199,12 @@ public:
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
         int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
-        QString code_array;                        // the code boxes' array name ("cmbProdCode" when empty)
+        // Object names of a window with other names (empty: frame_main_prod, frame_out_prod,
+        // frame_in_prod, ProdScrollbar and the arrays' names above).
+        struct Names {
+            QString main, viewport, inner, scrollbar;
+            std::array<QString, kColumns> arrays;
+        } names;
     };
     // The counter sales bill's grid: discount, tax and narration boxes hidden.
     static Spec sales_spec();
@@ -213,7 +218,7 @@ public:
     void setup();
     // Creates row n (n == row_count()); false when it cannot (a gap, or Spec::max_rows reached).
     bool add_row(int n);
-    void calc_line(int n);
+    virtual void calc_line(int n);
     void clear_rows();
     // Loading a document: see the top of this file. Scopes nest; the outermost end_fill acts.
     void begin_fill();
@@ -324,6 +329,7 @@ private:
     // Sums the totals (the amount of row amount_row read as amount_text when amount_row >= 0)
     // and writes each total box once, then the header boxes.
     void write_totals(int amount_row, const QString& amount_text);
+    QString array_name(int column) const;
     void build();
     void wire();
     void apply_inner_frame();

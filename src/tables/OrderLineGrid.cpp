@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <limits>
 
 #include "platform/ui/messages.h"
@@ -12,6 +14,38 @@ using namespace orbisk;
 
 namespace {
 const QString kTotalName = QStringLiteral("txtOrderLinesTotal");
+}
+
+void show_text_list(QComboBox* box, QAbstractItemModel* model)
+{
+    if (!box)
+        return;
+    const QString text = box->currentText();
+    const QSignalBlocker block(box);
+    if (QLineEdit* e = box->lineEdit())
+        e->setCompleter(nullptr);
+    box->setModel(model ? model : new QStandardItemModel(0, 1, box));
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+void OrderLineGrid::set_shared_lists(SharedTextList* codes, SharedTextList* names, const QStringList& code_items,
+                                     const QStringList& name_items)
+{
+    if (code_items == codes->stringList() && name_items == names->stringList())
+        return;
+    QList<QPair<QComboBox*, QString>> shown;
+    for (int k = 0; k <= last_row(); ++k)
+        for (Column c : {Code, Name})
+            if (auto* b = qobject_cast<QComboBox*>(box(c, k)); b && (b->model() == codes || b->model() == names))
+                shown << qMakePair(b, b->currentText());
+    codes->setStringList(code_items);
+    names->setStringList(name_items);
+    for (const auto& [b, text] : shown) {
+        const QSignalBlocker block(b);
+        b->setCurrentIndex(-1);
+        b->setEditText(text);
+    }
 }
 
 LineGrid::Spec OrderLineGrid::make_spec(const QRect& main, const QRect& viewport, const QRect& scrollbar, int inner_width,
@@ -57,16 +91,18 @@ LineGrid::Spec OrderLineGrid::ticket_spec()
                         {Qty, QStringLiteral("lblQty"), QStringLiteral("Qty"), 6960, 1815},
                         {Rate, QStringLiteral("lblRate"), QStringLiteral("Rate"), 8880, 1935},
                         {Amt, QStringLiteral("lblAmt"), QStringLiteral("Amount"), 10920, 2055}});
-    s.code_array = QStringLiteral("cmbProductCode");
+    s.names.arrays[Code] = QStringLiteral("cmbProductCode");
     return s;
 }
 
 OrderLineGrid::OrderLineGrid(QWidget* window, Spec spec)
     : LineGrid(window, std::move(spec)), items_(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
 {
-    lblTotal->hide();
-    if (QLineEdit* t = total_box(Amt))
+    // The header's box shows the total; a grid with totals of its own shows them.
+    if (QLineEdit* t = total_box(Amt); t && t->objectName() == kTotalName) {
+        lblTotal->hide();
         t->hide();
+    }
 }
 
 bool OrderLineGrid::counts(int n) const { return !text(Name, n).isEmpty() && !text(Code, n).isEmpty(); }

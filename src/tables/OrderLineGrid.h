@@ -22,9 +22,23 @@
 // handlers below, or passes its own Spec (geometry, captions, array names).
 #include <QList>
 #include <QString>
+#include <QStringListModel>
 
 #include "billing/DocumentForm.h"
 #include "billing/LineGrid.h"
+
+class QComboBox;
+
+// A list that several rows' boxes show: a box emptying its own list (clear) leaves it alone;
+// only the grid sets its items.
+class SharedTextList : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    bool removeRows(int, int, const QModelIndex& = {}) override { return false; }
+    bool insertRows(int, int, const QModelIndex& = {}) override { return false; }
+};
+// Shows model (nullptr: an empty list of the box's own) in a combo box, keeping its text.
+void show_text_list(QComboBox* box, QAbstractItemModel* model);
 
 class OrderLineGrid : public LineGrid {
     Q_OBJECT
@@ -78,6 +92,10 @@ protected:
     virtual void refresh_lists();
 
     bool refresh_pending_ = false;  // the lists are read again when a fill ends
+    // Gives two shared lists new items when they differ; every row box that shows them keeps
+    // its text.
+    void set_shared_lists(SharedTextList* codes, SharedTextList* names, const QStringList& code_items,
+                          const QStringList& name_items);
 
 private:
     ItemListModel* items_;

@@ -27,37 +27,14 @@ namespace {
 constexpr int kWidth = 15180;
 constexpr int kHeight = 7560;
 
-// A list the rows' boxes share: a box emptying its own list (clear) leaves it alone; only
-// the window sets its items.
-class SharedList : public QStringListModel {
-public:
-    using QStringListModel::QStringListModel;
-    bool removeRows(int, int, const QModelIndex& = {}) override { return false; }
-    bool insertRows(int, int, const QModelIndex& = {}) override { return false; }
-};
-
-// Shows model in a combo box, keeping its text.
-void show_list(QComboBox* box, QAbstractItemModel* model)
-{
-    if (!box)
-        return;
-    const QString text = box->currentText();
-    const QSignalBlocker block(box);
-    if (QLineEdit* e = box->lineEdit())
-        e->setCompleter(nullptr);
-    box->setModel(model ? model : new QStandardItemModel(0, 1, box));
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
-}
-
 // The order grid with the supplier order's differences: the supplier's products in the
 // lists, look-ups among the session company's products, a row added once its code and name
 // are filled, a rate of "0" refused, no focus move after the rate.
 class SupplierOrderGrid : public OrderLineGrid {
 public:
     SupplierOrderGrid(QWidget* window, Spec spec, QComboBox* const* supplier)
-        : OrderLineGrid(window, std::move(spec)), supplier_(supplier), codes_(new SharedList(this)),
-          names_(new SharedList(this))
+        : OrderLineGrid(window, std::move(spec)), supplier_(supplier), codes_(new SharedTextList(this)),
+          names_(new SharedTextList(this))
     {
     }
 
@@ -65,13 +42,13 @@ public:
     {
         if (refresh)
             read_products();
-        show_list(qobject_cast<QComboBox*>(box(Code, n)), codes_);
-        show_list(qobject_cast<QComboBox*>(box(Name, n)), names_);
+        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), codes_);
+        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), names_);
     }
     void drop_lists(int n) override
     {
-        show_list(qobject_cast<QComboBox*>(box(Code, n)), nullptr);
-        show_list(qobject_cast<QComboBox*>(box(Name, n)), nullptr);
+        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), nullptr);
+        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), nullptr);
     }
 
 protected:
@@ -126,25 +103,12 @@ private:
                 names << r[1].toString();
             }
         }
-        if (codes == codes_->stringList() && names == names_->stringList())
-            return;
-        QList<QPair<QComboBox*, QString>> shown;
-        for (int k = 0; k <= last_row(); ++k)
-            for (Column c : {Code, Name})
-                if (auto* b = qobject_cast<QComboBox*>(box(c, k)); b && (b->model() == codes_ || b->model() == names_))
-                    shown << qMakePair(b, b->currentText());
-        codes_->setStringList(codes);
-        names_->setStringList(names);
-        for (const auto& [b, text] : shown) {
-            const QSignalBlocker block(b);
-            b->setCurrentIndex(-1);
-            b->setEditText(text);
-        }
+        set_shared_lists(codes_, names_, codes, names);
     }
 
     QComboBox* const* supplier_;
-    SharedList* codes_;
-    SharedList* names_;
+    SharedTextList* codes_;
+    SharedTextList* names_;
 };
 
 LineGrid::Spec supplier_order_spec()
