@@ -6,6 +6,7 @@
 #include "masters/register.h"
 #include "session/register.h"
 #include "tables/register_orders.h"
+#include "workshop/register_estimate.h"
 #include "vouchers/register_receipts.h"
 
 void register_all_windows()
@@ -15,6 +16,7 @@ void register_all_windows()
     register_masters_windows();
     register_receipt_windows();
     register_order_windows();
+    register_estimate_windows();
 }
 
 void set_program_names()

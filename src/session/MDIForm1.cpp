@@ -328,6 +328,10 @@ void MDIForm1::open(const QString& window)
     }
 }
 
+void MDIForm1::show_estimate() { open(QStringLiteral("frmEstimate")); }
+
+void MDIForm1::show_job_card() { open(QStringLiteral("frmJobCard")); }
+
 void MDIForm1::mnuLoginUser_Click()
 {
     if (user_type == QLatin1String("Admin"))

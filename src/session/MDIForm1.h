@@ -19,6 +19,10 @@ public:
 
     QMdiArea* area() const { return area_; }
 
+    // Procedures that no menu entry, button or other window calls.
+    void show_estimate();   // frmEstimate
+    void show_job_card();   // frmJobCard
+
 private:
     void load();
     void build_menus();
