@@ -301,6 +301,22 @@ private slots:
         QCOMPARE(count("SO_Details_Tbl"), 0);
     }
 
+    void going_back_to_the_supplier_keeps_row_0()
+    {
+        start_order();
+        test::type(combo("cmbProdName", 0), "PAINT");
+        test::type(box("txtProdQty", 0), "2");
+        test::retype(c("cmbSuppName"), "FAR AWAY");  // another company's supplier: no question
+        test::focus(box("txtProdRate", 0));
+        QVERIFY(test::messages().seen.isEmpty());
+        QCOMPARE(combo("cmbProdName", 0)->currentText(), QStringLiteral("PAINT"));
+        QCOMPARE(combo("cmbProdCode", 0)->currentText(), QStringLiteral("P1"));
+        QCOMPARE(items(combo("cmbProdName", 0)), QStringList{"PIPE"});
+        QCOMPARE(combo("cmbProdName", 1)->currentText(), QString());
+        test::click(button("cmdSave"));
+        QCOMPARE(stored_lines("SO_Details_Tbl", "SOENum", saved_key()), QStringList{"1|PAINT|P1|2|30|60"});
+    }
+
     void a_row_without_code_or_name_is_not_stored()
     {
         start_order();
