@@ -4,17 +4,21 @@
 
 #include "billing/register.h"
 #include "masters/register.h"
+#include "reports/register.h"
 #include "session/register.h"
 #include "tables/register_orders.h"
 #include "workshop/register_estimate.h"
 #include "vouchers/register_receipts.h"
+#include "workshop/register.h"
 
 void register_all_windows()
 {
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_reports_windows();
     register_receipt_windows();
+    register_workshop_windows();
     register_order_windows();
     register_estimate_windows();
 }

@@ -319,6 +319,8 @@ void MDIForm1::toolbar_click(int button)
     }
 }
 
+void MDIForm1::ShowStockReport() { open(QStringLiteral("rptStockReport")); }
+
 void MDIForm1::open(const QString& window)
 {
     try {
@@ -328,9 +330,11 @@ void MDIForm1::open(const QString& window)
     }
 }
 
-void MDIForm1::show_estimate() { open(QStringLiteral("frmEstimate")); }
-
-void MDIForm1::show_job_card() { open(QStringLiteral("frmJobCard")); }
+void MDIForm1::show_frmVehicalType() { open(QStringLiteral("frmVehicalType")); }
+void MDIForm1::show_frmVehical() { open(QStringLiteral("frmVehical")); }
+void MDIForm1::show_frmJobList() { open(QStringLiteral("frmJobList")); }
+void MDIForm1::show_frmEstimate() { open(QStringLiteral("frmEstimate")); }
+void MDIForm1::show_frmJobCard() { open(QStringLiteral("frmJobCard")); }
 
 void MDIForm1::mnuLoginUser_Click()
 {

@@ -19,9 +19,15 @@ public:
 
     QMdiArea* area() const { return area_; }
 
-    // Procedures that no menu entry, button or other window calls.
-    void show_estimate();   // frmEstimate
-    void show_job_card();   // frmJobCard
+    // Opens the stock report window; no menu entry, button or control calls it.
+    void ShowStockReport();
+    // Procedures that load and show a workshop window; no menu entry, toolbar button or
+    // other event calls them.
+    void show_frmVehicalType();
+    void show_frmVehical();
+    void show_frmJobList();
+    void show_frmEstimate();
+    void show_frmJobCard();
 
 private:
     void load();

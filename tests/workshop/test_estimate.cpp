@@ -242,12 +242,12 @@ private slots:
     {
         test::close_windows();
         auto* mdi = test::open_as<MDIForm1>(QStringLiteral("MDIForm1"));
-        mdi->show_estimate();
+        mdi->show_frmEstimate();
         QWidget* estimate = ui::loaded_window(QStringLiteral("frmEstimate"));
         QVERIFY(estimate);
         auto* sub = qobject_cast<QMdiSubWindow*>(estimate->parentWidget());
         QVERIFY(sub && sub->isMaximized());
-        mdi->show_job_card();
+        mdi->show_frmJobCard();
         QWidget* card = ui::loaded_window(QStringLiteral("frmJobCard"));
         QVERIFY(card);
         QCOMPARE(card->windowTitle(), QStringLiteral("Job Card"));
