@@ -55,7 +55,7 @@ public:
     };
     // The kitchen order ticket's layout; other windows pass their own through the same helper.
     static Spec ticket_spec();
-    // The spec of an order grid: main, viewport and scroll bar as given (twips), rows from the
+    // The layout of an order grid: main, viewport and scroll bar as given (twips), rows from the
     // inner frame's top without a margin, the columns given (serial and amount disabled), no
     // totals row, no row limit.
     static Spec make_spec(const QRect& main, const QRect& viewport, const QRect& scrollbar, int inner_width,
