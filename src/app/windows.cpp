@@ -8,6 +8,8 @@
 #include "reports/register_designers.h"
 #include "session/register.h"
 #include "tables/register.h"
+#include "tables/register_orders.h"
+#include "workshop/register_estimate.h"
 #include "vouchers/register_receipts.h"
 #include "workshop/register.h"
 
@@ -21,6 +23,8 @@ void register_all_windows()
     register_receipt_windows();
     register_workshop_windows();
     register_tables_windows();
+    register_order_windows();
+    register_estimate_windows();
 }
 
 void set_program_names()

@@ -404,27 +404,34 @@ const ui::ControlArray<QComboBox>* LineGrid::combo_array(Column c) const { retur
 
 QWidget* LineGrid::parent_for(Column c) const { return spec_.columns[c].on_window ? window_ : frame_in_prod; }
 
+QString LineGrid::array_name(int column) const
+{
+    const QString& own = spec_.names.arrays[column];
+    return own.isEmpty() ? QString::fromLatin1(kArrayNames[column]) : own;
+}
+
 void LineGrid::build()
 {
+    auto name = [](const QString& own, const char* standard) { return own.isEmpty() ? QString::fromLatin1(standard) : own; };
     frame_main_prod = new QFrame(window_);
-    frame_main_prod->setObjectName(QStringLiteral("frame_main_prod"));
+    frame_main_prod->setObjectName(name(spec_.names.main, "frame_main_prod"));
     frame_main_prod->setFrameShape(QFrame::Box);
     place(frame_main_prod, spec_.main);
 
     frame_out_prod = new QFrame(frame_main_prod);
-    frame_out_prod->setObjectName(QStringLiteral("frame_out_prod"));
+    frame_out_prod->setObjectName(name(spec_.names.viewport, "frame_out_prod"));
     frame_out_prod->setFrameShape(QFrame::NoFrame);
     place(frame_out_prod, spec_.viewport);
 
     frame_in_prod = new QFrame(frame_out_prod);
-    frame_in_prod->setObjectName(QStringLiteral("frame_in_prod"));
+    frame_in_prod->setObjectName(name(spec_.names.inner, "frame_in_prod"));
     frame_in_prod->setFrameShape(QFrame::NoFrame);
     inner_top_ = spec_.inner.y();
     inner_height_ = spec_.inner.height();
     apply_inner_frame();
 
     ProdScrollbar = new QScrollBar(Qt::Vertical, frame_out_prod);
-    ProdScrollbar->setObjectName(QStringLiteral("ProdScrollbar"));
+    ProdScrollbar->setObjectName(name(spec_.names.scrollbar, "ProdScrollbar"));
     place(ProdScrollbar, spec_.scrollbar);
     ProdScrollbar->setPageStep(spec_.large_change);
     ProdScrollbar->setRange(0, 0);
@@ -447,13 +454,13 @@ void LineGrid::build()
             auto* cb = new QComboBox(parent_for(c));
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
-            combo_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), cb);
+            combo_array(c)->set_element0(array_name(i), cb);
             // Rows come and go with every bill: removed rows' boxes are kept for the next.
             combo_array(c)->set_keep_unloaded(true);
             w = cb;
         } else {
             auto* e = new QLineEdit(parent_for(c));
-            text_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), e);
+            text_array(c)->set_element0(array_name(i), e);
             text_array(c)->set_keep_unloaded(true);
             w = e;
         }
@@ -620,7 +627,7 @@ void LineGrid::place_row(int n)
 
 bool LineGrid::add_row(int n)
 {
-    if (n != row_count() || n <= 0 || n >= kMaxRows)
+    if (n != row_count() || n <= 0 || n >= spec_.max_rows)
         return false;
     const int h = row_height_twips();
     // The inner frame holds n rows, its margin and the new row.
@@ -921,8 +928,8 @@ void LineGrid::calc_totals()
 {
     const int m = std::min<int>(int(spec_.totals.size()), 8);
     const int last = last_row();
-    if (int(partial_.size()) < kMaxRows)
-        partial_.resize(kMaxRows);
+    if (int(partial_.size()) < last + 1)
+        partial_.resize(std::max(last + 1, kMaxRows));
     int k = std::clamp(totals_valid_, 0, last + 1);
     Partial sum;
     if (k > 0) {

@@ -199,6 +199,13 @@ public:
         LookupRule code_lookup{false, true, true, true};
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
+        int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
+        // Object names of a window with other names (empty: frame_main_prod, frame_out_prod,
+        // frame_in_prod, ProdScrollbar and the arrays' names above).
+        struct Names {
+            QString main, viewport, inner, scrollbar;
+            std::array<QString, kColumns> arrays;
+        } names;
     };
     // The counter sales bill's grid: discount, tax and narration boxes hidden.
     static Spec sales_spec();
@@ -210,9 +217,9 @@ public:
 
     // The window's load: scroll bar and inner frame as a grid of one row.
     void setup();
-    // Creates row n (n == row_count()); false when it cannot (a gap, or kMaxRows reached).
+    // Creates row n (n == row_count()); false when it cannot (a gap, or Spec::max_rows reached).
     bool add_row(int n);
-    void calc_line(int n);
+    virtual void calc_line(int n);
     void clear_rows();
     // Loading a document: see the top of this file. Scopes nest; the outermost end_fill acts.
     void begin_fill();
@@ -223,7 +230,7 @@ public:
     void header_changed();
     // Copies the current row of a line recordset (ProdSrNo, ProdCode, ProdName, ProdQty,
     // ProdRate, ProdDisVal, ProdTaxVal, ProdAmt, Narration) into row n, deriving the percentages.
-    void fill_row(int n, const orbisk::data::Recordset& line);
+    virtual void fill_row(int n, const orbisk::data::Recordset& line);
     // Empties row 0 (serial; code and name, lists and texts; quantity, rate, discount value,
     // discount %, tax value, tax %, amount, narration), each write raising its change event.
     void clear_row0();
@@ -323,6 +330,7 @@ private:
     // Sums the totals (the amount of row amount_row read as amount_text when amount_row >= 0)
     // and writes each total box once, then the header boxes.
     void write_totals(int amount_row, const QString& amount_text);
+    QString array_name(int column) const;
     void build();
     void wire();
     void apply_inner_frame();

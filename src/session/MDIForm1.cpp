@@ -336,6 +336,8 @@ void MDIForm1::open(const QString& window)
 void MDIForm1::show_frmVehicalType() { open(QStringLiteral("frmVehicalType")); }
 void MDIForm1::show_frmVehical() { open(QStringLiteral("frmVehical")); }
 void MDIForm1::show_frmJobList() { open(QStringLiteral("frmJobList")); }
+void MDIForm1::show_frmEstimate() { open(QStringLiteral("frmEstimate")); }
+void MDIForm1::show_frmJobCard() { open(QStringLiteral("frmJobCard")); }
 
 void MDIForm1::mnuLoginUser_Click()
 {

@@ -31,6 +31,8 @@ public:
     void show_frmVehicalType();
     void show_frmVehical();
     void show_frmJobList();
+    void show_frmEstimate();
+    void show_frmJobCard();
 
 private:
     void load();

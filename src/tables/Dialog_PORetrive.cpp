@@ -1,0 +1,85 @@
+#include "tables/Dialog_PORetrive.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <cmath>
+
+#include "platform/ui/events.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
+#include "session/session.h"
+#include "tables/FrmPurchaseOrder.h"
+
+using namespace orbisk;
+using Kind = RetrieveDialog::Column::Kind;
+
+namespace {
+
+const QString kTickets =
+    QStringLiteral("select POENum, PoNo, CustName from PO_Header_Tbl where CompanyCode = ?");
+
+RetrieveDialog::Options options()
+{
+    RetrieveDialog::Options o;
+    o.name = QStringLiteral("Dialog_PORetrive");
+    o.caption = QStringLiteral("Dialog Caption");
+    o.columns = {{QStringLiteral("Entry No"), QStringLiteral("POENum"), Kind::Number, 1095},
+                 {QStringLiteral("Doc No"), QStringLiteral("PoNo"), Kind::Number, 1095},
+                 {QStringLiteral("Bill No"), QString(), Kind::Empty, 1695},
+                 {QStringLiteral("Supplier Name"), QStringLiteral("CustName"), Kind::Text, 4000}};
+    o.hand_over = [](QString& key) {
+        if (auto* w = ui::show_window_as<FrmPurchaseOrder>(QStringLiteral("FrmPurchaseOrder")))
+            w->RetriveData(key);
+    };
+    o.child_window = true;
+    o.maximised = true;
+    o.geometry_twips = QRect(2760, 3750, 12645, 10695);
+    return o;
+}
+
+}  // namespace
+
+Dialog_PORetrive::Dialog_PORetrive(QWidget* parent) : RetrieveDialog(options(), parent)
+{
+    Label1 = new QLabel(QStringLiteral("PO Register"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cmbPoRegister = new QComboBox(this);
+    cmbPoRegister->setObjectName(QStringLiteral("cmbPoRegister"));
+    cmbPoRegister->setMinimumWidth(ui::px(2895));
+    Label2 = new QLabel(QStringLiteral("PO No"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cmbPoNo = new QComboBox(this);
+    cmbPoNo->setObjectName(QStringLiteral("cmbPoNo"));
+    cmbPoNo->setMinimumWidth(ui::px(2895));
+    cmdView = new QPushButton(QStringLiteral("&View"), this);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
+    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+
+    filters()->addWidget(Label1);
+    filters()->addWidget(cmbPoRegister);
+    filters()->addWidget(Label2);
+    filters()->addWidget(cmbPoNo);
+    filters()->addWidget(cmdView);
+    filters()->addWidget(cmdShowAll);
+    filters()->addStretch(1);
+
+    ui::on_lost_focus(cmbPoNo, [this] { cmbPoNo_LostFocus(); });
+    ui::on_click(cmdShowAll, [this] { show_all(); });
+
+    show_all();
+}
+
+void Dialog_PORetrive::show_all() { fill_list(kTickets, {company_code}); }
+
+void Dialog_PORetrive::cmbPoNo_LostFocus()
+{
+    // The list holds no numbers: an empty box looks for number 0.
+    const double n = ui::val(cmbPoNo->currentText());
+    const QVariant number = n == std::floor(n) && std::fabs(n) < 9e15 ? QVariant(qlonglong(n)) : QVariant(n);
+    fill_list(kTickets + QStringLiteral(" and PoNo = ?"), {company_code, number});
+}

@@ -1,0 +1,282 @@
+#include "tables/FrmPurchaseOrder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <cmath>
+
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+#include "tables/OrderLineGrid.h"
+#include "tables/order_print.h"
+
+using namespace orbisk;
+
+namespace {
+
+constexpr int kWidth = 13700;
+constexpr int kHeight = 9345;
+constexpr qint64 kTopNumber = 2147483647;
+
+DocumentForm::Setup ticket_setup()
+{
+    DocumentForm::Setup s;
+    s.name = QStringLiteral("FrmPurchaseOrder");
+    s.tables = DocumentStore::Tables{QStringLiteral("PO_Header_Tbl"), QStringLiteral("PO_Details_Tbl"),
+                                     QStringLiteral("POENum"), QStringLiteral("RegisterName"), QStringLiteral("PoNo")};
+    s.grid = OrderLineGrid::ticket_spec();
+    s.texts.saved = QStringLiteral("Purchase Order Entry Done succussfully");
+    s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
+    s.texts.updated_icon = ui::Icon::Information;
+    s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Sales Entry ");
+    s.texts.deleted = QStringLiteral(" Data deleted successfully");
+    s.texts.delete_failed = QStringLiteral("Transaction  Exist Against This PO Entry");
+    s.texts.select_edit = QStringLiteral("Select Data  To Edit");
+    s.texts.select_delete = QStringLiteral("Select Data  To Delete");
+    s.texts.not_found = QStringLiteral("Data Not Found");
+    s.unique_numbers = false;
+    s.list_window = QStringLiteral("Dialog_PORetrive");
+    return s;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(ui::rect_twips(left, top, width, 315));
+    return l;
+}
+
+// An empty text as an empty text, never as no value.
+QString non_null(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+}  // namespace
+
+FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
+    : DocumentForm(ticket_setup(), parent,
+                   [](QWidget* window, LineGrid::Spec spec) -> LineGrid* { return new OrderLineGrid(window, std::move(spec)); })
+{
+    setWindowTitle(QStringLiteral("K.O.T"));
+    setFixedSize(ui::px(kWidth), ui::px(kHeight));
+    place(Frame1, 0, 0, 13575, 2055);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    place(Frame2, 0, 7920, 13575, 975);
+
+    label(Frame1, "lblPoNo", QStringLiteral("KOT NO"), 360, 360, 1500);
+    txtPoNo = new QLineEdit(Frame1);
+    txtPoNo->setObjectName(QStringLiteral("txtPoNo"));
+    txtPoNo->setEnabled(false);  // Add gives the number
+    place(txtPoNo, 1920, 360, 1815, 375);
+    auto* date_label = label(Frame1, "lblPoDate", QStringLiteral("PO Date"), 3960, 360, 1000);
+    date_label->setToolTip(QStringLiteral("Doc. Date"));
+    dtpPoDate = new QDateEdit(QDate::currentDate(), Frame1);
+    dtpPoDate->setObjectName(QStringLiteral("dtpPoDate"));
+    dtpPoDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpPoDate->setCalendarPopup(true);
+    dtpPoDate->setToolTip(QStringLiteral("Doc. Date"));
+    place(dtpPoDate, 5040, 360, 1815, 375);
+    label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 360, 960, 1500);
+    cmbCustName = new QComboBox(Frame1);
+    cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
+    cmbCustName->setEditable(true);
+    cmbCustName->setInsertPolicy(QComboBox::NoInsert);
+    place(cmbCustName, 1920, 960, 4935, 360);
+    label(Frame1, "lblPOAmount", QStringLiteral("KOT Amount"), 360, 1440, 1500);
+    txtPOAmount = new QLineEdit(Frame1);
+    txtPOAmount->setObjectName(QStringLiteral("txtPOAmount"));
+    txtPOAmount->setEnabled(false);
+    place(txtPOAmount, 1920, 1440, 1815, 375);
+    auto* reg_label = label(Frame1, "lblPoReg", QStringLiteral("KOT Register"), 8400, 840, 1500);
+    reg_label->hide();
+    cmbPoReg = new QComboBox(Frame1);
+    cmbPoReg->setObjectName(QStringLiteral("cmbPoReg"));
+    place(cmbPoReg, 9960, 840, 3375, 360);
+    cmbPoReg->hide();
+    auto* entry_label = label(Frame1, "lblEntryNo", QStringLiteral("Entry No."), 8400, 1320, 1500);
+    entry_label->hide();
+
+    cmdSearch = new QPushButton(QStringLiteral("Sea&rch"), Frame2);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    // Buttons that share a place never show together.
+    place(cmdAdd, 360, 240, 1695, 495);
+    place(cmdSave, 360, 240, 1695, 495);
+    place(cmdEdit, 2040, 240, 1695, 495);
+    place(cmdUpdate, 2040, 240, 1695, 495);
+    place(cmdDelete, 3720, 240, 1695, 495);
+    place(cmdCancel, 3720, 240, 1695, 495);
+    place(cmdClose, 5400, 240, 1695, 495);
+    place(cmdRetrive, 7080, 240, 1695, 495);
+    place(cmdSearch, 8760, 240, 1695, 495);  // no action
+    place(cmdPrint, 10440, 240, 1695, 495);
+    setTabOrder(cmdCancel, cmdClose);
+    setTabOrder(cmdClose, cmdRetrive);
+    setTabOrder(cmdRetrive, cmdSearch);
+    setTabOrder(cmdSearch, cmdPrint);
+    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
+    ui::on_lost_focus(cmbCustName, [this] { guarded([this] { cmbCustName_LostFocus(); }); });
+
+    number_box_ = txtPoNo;
+    register_box_ = cmbPoReg;
+    lines()->set_total_box(txtPOAmount);
+
+    load();
+}
+
+OrderLineGrid* FrmPurchaseOrder::lines() const { return static_cast<OrderLineGrid*>(grid()); }
+
+bool FrmPurchaseOrder::event(QEvent* e)
+{
+    // A fixed size at the top left of the main window's client area, without a maximise button.
+    switch (e->type()) {
+    case QEvent::ParentChange:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        break;
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (!sub->isMinimized() && !sub->isMaximized())
+                sub->move(0, 0);
+        break;
+    default:
+        break;
+    }
+    return DocumentForm::event(e);
+}
+
+void FrmPurchaseOrder::init_lists()
+{
+    cmbPoReg->addItem(QStringLiteral("PO Register 2012-13"));
+    cmbPoReg->addItem(QStringLiteral("PO Register 2013-14"));
+    cmbPoReg->setCurrentIndex(-1);  // nothing picks a register
+    grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
+    fill_customer_names(cmbCustName);
+    lines()->show_lists(0, true);
+    grid()->set_text(LineGrid::Name, 0, QString());
+    grid()->set_text(LineGrid::Code, 0, QString());
+}
+
+void FrmPurchaseOrder::clear_data()
+{
+    disable_ctrl();
+    enable_ctrl();
+    txtEntryNo->clear();
+    dtpPoDate->setDate(QDate::currentDate());
+    cmbPoReg->clear();
+    cmbCustName->clear();
+    cmbCustName->setEditText(QString());
+    txtPOAmount->clear();
+    grid()->clear_rows();
+    grid()->setup();
+    grid()->clear_row0();
+    txtPoNo->clear();
+}
+
+void FrmPurchaseOrder::next_doc_no()
+{
+    // One series over every ticket of every company and register.
+    try {
+        const QVariant top = db_connection->scalar(QStringLiteral("select cast(max(PoNo) as varchar(40)) from PO_Header_Tbl"));
+        const double next = top.isValid() && !top.isNull() ? std::max(0.0, std::floor(top.toDouble())) + 1 : 1;
+        if (next > kTopNumber) {
+            txtPoNo->clear();
+            ui::msg_box(QStringLiteral("The ticket numbers have reached %1: no further ticket can be numbered").arg(kTopNumber),
+                        ui::Icon::Information);
+            return;
+        }
+        txtPoNo->setText(ui::num_str(next));
+    } catch (const data::DbError& e) {
+        report_failure(QStringLiteral("The next number could not be read"), e);
+    }
+}
+
+void FrmPurchaseOrder::new_document() { cmbCustName->setEnabled(true); }
+
+void FrmPurchaseOrder::cmdAdd_Click()
+{
+    DocumentForm::cmdAdd_Click();
+    cmbCustName->setFocus();
+}
+
+void FrmPurchaseOrder::cmdEdit_Click()
+{
+    // The customer of a stored ticket stays as stored; Add frees the box again.
+    cmbCustName->setEnabled(false);
+    DocumentForm::cmdEdit_Click();
+}
+
+bool FrmPurchaseOrder::check_header(bool updating)
+{
+    if (!updating) {
+        if (cmbCustName->currentText().isEmpty()) {
+            ui::msg_box(QStringLiteral("Select Supplier From Supplier List"));
+            cmbCustName->setFocus();
+            return false;
+        }
+        return true;
+    }
+    if (txtPoNo->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("PO Number Can Not Blank"), ui::Icon::Information);
+        return false;
+    }
+    if (cmbCustName->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Customer From Customer List"));
+        return false;
+    }
+    return true;
+}
+
+DocumentStore::Values FrmPurchaseOrder::header_values() const
+{
+    return {
+        {QStringLiteral("CompanyCode"), company_code},
+        {QStringLiteral("RegisterName"), non_null(cmbPoReg->currentText())},
+        {QStringLiteral("CustName"), non_null(cmbCustName->currentText())},
+        {QStringLiteral("PoAmount"), ui::val(txtPOAmount->text())},
+        {QStringLiteral("PoNo"), number_value()},
+        {QStringLiteral("PoDate"), dtpPoDate->date()},
+    };
+}
+
+DocumentStore::Lines FrmPurchaseOrder::line_values() const { return lines()->stored_lines(); }
+
+void FrmPurchaseOrder::show_header(const data::Recordset& h)
+{
+    txtEntryNo->setText(number_text(h.field(QStringLiteral("POENum"))));
+    const QDate date = data::to_date(h.field(QStringLiteral("PoDate")));
+    if (date.isValid())
+        dtpPoDate->setDate(date);
+    set_combo_text(cmbCustName, h.text(QStringLiteral("CustName")));
+    txtPOAmount->setText(number_text(h.field(QStringLiteral("PoAmount"))));
+}
+
+void FrmPurchaseOrder::RetriveData(const QString& entry_no)
+{
+    ui::msg_box(entry_no);
+    DocumentForm::RetriveData(entry_no);
+}
+
+void FrmPurchaseOrder::cmbCustName_LostFocus()
+{
+    // Row 0 offers the items afresh; what its boxes show stays.
+    lines()->show_lists(0, true);
+}
+
+void FrmPurchaseOrder::cmdPrint_Click()
+{
+    // The data environment's launch sequence: the shared connection afresh, the command run
+    // with the entry number, "No  record found" when it gives no row, else the designer.
+    print_order_document(QStringLiteral("rptPODetails"), txtEntryNo->text());
+}

@@ -1,0 +1,400 @@
+#include "tables/frmSalesOrder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStringListModel>
+
+#include "platform/ui/events.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
+#include "session/fillers.h"
+#include "session/session.h"
+#include "tables/OrderLineGrid.h"
+#include "tables/order_print.h"
+
+using namespace orbisk;
+
+namespace {
+
+constexpr int kWidth = 15180;
+constexpr int kHeight = 7560;
+
+// The order grid with the supplier order's differences: the supplier's products in the
+// lists, look-ups among the session company's products, a row added once its code and name
+// are filled, a rate of "0" refused, no focus move after the rate.
+class SupplierOrderGrid : public OrderLineGrid {
+public:
+    SupplierOrderGrid(QWidget* window, Spec spec, QComboBox* const* supplier)
+        : OrderLineGrid(window, std::move(spec)), supplier_(supplier), codes_(new SharedTextList(this)),
+          names_(new SharedTextList(this))
+    {
+    }
+
+    void show_lists(int n, bool refresh) override
+    {
+        if (refresh)
+            read_products();
+        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), codes_);
+        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), names_);
+    }
+    void drop_lists(int n) override
+    {
+        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), nullptr);
+        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), nullptr);
+    }
+
+protected:
+    bool row_is_filled(int n) const override { return !text(Code, n).isEmpty() && !text(Name, n).isEmpty(); }
+    void rate_lost_focus(int n) override
+    {
+        if (text(Rate, n) == QStringLiteral("0")) {
+            ui::msg_box(QStringLiteral("Product Rate can not be zero"));
+            focus_box(Rate, n);
+        }
+    }
+    void code_lost_focus(int n) override
+    {
+        const QString code = text(Code, n);
+        if (code.isEmpty())
+            return;
+        const auto found = db_connection->rows(
+            QStringLiteral("select ProdName from ProductTbl where CompanyCode = ? and ProdCode = ? order by ProdENum"),
+            {company_code, code}, 1);
+        if (!found.isEmpty())
+            set_text(Name, n, found[0][0].toString());
+    }
+    void name_lost_focus(int n) override
+    {
+        const QString name = text(Name, n);
+        if (name.isEmpty())
+            return;
+        const auto found = db_connection->rows(
+            QStringLiteral("select ProdCode, MRP from ProductTbl where CompanyCode = ? and ProdName = ? order by ProdENum"),
+            {company_code, name}, 1);
+        if (found.isEmpty())
+            return;
+        set_text(Code, n, found[0][0].toString());
+        const QVariant mrp = found[0][1];
+        set_text(Rate, n, mrp.isValid() && !mrp.isNull() ? ui::num_str(mrp.toDouble()) : QString());
+    }
+
+private:
+    void refresh_lists() override { read_products(); }
+
+    // The products that carry the supplier's name, of every company, in the order they come.
+    // The lists change only when they differ; the boxes that show them keep their texts.
+    void read_products()
+    {
+        const QString supplier = *supplier_ ? (*supplier_)->currentText() : QString();
+        QStringList codes, names;
+        if (!supplier.isEmpty()) {
+            for (const auto& r : db_connection->rows(
+                     QStringLiteral("select ProdCode, ProdName from ProductTbl where Narration = ? order by ProdENum"),
+                     {supplier})) {
+                codes << r[0].toString();
+                names << r[1].toString();
+            }
+        }
+        set_shared_lists(codes_, names_, codes, names);
+    }
+
+    QComboBox* const* supplier_;
+    SharedTextList* codes_;
+    SharedTextList* names_;
+};
+
+LineGrid::Spec supplier_order_spec()
+{
+    using C = LineGrid::Column;
+    // Caption lefts are given in the grid area; the viewport starts at 120.
+    LineGrid::Spec s = OrderLineGrid::make_spec(
+        QRect(0, 1800, 14895, 4155), QRect(120, 600, 14775, 3360), QRect(14400, 0, 375, 3360), 14400,
+        {{C::SrNo, QStringLiteral("lblSrNo"), QStringLiteral("Sr.No"), 120, 735, 360, 120},
+         {C::Name, QStringLiteral("lblProdName"), QStringLiteral("Product Name"), 960, 3735, 360, 1200},
+         {C::Code, QStringLiteral("lblProdCode"), QStringLiteral("Product Code"), 4800, 2895, 360, 5160},
+         {C::Qty, QStringLiteral("lblQty"), QStringLiteral("Quantity"), 7800, 1935, 420, 7920},
+         {C::Rate, QStringLiteral("lblRate"), QStringLiteral("Rate"), 9840, 2055, 420, 10080},
+         {C::Amt, QStringLiteral("lblAmt"), QStringLiteral("Amount"), 12000, 2295, 420, 12600}});
+    return s;
+}
+
+DocumentForm::Setup order_setup()
+{
+    DocumentForm::Setup s;
+    s.name = QStringLiteral("frmSalesOrder");
+    s.tables = DocumentStore::Tables{QStringLiteral("SO_Header_Tbl"), QStringLiteral("SO_Details_Tbl"),
+                                     QStringLiteral("SOENum"), QStringLiteral("RegisterName"), QStringLiteral("SONo")};
+    s.grid = supplier_order_spec();
+    s.texts.saved = QStringLiteral("Sales Entry Done succussfully");
+    s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
+    s.texts.updated_icon = ui::Icon::Information;
+    s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Sales Entry ");
+    s.texts.deleted = QStringLiteral(" Data deleted successfully");
+    s.texts.delete_failed = QStringLiteral("Transaction  Exist Against This sales Entry");
+    s.texts.select_edit = QStringLiteral("Select Data  To Edit");
+    s.texts.select_delete = QStringLiteral("Select Data  To Delete");
+    s.texts.not_found = QStringLiteral("Data Not Found");
+    s.unique_numbers = false;  // the user may repeat a number
+    s.list_window = QStringLiteral("Dialog_SORetrive");
+    return s;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(ui::rect_twips(left, top, width, 315));
+    return l;
+}
+
+QString non_null(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+}  // namespace
+
+frmSalesOrder::frmSalesOrder(QWidget* parent)
+    : DocumentForm(order_setup(), parent,
+                   [this](QWidget* window, LineGrid::Spec spec) -> LineGrid* {
+                       return new SupplierOrderGrid(window, std::move(spec), &cmbSuppName);
+                   })
+{
+    setWindowTitle(QStringLiteral("Sales Order"));
+    setFixedSize(ui::px(kWidth), ui::px(kHeight));
+    place(Frame1, 0, 120, 14895, 1575);
+    place(Frame2, 0, 6000, 14895, 975);
+
+    label(Frame1, "lblSOReg", QStringLiteral(" Register"), 600, 120, 1400);
+    cmbSOReg = new QComboBox(Frame1);
+    cmbSOReg->setObjectName(QStringLiteral("cmbSOReg"));
+    place(cmbSOReg, 2040, 120, 3375, 360);
+    label(Frame1, "lblSONo", QStringLiteral("SO No."), 6240, 240, 1400);
+    txtSONo = new QLineEdit(Frame1);
+    txtSONo->setObjectName(QStringLiteral("txtSONo"));
+    place(txtSONo, 7680, 240, 2175, 360);
+    label(Frame1, "lblSODate", QStringLiteral("S.O.Date"), 10680, 240, 1400);
+    DtpSODate = new QDateEdit(QDate::currentDate(), Frame1);
+    DtpSODate->setObjectName(QStringLiteral("DtpSODate"));
+    DtpSODate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtpSODate->setCalendarPopup(true);
+    place(DtpSODate, 12480, 240, 1815, 360);
+    label(Frame1, "lblSuppName", QStringLiteral("Supp. Name"), 600, 840, 1400);
+    cmbSuppName = new QComboBox(Frame1);
+    cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
+    cmbSuppName->setEditable(true);
+    cmbSuppName->setInsertPolicy(QComboBox::NoInsert);
+    place(cmbSuppName, 2040, 840, 3375, 360);
+    label(Frame1, "lblEntryNo", QStringLiteral("Entry No."), 6240, 840, 1400);
+    // The entry number shows, and takes no typing.
+    txtEntryNo->setParent(Frame1);
+    txtEntryNo->setEnabled(false);
+    place(txtEntryNo, 7680, 840, 2175, 360);
+    txtEntryNo->show();
+    label(Frame1, "lblSOAmt", QStringLiteral("Sales Order Amt"), 10680, 840, 1700);
+    txtSOAmt = new QLineEdit(Frame1);
+    txtSOAmt->setObjectName(QStringLiteral("txtSOAmt"));
+    txtSOAmt->setEnabled(false);
+    place(txtSOAmt, 12480, 840, 2175, 360);
+
+    cmdSearch = new QPushButton(QStringLiteral("Sea&rch"), Frame2);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    place(cmdSave, 360, 240, 1695, 495);
+    place(cmdUpdate, 360, 240, 1695, 495);
+    place(cmdAdd, 360, 240, 1695, 495);
+    place(cmdCancel, 2040, 240, 1695, 495);
+    place(cmdEdit, 2040, 240, 1695, 495);
+    place(cmdDelete, 3720, 240, 1695, 495);
+    place(cmdClose, 5400, 240, 1695, 495);
+    place(cmdRetrive, 7080, 240, 1695, 495);
+    place(cmdSearch, 8760, 240, 1695, 495);  // no action
+    place(cmdPrint, 10440, 240, 1695, 495);
+    setTabOrder(cmbSOReg, txtSONo);
+    setTabOrder(txtSONo, DtpSODate);
+    setTabOrder(DtpSODate, cmbSuppName);
+    setTabOrder(cmdCancel, cmdClose);
+    setTabOrder(cmdClose, cmdRetrive);
+    setTabOrder(cmdRetrive, cmdSearch);
+    setTabOrder(cmdSearch, cmdPrint);
+    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
+    ui::on_lost_focus(cmbSuppName, [this] { guarded([this] { cmbSuppName_LostFocus(); }); });
+
+    number_box_ = txtSONo;
+    register_box_ = cmbSOReg;
+    lines()->set_total_box(txtSOAmt);
+
+    load();
+    // The window opens without a mode: every button shows, Add and Edit uppermost in their places.
+    cmdSave->show();
+    cmdUpdate->show();
+    cmdCancel->show();
+    cmdAdd->raise();
+    cmdEdit->raise();
+}
+
+OrderLineGrid* frmSalesOrder::lines() const { return static_cast<OrderLineGrid*>(grid()); }
+
+bool frmSalesOrder::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::ParentChange:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        break;
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (!sub->isMinimized() && !sub->isMaximized())
+                sub->move(0, 0);
+        break;
+    default:
+        break;
+    }
+    return DocumentForm::event(e);
+}
+
+void frmSalesOrder::init_lists()
+{
+    for (const char* r : {"Sales Register", "SO Reg 14-15", "SO Reg 15-16", "SO Reg 16-17"})
+        cmbSOReg->addItem(QString::fromLatin1(r));
+    cmbSOReg->setCurrentIndex(-1);
+    grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
+    fill_supplier_names(cmbSuppName);
+    lines()->show_lists(0, true);
+    grid()->set_text(LineGrid::Name, 0, QString());
+    grid()->set_text(LineGrid::Code, 0, QString());
+}
+
+void frmSalesOrder::clear_data()
+{
+    txtEntryNo->clear();
+    txtSOAmt->clear();
+    txtSONo->clear();
+    DtpSODate->setDate(QDate::currentDate());
+    cmbSOReg->clear();
+    cmbSuppName->clear();
+    cmbSuppName->setEditText(QString());
+    grid()->clear_row0();
+    lines()->drop_lists(0);
+    grid()->clear_rows();
+    grid()->setup();
+    stored_register_.clear();
+    enable_ctrl();
+}
+
+void frmSalesOrder::register_lost_focus()
+{
+    // A new order is numbered in its register; an order being edited only when it moves to
+    // another register.
+    if (mode() == Mode::Adding || (mode() == Mode::Editing && cmbSOReg->currentText() != stored_register_))
+        next_doc_no();
+}
+
+void frmSalesOrder::new_document() { cmbSuppName->setEnabled(true); }
+
+void frmSalesOrder::cmdAdd_Click()
+{
+    DocumentForm::cmdAdd_Click();
+    // The number comes when the register is left.
+    txtSONo->clear();
+    cmbSOReg->setFocus();
+}
+
+void frmSalesOrder::cmdEdit_Click()
+{
+    // The supplier of an order is not changed; Add frees the box again.
+    cmbSuppName->setEnabled(false);
+    DocumentForm::cmdEdit_Click();
+    if (mode() == Mode::Editing)
+        cmbSOReg->setFocus();
+}
+
+bool frmSalesOrder::check_header(bool)
+{
+    if (txtSONo->text().isEmpty()) {
+        ui::msg_box(QStringLiteral("Document Number Can Not Blank"), ui::Icon::Information);
+        txtSONo->setFocus();
+        return false;
+    }
+    if (cmbSOReg->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Sales Register"));
+        cmbSOReg->setFocus();
+        return false;
+    }
+    if (cmbSuppName->currentText().isEmpty()) {
+        ui::msg_box(QStringLiteral("Select Supplier From Supplier List"));
+        cmbSuppName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+DocumentStore::Values frmSalesOrder::header_values() const
+{
+    return {
+        {QStringLiteral("CompanyCode"), company_code},
+        {QStringLiteral("SODate"), DtpSODate->date()},
+        {QStringLiteral("RegisterName"), non_null(cmbSOReg->currentText())},
+        {QStringLiteral("SuppName"), non_null(cmbSuppName->currentText())},
+        {QStringLiteral("SOAmt"), ui::val(txtSOAmt->text())},
+        {QStringLiteral("SONo"), number_value()},
+    };
+}
+
+DocumentStore::Lines frmSalesOrder::line_values() const { return lines()->stored_lines(); }
+
+void frmSalesOrder::show_header(const data::Recordset& h)
+{
+    txtEntryNo->setText(number_text(h.field(QStringLiteral("SOENum"))));
+    const QDate date = data::to_date(h.field(QStringLiteral("SODate")));
+    if (date.isValid())
+        DtpSODate->setDate(date);
+    stored_register_ = h.text(QStringLiteral("RegisterName"));
+    set_combo_text(cmbSOReg, stored_register_);
+    set_combo_text(cmbSuppName, h.text(QStringLiteral("SuppName")));
+    txtSOAmt->setText(number_text(h.field(QStringLiteral("SOAmt"))));
+}
+
+void frmSalesOrder::RetriveData(const QString& entry_no)
+{
+    ui::msg_box(entry_no);
+    DocumentForm::RetriveData(entry_no);
+}
+
+void frmSalesOrder::cmbSuppName_LostFocus()
+{
+    // Row 0 offers the supplier's products; what its boxes show stays.
+    lines()->show_lists(0, true);
+    const QString name = cmbSuppName->currentText();
+    if (name.isEmpty())
+        return;
+    const QVariant known =
+        db_connection->scalar(QStringLiteral("select SuppENum from SupplierTbl where SuppName = ?"), {name});
+    if (known.isValid() && !known.isNull())
+        return;
+    if (!ui::ask_yes_no(QStringLiteral("Supplier Name is not exits. Do you want to add")))
+        return;
+    const QString blank = QStringLiteral("");
+    db_connection->insert(QStringLiteral("SupplierTbl"),
+                          {QStringLiteral("SuppName"), QStringLiteral("BillTo"), QStringLiteral("Address"),
+                           QStringLiteral("City"), QStringLiteral("PhoneNo"), QStringLiteral("FaxNo"),
+                           QStringLiteral("EmailId"), QStringLiteral("RefName"), QStringLiteral("MobileNo"),
+                           QStringLiteral("ServiceTax"), QStringLiteral("Discount"), QStringLiteral("CompanyCode")},
+                          {name.toUpper(), blank, blank, blank, blank, blank, blank, blank, blank, 0.0, 0.0,
+                           company_code});
+}
+
+void frmSalesOrder::cmdPrint_Click()
+{
+    // The data environment's launch sequence: the shared connection afresh, the command run
+    // with the entry number, "No  record found" when it gives no row, else the designer.
+    print_order_document(QStringLiteral("rptSalesOrder"), txtEntryNo->text());
+}
