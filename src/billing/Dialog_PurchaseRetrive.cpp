@@ -38,9 +38,9 @@ QVariant doc_number(const QString& text)
     return QVariant(n);
 }
 
-RetrieveDialog::Options options()
+RetrieveDialog::Setup options()
 {
-    RetrieveDialog::Options o;
+    RetrieveDialog::Setup o;
     o.name = QStringLiteral("Dialog_PurchaseRetrive");
     o.caption = QStringLiteral("Retrive Purchase ");
     o.columns = {{QStringLiteral("Entry No"), QStringLiteral("PurchaseENum"), Kind::Number, 1095},

@@ -5,7 +5,7 @@
 // the party, the dates and the amounts; below it a LineGrid; and a button frame (Frame2) with
 // cmdAdd "&Add", cmdEdit "&Edit", cmdDelete "&Delete", cmdSave "&Save", cmdUpdate "&Update",
 // cmdCancel "&Cancel", cmdClose "C&lose" and cmdRetrive "&Retrive" (the base makes them; a
-// follower places them and may add its own), and the hidden entry-number box txtEntryNo, the
+// member places them and may add its own), and the hidden entry-number box txtEntryNo, the
 // only record of which stored document is on screen.
 //
 // Modes: Browse (Add, Edit, Delete shown; Frame1 and the grid's viewport take no input),
@@ -15,7 +15,7 @@
 //   ade_hide / ade_show     hide / show Add, Edit, Delete
 //   cus_show / cus_hide     show / hide Cancel, Update, Save
 //   enable_ctrl / disable_ctrl   Frame1 and frame_out_prod take input or not
-//   clear_data              the follower's: blanks the header and grid row 0
+//   clear_data              the member's: blanks the header and grid row 0
 //   save_data               checks (check_header, check_number_and_amounts), refuses a number
 //                           already used in the register
 //                           (when Setup::unique_numbers), then stores the header and the counted
@@ -36,13 +36,13 @@
 //                           The rows fill without a computation per box (LineGrid::begin_fill);
 //                           the bill amount shown is the stored one until a line changes.
 //
-// A follower (frmSales, frmPurchase, frmTable, ...):
-//   1. passes a Setup (tables, grid spec, texts, numbering rule) to the constructor;
+// A member (frmSales, frmPurchase, frmTable, ...):
+//   1. passes a Setup (tables, grid layout, texts, numbering rule) to the constructor;
 //   2. builds its header controls inside Frame1 and sets number_box_ and register_box_;
 //   3. implements init_lists, clear_data, check_header, header_values, show_header;
 //   4. calls load() at the end of its constructor;
 //   5. overrides the button handlers (cmdAdd_Click, ...), ade_show, cus_show, next_doc_no, ...
-//      where its Part differs. new_document() is the Add step that sets its defaults.
+//      where it differs. new_document() is the Add step that sets its defaults.
 // The storage itself is DocumentStore (no user interface), also usable on its own. Its number
 // queries and the grid's item look-ups run through billing_sql (statements.h): statements
 // prepared once per connection, since they run at every bill and every line.
@@ -119,7 +119,7 @@ public:
     struct Setup {
         QString name;                 // the window's object name ("frmSales")
         DocumentStore::Tables tables;
-        LineGrid::Spec grid;
+        LineGrid::Layout grid;
         Texts texts;
         bool unique_numbers = true;   // Save and Update refuse a number the register already has
         QString list_window;          // opened by Retrive ("Dialog_SalesRetrive")
@@ -149,9 +149,9 @@ public:
     QPushButton* cmdRetrive;
 
 protected:
-    // grid_factory makes the window's grid (a LineGrid subclass for a follower that needs one);
+    // grid_factory makes the window's grid (a LineGrid subclass for a member that needs one);
     // empty: a plain LineGrid from setup.grid.
-    using GridFactory = std::function<LineGrid*(QWidget* window, LineGrid::Spec spec)>;
+    using GridFactory = std::function<LineGrid*(QWidget* window, LineGrid::Layout layout)>;
     DocumentForm(Setup setup, QWidget* parent = nullptr, GridFactory grid_factory = {});
     ~DocumentForm() override;
     // Closing stops every handler of the window and its grid (focus moves while it goes).

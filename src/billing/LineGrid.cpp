@@ -329,13 +329,13 @@ void show_item_list(QComboBox* box, ItemListModel* model, int column)
     }
 }
 
-// ------------------------------------------------------------------------------------ spec
+// ------------------------------------------------------------------------------------ layout
 
-LineGrid::Spec LineGrid::sales_spec()
+LineGrid::Layout LineGrid::sales_layout()
 {
-    Spec s;
+    Layout s;
     auto col = [&](Column c, QRect r, bool shown, bool en0, bool enN, bool on_window = false) {
-        s.columns[c] = ColumnSpec{true, r, shown, en0, enN, on_window};
+        s.columns[c] = ColumnLayout{true, r, shown, en0, enN, on_window};
     };
     col(SrNo, {240, 120, 735, 360}, true, false, false);
     col(Code, {1080, 120, 3240, 360}, true, true, true);
@@ -372,7 +372,7 @@ LineGrid::Spec LineGrid::sales_spec()
 
 // ------------------------------------------------------------------------------------ build
 
-LineGrid::LineGrid(QWidget* window, Spec spec) : QObject(window), window_(window), spec_(std::move(spec))
+LineGrid::LineGrid(QWidget* window, Layout layout) : QObject(window), window_(window), layout_(std::move(layout))
 {
     build();
     wire();
@@ -402,11 +402,11 @@ ui::ControlArray<QComboBox>* LineGrid::combo_array(Column c)
 }
 const ui::ControlArray<QComboBox>* LineGrid::combo_array(Column c) const { return const_cast<LineGrid*>(this)->combo_array(c); }
 
-QWidget* LineGrid::parent_for(Column c) const { return spec_.columns[c].on_window ? window_ : frame_in_prod; }
+QWidget* LineGrid::parent_for(Column c) const { return layout_.columns[c].on_window ? window_ : frame_in_prod; }
 
 QString LineGrid::array_name(int column) const
 {
-    const QString& own = spec_.names.arrays[column];
+    const QString& own = layout_.names.arrays[column];
     return own.isEmpty() ? QString::fromLatin1(kArrayNames[column]) : own;
 }
 
@@ -414,30 +414,30 @@ void LineGrid::build()
 {
     auto name = [](const QString& own, const char* standard) { return own.isEmpty() ? QString::fromLatin1(standard) : own; };
     frame_main_prod = new QFrame(window_);
-    frame_main_prod->setObjectName(name(spec_.names.main, "frame_main_prod"));
+    frame_main_prod->setObjectName(name(layout_.names.main, "frame_main_prod"));
     frame_main_prod->setFrameShape(QFrame::Box);
-    place(frame_main_prod, spec_.main);
+    place(frame_main_prod, layout_.main);
 
     frame_out_prod = new QFrame(frame_main_prod);
-    frame_out_prod->setObjectName(name(spec_.names.viewport, "frame_out_prod"));
+    frame_out_prod->setObjectName(name(layout_.names.viewport, "frame_out_prod"));
     frame_out_prod->setFrameShape(QFrame::NoFrame);
-    place(frame_out_prod, spec_.viewport);
+    place(frame_out_prod, layout_.viewport);
 
     frame_in_prod = new QFrame(frame_out_prod);
-    frame_in_prod->setObjectName(name(spec_.names.inner, "frame_in_prod"));
+    frame_in_prod->setObjectName(name(layout_.names.inner, "frame_in_prod"));
     frame_in_prod->setFrameShape(QFrame::NoFrame);
-    inner_top_ = spec_.inner.y();
-    inner_height_ = spec_.inner.height();
+    inner_top_ = layout_.inner.y();
+    inner_height_ = layout_.inner.height();
     apply_inner_frame();
 
     ProdScrollbar = new QScrollBar(Qt::Vertical, frame_out_prod);
-    ProdScrollbar->setObjectName(name(spec_.names.scrollbar, "ProdScrollbar"));
-    place(ProdScrollbar, spec_.scrollbar);
-    ProdScrollbar->setPageStep(spec_.large_change);
+    ProdScrollbar->setObjectName(name(layout_.names.scrollbar, "ProdScrollbar"));
+    place(ProdScrollbar, layout_.scrollbar);
+    ProdScrollbar->setPageStep(layout_.large_change);
     ProdScrollbar->setRange(0, 0);
     ProdScrollbar->raise();
 
-    for (const Caption& c : spec_.captions) {
+    for (const Caption& c : layout_.captions) {
         auto* l = new QLabel(c.text, c.on_window ? window_ : frame_main_prod);
         l->setObjectName(c.name);
         place(l, c.twips);
@@ -446,7 +446,7 @@ void LineGrid::build()
 
     for (int i = 0; i < kColumns; ++i) {
         const auto c = Column(i);
-        const ColumnSpec& cs = spec_.columns[i];
+        const ColumnLayout& cs = layout_.columns[i];
         if (!cs.present)
             continue;
         QWidget* w;
@@ -471,12 +471,12 @@ void LineGrid::build()
 
     lblTotal = new QLabel(QStringLiteral("Total"), frame_main_prod);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    place(lblTotal, spec_.total_label);
-    for (const Total& t : spec_.totals) {
+    place(lblTotal, layout_.total_label);
+    for (const Total& t : layout_.totals) {
         auto* e = new QLineEdit(frame_main_prod);
         e->setObjectName(t.name);
         e->setEnabled(false);
-        place(e, QRect(t.left, spec_.totals_top, t.width, spec_.totals_height));
+        place(e, QRect(t.left, layout_.totals_top, t.width, layout_.totals_height));
         total_boxes_ << e;
     }
 }
@@ -524,7 +524,7 @@ void LineGrid::wire()
 
 void LineGrid::apply_inner_frame()
 {
-    place(frame_in_prod, QRect(spec_.inner.x(), inner_top_, spec_.inner.width(), inner_height_));
+    place(frame_in_prod, QRect(layout_.inner.x(), inner_top_, layout_.inner.width(), inner_height_));
 }
 
 void LineGrid::set_header_boxes(QLineEdit* bill_amount, QLineEdit* discount, QLineEdit* advance, QLineEdit* balance)
@@ -539,7 +539,7 @@ void LineGrid::set_header_boxes(QLineEdit* bill_amount, QLineEdit* discount, QLi
 
 int LineGrid::row_count() const
 {
-    return spec_.columns[SrNo].present ? txtProdSrNo.count() : cmbProdCode.count();
+    return layout_.columns[SrNo].present ? txtProdSrNo.count() : cmbProdCode.count();
 }
 
 QWidget* LineGrid::box(Column c, int row) const
@@ -583,8 +583,8 @@ void LineGrid::set_text(Column c, int row, const QString& t)
 
 QLineEdit* LineGrid::total_box(Column c) const
 {
-    for (int i = 0; i < spec_.totals.size(); ++i)
-        if (spec_.totals[i].column == c)
+    for (int i = 0; i < layout_.totals.size(); ++i)
+        if (layout_.totals[i].column == c)
             return total_boxes_[i];
     return nullptr;
 }
@@ -605,17 +605,17 @@ void LineGrid::setup()
     const int h = row_height_twips();
     ProdScrollbar->setRange(0, 0);
     ProdScrollbar->setSingleStep(h);
-    inner_height_ = h + spec_.frame_margin;
-    inner_top_ = spec_.frame_top_at_row0 ? spec_.columns[SrNo].row0.y() : 0;
+    inner_height_ = h + layout_.frame_margin;
+    inner_top_ = layout_.frame_top_at_row0 ? layout_.columns[SrNo].row0.y() : 0;
     apply_inner_frame();
 }
 
 void LineGrid::place_row(int n)
 {
     const int h = row_height_twips();
-    const int top = spec_.columns[SrNo].row0.y() + h * n;  // under row n - 1
+    const int top = layout_.columns[SrNo].row0.y() + h * n;  // under row n - 1
     for (int i = 0; i < kColumns; ++i) {
-        const ColumnSpec& cs = spec_.columns[i];
+        const ColumnLayout& cs = layout_.columns[i];
         QWidget* w = box(Column(i), n);
         if (!w)
             continue;
@@ -627,13 +627,13 @@ void LineGrid::place_row(int n)
 
 bool LineGrid::add_row(int n)
 {
-    if (n != row_count() || n <= 0 || n >= spec_.max_rows)
+    if (n != row_count() || n <= 0 || n >= layout_.max_rows)
         return false;
     const int h = row_height_twips();
     // The inner frame holds n rows, its margin and the new row.
-    inner_height_ = h * n + spec_.frame_margin + h;
+    inner_height_ = h * n + layout_.frame_margin + h;
     apply_inner_frame();
-    if (inner_height_ > spec_.viewport.height()) {
+    if (inner_height_ > layout_.viewport.height()) {
         ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
         ProdScrollbar->setValue(ProdScrollbar->maximum());
     }
@@ -648,7 +648,7 @@ bool LineGrid::add_row(int n)
         } quiet(destroying_);
         for (int i = 0; i < kColumns; ++i) {
             const auto c = Column(i);
-            if (!spec_.columns[i].present)
+            if (!layout_.columns[i].present)
                 continue;
             // While filling, the copy of row 0's texts is staged below and the lists are
             // refilled by fill_lists: the boxes are written once, at the end.
@@ -660,11 +660,11 @@ bool LineGrid::add_row(int n)
     }
     if (filling_)
         for (int i = 0; i < kColumns; ++i)
-            if (spec_.columns[i].present && !is_combo(Column(i)))
+            if (layout_.columns[i].present && !is_combo(Column(i)))
                 stage(Column(i), n, text(Column(i), 0));  // the copy of row 0, as it now stands
     for (int i = 0; i < kColumns; ++i) {
         const auto c = Column(i);
-        if (spec_.columns[i].present && (c == Name || (c == Code && !spec_.columns[Name].present)))
+        if (layout_.columns[i].present && (c == Name || (c == Code && !layout_.columns[Name].present)))
             fill_lists(n);
     }
     rows_changed_from(n);
@@ -926,7 +926,7 @@ bool LineGrid::counts(int n) const
 
 void LineGrid::calc_totals()
 {
-    const int m = std::min<int>(int(spec_.totals.size()), 8);
+    const int m = std::min<int>(int(layout_.totals.size()), 8);
     const int last = last_row();
     if (int(partial_.size()) < last + 1)
         partial_.resize(std::max(last + 1, kMaxRows));
@@ -942,7 +942,7 @@ void LineGrid::calc_totals()
     for (; k <= last; ++k) {
         if (counts(k))
             for (int i = 0; i < m; ++i) {
-                sum.text[i] = num_str(sum.read[i] + number(spec_.totals[i].column, k));
+                sum.text[i] = num_str(sum.read[i] + number(layout_.totals[i].column, k));
                 sum.read[i] = val(sum.text[i]);
             }
         partial_[k] = sum;
@@ -955,7 +955,7 @@ void LineGrid::calc_totals()
 
 void LineGrid::write_totals(int amount_row, const QString& amount_text)
 {
-    const int m = int(spec_.totals.size());
+    const int m = int(layout_.totals.size());
     // Each partial sum passes through the 15-digit text form, as it would through the box.
     QVarLengthArray<QString, 8> sums(m);
     QVarLengthArray<double, 8> read(m);
@@ -968,7 +968,7 @@ void LineGrid::write_totals(int amount_row, const QString& amount_text)
         if (!counts(k))
             continue;
         for (int i = 0; i < m; ++i) {
-            const Column c = spec_.totals[i].column;
+            const Column c = layout_.totals[i].column;
             const double x = (k == amount_row && c == Amt) ? val(amount_text) : number(c, k);
             sums[i] = num_str(read[i] + x);
             read[i] = val(sums[i]);
@@ -996,7 +996,7 @@ void LineGrid::after_totals()
 bool LineGrid::row_is_filled(int n) const
 {
     const QString name = text(Name, n);
-    return !(spec_.trim_name_for_new_row ? name.trimmed() : name).isEmpty();
+    return !(layout_.trim_name_for_new_row ? name.trimmed() : name).isEmpty();
 }
 
 void LineGrid::qty_got_focus(int n)
@@ -1012,7 +1012,7 @@ void LineGrid::report_failure(const data::DbError& e)
 
 void LineGrid::code_lost_focus(int n)
 {
-    const LookupRule& rule = spec_.code_lookup;
+    const LookupRule& rule = layout_.code_lookup;
     const QString typed = text(Code, n);
     if (rule.skip_blank && typed.trimmed().isEmpty())
         return;
@@ -1030,7 +1030,7 @@ void LineGrid::code_lost_focus(int n)
 
 void LineGrid::name_lost_focus(int n)
 {
-    const LookupRule& rule = spec_.name_lookup;
+    const LookupRule& rule = layout_.name_lookup;
     const QString typed = text(Name, n);
     if (rule.skip_blank && typed.trimmed().isEmpty())
         return;

@@ -16,8 +16,8 @@
 //     frame that holds the rows and moves inside the viewport; ProdScrollbar: its value is in
 //     twips, and the inner frame's top is always minus that value.
 //   - setup() (the window's load): scroll maximum 0, small change = row height, inner frame
-//     height = row height + Spec::frame_margin, inner frame top = row 0's top (or 0 when
-//     Spec::frame_top_at_row0 is false).
+//     height = row height + Layout::frame_margin, inner frame top = row 0's top (or 0 when
+//     Layout::frame_top_at_row0 is false).
 //   - add_row(n): inner frame height = (n rows) + margin + one row; when that is taller than
 //     the viewport the scroll maximum grows by one row height and the value jumps to it. The
 //     maximum only ever grows; clear_rows() leaves the range, the value and the frame alone.
@@ -29,7 +29,7 @@
 //   the rows for which counts(row) is true, and after_totals() writes the header boxes given to
 //   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
-//   Columns that a window does not have (Spec::columns[c].present == false) read as 0 / "".
+//   Columns that a window does not have (Layout::columns[c].present == false) read as 0 / "".
 //   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
 //   and writes each total box once.
 //
@@ -48,7 +48,7 @@
 //   key press, paste and drop in every number box -> decimal_key_filter ("Enter number").
 //   The owning window runs calc_line(last_row()) itself when its header discount/advance change.
 //
-// How a follower differs: fill a Spec (captions, which columns exist, are shown and enabled,
+// How a member differs: fill a Layout (captions, which columns exist, are shown and enabled,
 // geometry, viewport height, margin, look-up rules), and override the virtual handlers
 // (counts, row_is_filled, code_lost_focus, name_lost_focus, qty_lost_focus, rate_lost_focus,
 // fill_lists, after_totals) where its behaviour differs. The defaults are the counter sales bill's.
@@ -155,7 +155,7 @@ public:
     // Rows 0..90: row positions are kept within 16-bit twips.
     static constexpr int kMaxRows = 91;
 
-    struct ColumnSpec {
+    struct ColumnLayout {
         bool present = true;        // false: the window has no such boxes
         QRect row0;                 // row 0's box in twips (left, top, width, height)
         bool shown = true;
@@ -182,7 +182,7 @@ public:
         bool trim = false;          // look up the trimmed text (else exactly as typed)
         bool fill_rate = true;      // the item's MRP goes into the rate box
     };
-    struct Spec {
+    struct Layout {
         QRect main{0, 2040, 15735, 5355};          // frame_main_prod, in the window
         QRect viewport{120, 600, 15375, 4200};     // frame_out_prod, in frame_main_prod
         QRect scrollbar{15000, 0, 375, 4080};      // ProdScrollbar, in frame_out_prod
@@ -190,7 +190,7 @@ public:
         int large_change = 30;
         int frame_margin = 200;                    // below the rows of the inner frame
         bool frame_top_at_row0 = true;             // setup() puts the frame's top at row 0's top
-        std::array<ColumnSpec, kColumns> columns;
+        std::array<ColumnLayout, kColumns> columns;
         QList<Caption> captions;
         QRect total_label{4920, 4920, 975, 360};   // the "Total" label
         int totals_top = 4920;
@@ -208,16 +208,16 @@ public:
         } names;
     };
     // The counter sales bill's grid: discount, tax and narration boxes hidden.
-    static Spec sales_spec();
+    static Layout sales_layout();
 
-    LineGrid(QWidget* window, Spec spec);
+    LineGrid(QWidget* window, Layout layout);
     ~LineGrid() override;
 
-    const Spec& spec() const { return spec_; }
+    const Layout& layout() const { return layout_; }
 
     // The window's load: scroll bar and inner frame as a grid of one row.
     void setup();
-    // Creates row n (n == row_count()); false when it cannot (a gap, or Spec::max_rows reached).
+    // Creates row n (n == row_count()); false when it cannot (a gap, or Layout::max_rows reached).
     bool add_row(int n);
     virtual void calc_line(int n);
     void clear_rows();
@@ -281,7 +281,7 @@ public:
     // Twips state, for windows and tests that need it.
     int inner_top_twips() const { return inner_top_; }
     int inner_height_twips() const { return inner_height_; }
-    int row_height_twips() const { return spec_.columns[SrNo].row0.height(); }
+    int row_height_twips() const { return layout_.columns[SrNo].row0.height(); }
 
 protected:
     virtual bool row_is_filled(int n) const;      // quantity focus of the last row adds a row
@@ -342,7 +342,7 @@ private:
     const orbisk::ui::ControlArray<QComboBox>* combo_array(Column c) const;
 
     QWidget* window_;
-    Spec spec_;
+    Layout layout_;
     int inner_top_ = 0;
     int inner_height_ = 0;
     bool destroying_ = false;

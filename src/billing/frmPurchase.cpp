@@ -25,9 +25,9 @@ constexpr int kHeight = 8670;
 
 // The purchase grid: every column shown, rows of 360 twips from the inner frame's top with
 // no margin below them, seven rows in view, and a tax total.
-LineGrid::Spec purchase_spec()
+LineGrid::Layout purchase_layout()
 {
-    LineGrid::Spec s;
+    LineGrid::Layout s;
     using C = LineGrid::Column;
     s.main = QRect(120, 1920, 17280, 3600);
     s.viewport = QRect(120, 480, 17040, 2520);
@@ -36,7 +36,7 @@ LineGrid::Spec purchase_spec()
     s.frame_margin = 0;
     s.frame_top_at_row0 = false;
     auto col = [&](C c, int left, int width, bool en0, bool enN) {
-        s.columns[c] = LineGrid::ColumnSpec{true, QRect(left, 0, width, 360), true, en0, enN, false};
+        s.columns[c] = LineGrid::ColumnLayout{true, QRect(left, 0, width, 360), true, en0, enN, false};
     };
     col(C::SrNo, 0, 600, false, false);
     col(C::Code, 600, 2400, true, true);
@@ -83,8 +83,8 @@ LineGrid::Spec purchase_spec()
 
 class PurchaseGrid : public LineGrid {
 public:
-    PurchaseGrid(QWidget* window, Spec spec)
-        : LineGrid(window, std::move(spec)),
+    PurchaseGrid(QWidget* window, Layout layout)
+        : LineGrid(window, std::move(layout)),
           all_items(new ItemListModel(ItemListModel::Scope::AllCompanies, this)),
           company_items(new ItemListModel(ItemListModel::Scope::SessionCompany, this))
     {
@@ -150,7 +150,7 @@ DocumentForm::Setup purchase_setup()
     s.name = QStringLiteral("frmPurchase");
     s.tables = DocumentStore::Tables{QStringLiteral("Purchase_Header_Tbl"), QStringLiteral("Purchase_Details_Tbl"),
                                      QStringLiteral("PurchaseENum")};
-    s.grid = purchase_spec();
+    s.grid = purchase_layout();
     s.texts.saved = QStringLiteral("Purchase Entry Done succussfully");
     s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Purchase Entry ");
     s.texts.deleted = QStringLiteral(" Data deleted successfully");
@@ -177,8 +177,8 @@ QDateEdit* date_picker(const char* name, QWidget* parent)
 
 frmPurchase::frmPurchase(QWidget* parent)
     : DocumentForm(purchase_setup(), parent,
-                   [this](QWidget* window, LineGrid::Spec spec) -> LineGrid* {
-                       return new PurchaseGrid(window, std::move(spec));
+                   [this](QWidget* window, LineGrid::Layout layout) -> LineGrid* {
+                       return new PurchaseGrid(window, std::move(layout));
                    })
 {
     setWindowTitle(QStringLiteral("Purchase Entry"));

@@ -29,7 +29,7 @@ DocumentForm::Setup sales_setup()
     DocumentForm::Setup s;
     s.name = QStringLiteral("frmSales");
     s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
-    s.grid = LineGrid::sales_spec();
+    s.grid = LineGrid::sales_layout();
     s.unique_numbers = true;
     s.list_window = QStringLiteral("Dialog_SalesRetrive");
     DocumentForm::Texts& t = s.texts;

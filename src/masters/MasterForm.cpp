@@ -53,20 +53,20 @@ MasterForm::Texts MasterForm::texts_for(const QString& word)
     return t;
 }
 
-MasterForm::MasterForm(Settings settings, QWidget* parent)
-    : QWidget(parent), settings_(std::move(settings)), guard_(EventGuard::message())
+MasterForm::MasterForm(Setup setup, QWidget* parent)
+    : QWidget(parent), setup_(std::move(setup)), guard_(EventGuard::message())
 {
-    setObjectName(settings_.name);
-    setWindowTitle(settings_.caption);
-    setFixedSize(px(settings_.width_twips), px(settings_.height_twips));
+    setObjectName(setup_.name);
+    setWindowTitle(setup_.caption);
+    setFixedSize(px(setup_.width_twips), px(setup_.height_twips));
 
-    const bool one_list = settings_.layout == Layout::SingleList;
+    const bool one_list = setup_.layout == Layout::SingleList;
     if (one_list) {
         // The one-list window's grid: larger boxes further right, one under the other.
         grid_ = {360, 960, 720, 405, 1200, 1680, 2880, 3495};
     }
-    if (!settings_.title.isEmpty()) {
-        Label16 = new QLabel(settings_.title, this);
+    if (!setup_.title.isEmpty()) {
+        Label16 = new QLabel(setup_.title, this);
         Label16->setObjectName(QStringLiteral("Label16"));
         QFont f = Label16->font();
         f.setBold(true);
@@ -99,10 +99,10 @@ MasterForm::MasterForm(Settings settings, QWidget* parent)
         Frame2->setFont(font());
     cmdSearch = make_button_row(Frame2, ModeButtons::kMasterRow);
 
-    if (settings_.has_list) {
+    if (setup_.has_list) {
         txtSearch = new QLineEdit(this);
         txtSearch->setObjectName(QStringLiteral("txtSearch"));
-        ListView1 = entry_list::make(this, QStringLiteral("ListView1"), settings_.list_headers);
+        ListView1 = entry_list::make(this, QStringLiteral("ListView1"), setup_.list_headers);
         const int columns = ListView1->columnCount();
         const int listWidth = columns > 1 ? 4860 : 3615;
         const int listLeft = one_list ? 9360 : 9480;
@@ -202,17 +202,17 @@ QLineEdit* MasterForm::entry_box(const QString& name, const QString& column)
     entry_->setObjectName(name);
     entry_->setEnabled(false);
     add_caption(entry_, QStringLiteral("Entry No"), 1, nullptr);
-    if (settings_.key_column.isEmpty())
-        settings_.key_column = column;
+    if (setup_.key_column.isEmpty())
+        setup_.key_column = column;
     return entry_;
 }
 
 QLineEdit* MasterForm::name_box(const QString& name, const QString& caption, const QString& column)
 {
     name_ = text_box(name, caption, column, {.upper = Upper::Always});
-    if (settings_.name_column.isEmpty())
-        settings_.name_column = column;
-    save_checks = {{name_, settings_.texts.name_blank}};
+    if (setup_.name_column.isEmpty())
+        setup_.name_column = column;
+    save_checks = {{name_, setup_.texts.name_blank}};
     update_checks = save_checks;
     return name_;
 }
@@ -313,7 +313,7 @@ void MasterForm::clear_data()
         } else if (auto* d = qobject_cast<QDateEdit*>(f.widget))
             d->setDate(QDate::currentDate());
     }
-    if (txtSearch && settings_.clear_search)
+    if (txtSearch && setup_.clear_search)
         txtSearch->clear();
 }
 
@@ -363,12 +363,12 @@ bool MasterForm::fill_data(const QString& query, const QVariantList& params)
 bool MasterForm::show_current()
 {
     if (rs_.eof()) {
-        ui::msg_box(settings_.texts.not_found, Icon::Information);
+        ui::msg_box(setup_.texts.not_found, Icon::Information);
         clear_data();
         return false;
     }
     if (entry_)
-        entry_->setText(rs_.field(settings_.key_column).toString());
+        entry_->setText(rs_.field(setup_.key_column).toString());
     for (const Field& f : fields_)
         if (!f.column.isEmpty())
             set_field(f, rs_.field(f.column));
@@ -377,7 +377,7 @@ bool MasterForm::show_current()
 
 MasterStore MasterForm::store() const
 {
-    return MasterStore({settings_.table, settings_.key_column, settings_.name_column, settings_.company_rows});
+    return MasterStore({setup_.table, setup_.key_column, setup_.name_column, setup_.company_rows});
 }
 
 void MasterForm::show_row(const std::function<void(data::Recordset&)>& open)
@@ -398,12 +398,12 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
 {
     if (!ListView1)
         return;
-    const QStringList columns = settings_.list_columns.isEmpty() ? QStringList{settings_.name_column} : settings_.list_columns;
-    const bool keyset = settings_.list_in_name_order;
+    const QStringList columns = setup_.list_columns.isEmpty() ? QStringList{setup_.name_column} : setup_.list_columns;
+    const bool keyset = setup_.list_in_name_order;
     // The search's refill has a recordset of its own; the list fill is the window's action.
     data::Recordset own;
     data::Recordset& rs = use_filter ? own : rs_;
-    store().open_list(rs, columns, use_filter ? &name_filter : nullptr, !use_filter && settings_.list_in_name_order,
+    store().open_list(rs, columns, use_filter ? &name_filter : nullptr, !use_filter && setup_.list_in_name_order,
                       keyset ? CursorType::Keyset : CursorType::Dynamic, keyset ? LockType::Pessimistic : LockType::Optimistic);
     QList<QTreeWidgetItem*> items;
     for (; !rs.eof(); rs.move_next()) {
@@ -520,11 +520,11 @@ void MasterForm::save_data()
         if (e.kind() == DbError::Kind::Duplicate && duplicate_found(true, 0))
             return;
         const QString outage = data::outage_text(e);
-        ui::msg_box(outage.isEmpty() ? settings_.texts.not_saved + QLatin1Char('\n') + e.text() : outage, Icon::Critical);
+        ui::msg_box(outage.isEmpty() ? setup_.texts.not_saved + QLatin1Char('\n') + e.text() : outage, Icon::Critical);
         return;
     }
     show_newest();
-    ui::msg_box(settings_.texts.added, Icon::Information);
+    ui::msg_box(setup_.texts.added, Icon::Information);
     disable_ctrl();
     ade_show();
     cus_hide();
@@ -533,9 +533,9 @@ void MasterForm::save_data()
 
 bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
 {
-    std::vector<DuplicateTest> dups = settings_.duplicates;
+    std::vector<DuplicateTest> dups = setup_.duplicates;
     if (dups.empty() && name_)
-        dups.push_back({settings_.name_column, name_, settings_.texts.name_exists});
+        dups.push_back({setup_.name_column, name_, setup_.texts.name_exists});
     const MasterStore st = store();
     for (const DuplicateTest& d : dups) {
         // The typed text is compared as typed and in the form it would be stored in, and the
@@ -553,12 +553,12 @@ bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
     return false;
 }
 
-void MasterForm::report_update_failure(const DbError&) { ui::msg_box(settings_.texts.update_failed, Icon::None); }
+void MasterForm::report_update_failure(const DbError&) { ui::msg_box(setup_.texts.update_failed, Icon::None); }
 
 void MasterForm::update_data()
 {
-    if (settings_.update_checks_entry_no && entry_ && entry_->text().isEmpty()) {
-        ui::msg_box(settings_.texts.entry_blank, Icon::Information);
+    if (setup_.update_checks_entry_no && entry_ && entry_->text().isEmpty()) {
+        ui::msg_box(setup_.texts.entry_blank, Icon::Information);
         return;
     }
     if (!run_checks(update_checks))
@@ -572,14 +572,14 @@ void MasterForm::update_data()
     st.open_by_key(rs_, key);
     if (rs_.eof()) {
         // The row was deleted meanwhile: say so, and keep what was typed.
-        ui::msg_box(settings_.texts.not_found, Icon::Information);
+        ui::msg_box(setup_.texts.not_found, Icon::Information);
         return;
     }
     try {
         st.rewrite(rs_, row_of(false));
     } catch (const DbError& e) {
         if (e.kind() == DbError::Kind::RowVanished)
-            ui::msg_box(settings_.texts.not_found, Icon::Information);
+            ui::msg_box(setup_.texts.not_found, Icon::Information);
         else if (const QString outage = data::outage_text(e); !outage.isEmpty())
             ui::msg_box(outage, Icon::Critical);
         else if (e.kind() != DbError::Kind::Duplicate || !duplicate_found(false, key))
@@ -587,7 +587,7 @@ void MasterForm::update_data()
         // The window stays in editing with what the user typed.
         return;
     }
-    ui::msg_box(settings_.texts.updated, Icon::Information);
+    ui::msg_box(setup_.texts.updated, Icon::Information);
     show_newest();
     disable_ctrl();
     ade_show();
@@ -601,7 +601,7 @@ void MasterForm::delete_data()
     st.open_by_key(rs_, qlonglong(ui::val(entry_ ? entry_->text() : QString())));
     if (rs_.eof())
         return;
-    if (!ui::ask_yes_no(settings_.texts.ask_delete, Icon::Question))
+    if (!ui::ask_yes_no(setup_.texts.ask_delete, Icon::Question))
         return;
     try {
         st.remove(rs_);
@@ -609,10 +609,10 @@ void MasterForm::delete_data()
         if (const QString outage = data::outage_text(e); !outage.isEmpty())
             ui::msg_box(outage, Icon::Critical);
         else if (e.kind() != DbError::Kind::RowVanished)
-            ui::msg_box(settings_.texts.delete_refused, settings_.texts.delete_refused_icon);
+            ui::msg_box(setup_.texts.delete_refused, setup_.texts.delete_refused_icon);
         return;
     }
-    ui::msg_box(settings_.texts.deleted, Icon::Information);
+    ui::msg_box(setup_.texts.deleted, Icon::Information);
 }
 
 MasterForm::Mode MasterForm::mode() const { return button_mode(); }
@@ -638,7 +638,7 @@ void MasterForm::load()
     cus_hide();
     guarded([this] {
         fill_list();
-        if (settings_.show_newest_on_load)
+        if (setup_.show_newest_on_load)
             show_newest();
     });
     // The window opens with the focus on the first control of that order that can take it.
@@ -651,10 +651,10 @@ void MasterForm::load()
 
 void MasterForm::size_master_form()
 {
-    if (settings_.placement == Placement::MainWindowLeft)
-        setFixedSize(px(settings_.width_twips), px(settings_.height_twips));
+    if (setup_.placement == Placement::MainWindowLeft)
+        setFixedSize(px(setup_.width_twips), px(setup_.height_twips));
     int left = 0;
-    if (settings_.placement == Placement::MainWindowLeft)
+    if (setup_.placement == Placement::MainWindowLeft)
         if (QMdiArea* area = ui::mdi_area())
             left = area->window()->x();
     const QPoint place(left, 0);
@@ -682,7 +682,7 @@ void MasterForm::showEvent(QShowEvent* e)
     if (placement_pending_) {
         placement_pending_ = false;
         int left = 0;
-        if (settings_.placement == Placement::MainWindowLeft)
+        if (setup_.placement == Placement::MainWindowLeft)
             if (QMdiArea* area = ui::mdi_area())
                 left = area->window()->x();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -715,7 +715,7 @@ void MasterForm::cmdAdd_Click()
 void MasterForm::cmdEdit_Click()
 {
     if (!row_on_show()) {
-        ui::msg_box(settings_.texts.edit_nothing, Icon::Information);
+        ui::msg_box(setup_.texts.edit_nothing, Icon::Information);
         return;
     }
     show_editing();
@@ -727,7 +727,7 @@ void MasterForm::cmdDelete_Click()
     if (!may_delete())
         return;
     if (!row_on_show()) {
-        ui::msg_box(settings_.texts.delete_nothing, Icon::Information);
+        ui::msg_box(setup_.texts.delete_nothing, Icon::Information);
         return;
     }
     delete_data();

@@ -11,7 +11,7 @@
 //     "&Update" `cmdUpdate`, "&Cancel" `cmdCancel`, "C&lose" `cmdClose`, "Sea&rch" `cmdSearch`.
 //     Add/Save/Update share the first place, Edit/Cancel the second, Delete the third, Close
 //     the fourth and Search the fifth;
-//   - at the right (unless Settings::has_list is false) the search box `txtSearch` above the
+//   - at the right (unless Setup::has_list is false) the search box `txtSearch` above the
 //     list `ListView1`, whose entries carry the key of their row.
 //
 // Modes (the set of visible buttons): browse (Add, Edit, Delete), adding (Save, Cancel),
@@ -19,8 +19,8 @@
 //
 // How a member is written
 //   namespace {
-//   MasterForm::Settings thing_settings() {
-//       MasterForm::Settings s;
+//   MasterForm::Setup thing_setup() {
+//       MasterForm::Setup s;
 //       s.name = "frmThing"; s.caption = "Thing Details"; s.title = s.caption;
 //       s.table = "ThingTbl";
 //       s.texts = MasterForm::texts_for("Thing");    // or every text set one by one
@@ -28,7 +28,7 @@
 //       return s;
 //   }
 //   }
-//   frmThing::frmThing(QWidget* parent) : MasterForm(thing_settings(), parent) {
+//   frmThing::frmThing(QWidget* parent) : MasterForm(thing_setup(), parent) {
 //       txtThingENum = entry_box("txtThingENum", "ThingENum");     // the key column
 //       txtThingName = name_box("txtThingName", "Thing Name", "ThingName");
 //       txtAddress = memo_box("txtAddress", "Address", "Address");
@@ -42,10 +42,10 @@
 // in the entry frame's next row and binds it to its column (empty column: shown and kept,
 // never read or written). The boxes' order is the frame's order, the tab order, and Add
 // gives the focus to the first box after the entry number. entry_box and name_box also set
-// Settings::key_column / name_column when those are empty; name_box sets the default checks
+// Setup::key_column / name_column when those are empty; name_box sets the default checks
 // (the name, with texts.name_blank, on Save and Update) and the default duplicate test (the
 // name within the company, texts.name_exists). A member changes save_checks, update_checks
-// and settings_.duplicates after building when its checks differ.
+// and setup_.duplicates after building when its checks differ.
 // Box options: trim stores the text without its outer blanks; kind Number stores the leading number (val) on insert and update and shows
 // num_str; Choice picks the entry equal to the stored text (none when absent) and stores the
 // picked text; Date stores the picker's date. upper Always / OnInsert; clear Empty / Keep /
@@ -53,29 +53,29 @@
 // label; beside = another box: placed at the right of that box's row; suffix: a label after
 // the box ("%"). Controls outside the table (a label quantity) go in with place().
 // combo_box makes a combo box that also takes typing (its text is the value); a Check may
-// carry another icon (Icon::None: a plain box); Settings::clear_search false keeps the search
+// carry another icon (Icon::None: a plain box); Setup::clear_search false keeps the search
 // text when the boxes are emptied; a DuplicateTest's update_message is Update's own words.
 // Later members: a two-column list sets list_columns and list_headers; a table without
 // CompanyCode sets company_rows = false; a delete right is may_delete(); "Add runs the load
 // again" is before_add(); a member's own "row on show" test is row_on_show(); a failed update
 // with other messages is report_update_failure(); a hidden search box is txtSearch->hide();
-// the one-list window's look is Settings::layout = Layout::SingleList.
+// the one-list window's look is Setup::layout = Layout::SingleList.
 // The SQL of the list, the newest row, the row by key, the duplicate tests and the writes is
 // MasterStore's (session/master_store.h), shared with SingleListMaster.
-// Everything a member's description states as data goes into Settings and the Box options;
+// Everything a member's description states as data goes into Setup and the Box options;
 // behaviour that data cannot say goes into those virtual hooks.
 //
 // The public procedures are the pattern's: ade_hide, ade_show, cus_show, cus_hide,
 // enable_ctrl, disable_ctrl, clear_data, fill_data(query, params), fill_list, save_data,
 // update_data, delete_data. The events run them as follows:
-//   load        size_master_form, disable_ctrl, cus_hide, fill_list, newest row (Settings)
+//   load        size_master_form, disable_ctrl, cus_hide, fill_list, newest row (Setup)
 //   Add         before_add(), ade_hide, cus_show, Update hidden, enable_ctrl, focus to the
 //               first input box, clear_data
 //   Edit        no row on show: "Select Data  To Edit"; else ade_hide, cus_show, Save hidden,
 //               enable_ctrl
 //   Save        save_data: the save checks in order, the duplicate tests in order, insert,
 //               newest row, the added message, browse, fill_list
-//   Update      update_data: entry number (unless Settings::update_checks_entry_no is false),
+//   Update      update_data: entry number (unless Setup::update_checks_entry_no is false),
 //               the update checks, the duplicate tests of Save over the other rows (their
 //               message, editing kept), the row by key, rewrite. Success: the updated message, the
 //               newest row, browse, fill_list. A refused write: report_update_failure ("uk")
@@ -94,7 +94,7 @@
 //   list        a click, the focus or a key release shows the selected entry's row (found by
 //               its key), then browse; Backspace moves to the search box
 //
-// Every query filters on CompanyCode = company_code unless Settings::company_rows is false,
+// Every query filters on CompanyCode = company_code unless Setup::company_rows is false,
 // and every value reaches SQL as a bound parameter. Names are compared without regard to
 // letter case (the stored names are upper-cased).
 #include <QDate>
@@ -161,7 +161,7 @@ enum class Layout {
     Master,      // a tall entry frame with the buttons at its foot
     SingleList,  // the one-list window's shorter frame, larger boxes and a taller font
 };
-struct Settings {
+struct Setup {
     QString name;          // the window's class name, also its objectName
     QString caption;       // the window's caption
     QString title;         // the title label's caption; empty: no title label
@@ -235,7 +235,7 @@ public:
     using Texts = master_form::Texts;
     using Placement = master_form::Placement;
     using DuplicateTest = master_form::DuplicateTest;
-    using Settings = master_form::Settings;
+    using Setup = master_form::Setup;
     using Kind = master_form::Kind;
     using Upper = master_form::Upper;
     using Clear = master_form::Clear;
@@ -247,7 +247,7 @@ public:
     static Texts texts_for(const QString& word);
 
 protected:
-    explicit MasterForm(Settings settings, QWidget* parent = nullptr);
+    explicit MasterForm(Setup setup, QWidget* parent = nullptr);
 
     // Building the entry frame, top to bottom.
     QLineEdit* entry_box(const QString& name, const QString& column);
@@ -281,7 +281,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    Settings settings_;
+    Setup setup_;
     std::vector<Check> save_checks;
     std::vector<Check> update_checks;
 
@@ -308,7 +308,7 @@ private:
     void add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows = 1);
     QLabel* add_caption(QWidget* w, const QString& caption, int rows, QWidget* beside);
     bool run_checks(const std::vector<Check>& checks);
-    // Runs the duplicate tests (Settings::duplicates) over every row but except_key; the
+    // Runs the duplicate tests (Setup::duplicates) over every row but except_key; the
     // first that finds a row shows its message and returns true.
     bool duplicate_found(bool inserting, qint64 except_key);
     void set_field(const Field& f, const QVariant& v);

@@ -5,9 +5,9 @@
 #include "platform/ui/events.h"
 
 namespace {
-MasterForm::Settings customer_settings()
+MasterForm::Setup customer_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmCustomer");
     s.caption = QStringLiteral("Customer Details");
     s.table = QStringLiteral("CustomerTbl");
@@ -21,7 +21,7 @@ MasterForm::Settings customer_settings()
 }
 }  // namespace
 
-frmCustomer::frmCustomer(QWidget* parent) : MasterForm(customer_settings(), parent)
+frmCustomer::frmCustomer(QWidget* parent) : MasterForm(customer_setup(), parent)
 {
     txtCustENum = entry_box(QStringLiteral("txtCustENum"), QStringLiteral("CustENum"));
     txtCustName = name_box(QStringLiteral("txtCustName"), QStringLiteral("Cust. Name"), QStringLiteral("CustName"));

@@ -13,9 +13,9 @@
 using namespace orbisk;
 
 namespace {
-MasterForm::Settings item_settings()
+MasterForm::Setup item_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmCustomerProductList");
     s.caption = QStringLiteral("Customer Product List");
     s.title = QStringLiteral("Product Master");
@@ -38,7 +38,7 @@ MasterForm::Settings item_settings()
 }
 }  // namespace
 
-frmCustomerProductList::frmCustomerProductList(QWidget* parent) : MasterForm(item_settings(), parent)
+frmCustomerProductList::frmCustomerProductList(QWidget* parent) : MasterForm(item_setup(), parent)
 {
     txtProdENum = entry_box(QStringLiteral("txtProdENum"), QStringLiteral("ProdENum"));
     // The barcode is stored without outer blanks, as a scanner sends it and as the bill
@@ -72,12 +72,12 @@ frmCustomerProductList::frmCustomerProductList(QWidget* parent) : MasterForm(ite
     cmdPrintLable->setGeometry(qty.right() + ui::px(240), qty.top(), ui::px(1695), qty.height() + ui::px(60));
 
     const std::vector<Check> checks = {{txtProdCode, QStringLiteral("Product Code Can't Be Blank")},
-                                       {txtProdName, settings_.texts.name_blank},
+                                       {txtProdName, setup_.texts.name_blank},
                                        {cmbProdType, QStringLiteral("Product Type Can't Be Blank")}};
     save_checks = checks;
     update_checks = checks;
     // The name within the company first, then the code over every company's items.
-    settings_.duplicates = {{QStringLiteral("ProdName"), txtProdName, settings_.texts.name_exists, false},
+    setup_.duplicates = {{QStringLiteral("ProdName"), txtProdName, setup_.texts.name_exists, false},
                             {QStringLiteral("ProdCode"), txtProdCode, QStringLiteral("Product Code already exist"), true}};
 
     // Entering the category box refills it from the item types, which drops the choice.

@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 
 namespace {
-MasterForm::Settings employee_settings()
+MasterForm::Setup employee_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmEmployee");
     s.caption = QStringLiteral("Employee Details");
     s.title = s.caption;
@@ -21,7 +21,7 @@ MasterForm::Settings employee_settings()
 }
 }  // namespace
 
-frmEmployee::frmEmployee(QWidget* parent) : MasterForm(employee_settings(), parent)
+frmEmployee::frmEmployee(QWidget* parent) : MasterForm(employee_setup(), parent)
 {
     txtEmpENum = entry_box(QStringLiteral("txtEmpENum"), QStringLiteral("EmpEnum"));
     txtEmpName = name_box(QStringLiteral("txtEmpName"), QStringLiteral("Emp. Name"), QStringLiteral("EmpName"));
@@ -42,7 +42,7 @@ frmEmployee::frmEmployee(QWidget* parent) : MasterForm(employee_settings(), pare
     DTPLeavingDate = date_box(QStringLiteral("DTPLeavingDate"), QStringLiteral("Leaving Date"), QStringLiteral("LeavingDate"));
 
     const QString designation_blank = QStringLiteral("Designation Can't Be Blank");
-    save_checks = {{txtEmpName, settings_.texts.name_blank}, {cmbDesignation, designation_blank}};
+    save_checks = {{txtEmpName, setup_.texts.name_blank}, {cmbDesignation, designation_blank}};
     // Update requires the designation, not the name.
     update_checks = {{cmbDesignation, designation_blank}};
     load();

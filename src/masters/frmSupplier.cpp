@@ -1,9 +1,9 @@
 #include "masters/frmSupplier.h"
 
 namespace {
-MasterForm::Settings supplier_settings()
+MasterForm::Setup supplier_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmSupplier");
     s.caption = QStringLiteral("Supplier Details");
     s.title = s.caption;
@@ -16,7 +16,7 @@ MasterForm::Settings supplier_settings()
 }
 }  // namespace
 
-frmSupplier::frmSupplier(QWidget* parent) : MasterForm(supplier_settings(), parent)
+frmSupplier::frmSupplier(QWidget* parent) : MasterForm(supplier_setup(), parent)
 {
     txtSuppENum = entry_box(QStringLiteral("txtSuppENum"), QStringLiteral("SuppENum"));
     txtSuppName = name_box(QStringLiteral("txtSuppName"), QStringLiteral("Supp. Name"), QStringLiteral("SuppName"));

@@ -2,7 +2,7 @@
 // Barcode price labels for an item: a TSPL command file (with XPML page markers) that describes
 // one strip of three labels, sent raw to the label printer once per strip.
 //
-// Settings (QSettings "Orbisk"/"Orbisk", group "Labels"):
+// Setup (QSettings "Orbisk"/"Orbisk", group "Labels"):
 //   Printer  the label printer: a print queue's name, or its description
 //            (default "Bar Code Printer T-9650 Pro", found as the queue described so, else the
 //            queue Bar_Code_Printer_T-9650_Pro)

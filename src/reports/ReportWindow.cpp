@@ -28,7 +28,7 @@ const QStringList kPaymentModes = {QStringLiteral("Cash"), QStringLiteral("Credi
 
 }  // namespace
 
-ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : ReportViewerForm(parent), design_(design)
+ReportWindow::ReportWindow(const ReportWindowSetup& design, QWidget* parent) : ReportViewerForm(parent), design_(design)
 {
     setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(QString::fromLatin1(design.caption));
@@ -54,10 +54,10 @@ ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : 
         holder = strip_;
     }
 
-    for (const ReportWindowDesign::Box& b : design.boxes) {
+    for (const ReportWindowSetup::Box& b : design.boxes) {
         const QRect at = ui::rect_twips(b.left, b.top, b.width, b.height);
         switch (b.kind) {
-        case ReportWindowDesign::Box::Kind::Label: {
+        case ReportWindowSetup::Box::Kind::Label: {
             auto* l = new QLabel(QString::fromLatin1(b.caption), holder);
             l->setObjectName(QString::fromLatin1(b.name));
             if (design.strip) {
@@ -74,7 +74,7 @@ ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : 
             l->adjustSize();
             break;
         }
-        case ReportWindowDesign::Box::Kind::Date: {
+        case ReportWindowSetup::Box::Kind::Date: {
             auto* d = new QDateEdit(QDate::currentDate(), holder);
             d->setObjectName(QString::fromLatin1(b.name));
             d->setCalendarPopup(true);
@@ -82,7 +82,7 @@ ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : 
             d->setGeometry(at);
             break;
         }
-        case ReportWindowDesign::Box::Kind::Names: {
+        case ReportWindowSetup::Box::Kind::Names: {
             auto* c = new QComboBox(holder);
             c->setObjectName(QString::fromLatin1(b.name));
             c->setEditable(true);
@@ -90,7 +90,7 @@ ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : 
             c->setGeometry(at);
             break;
         }
-        case ReportWindowDesign::Box::Kind::Modes: {
+        case ReportWindowSetup::Box::Kind::Modes: {
             auto* c = new QComboBox(holder);
             c->setObjectName(QString::fromLatin1(b.name));
             QFont f(QStringLiteral("MS Sans Serif"));
@@ -121,7 +121,7 @@ ReportWindow::ReportWindow(const ReportWindowDesign& design, QWidget* parent) : 
         ui::rect_twips(design.viewer_left, design.viewer_top, design.viewer_width, design.viewer_height));
 
     // Load: the lists, each from the company's rows.
-    for (const ReportWindowDesign::List& l : design.lists)
+    for (const ReportWindowSetup::List& l : design.lists)
         if (auto* c = findChild<QComboBox*>(QString::fromLatin1(l.combo)))
             fill_combo_from_query(c, QString::fromLatin1(l.sql), {company_code});
 }
@@ -142,7 +142,7 @@ QVariant ReportWindow::value_of(const char* control) const
 void ReportWindow::PrintCryReporte()
 {
     orbisk::report::NamedValues values;
-    for (const ReportWindowDesign::Param& p : design_.params)
+    for (const ReportWindowSetup::Param& p : design_.params)
         values.append({QString::fromLatin1(p.name), value_of(p.from)});
     show_report(QString::fromLatin1(design_.report_file), values);
 }

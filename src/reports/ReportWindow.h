@@ -4,7 +4,7 @@
 // name, a payment mode, a product code, name or type). The windows differ only in data: their
 // caption and size, the inputs along their strip, the report file and the parameters it
 // takes, the lists they fill at load, and whether they show their report as they open.
-// That data is a ReportWindowDesign; report_window_design(name) gives each window's.
+// That data is a ReportWindowSetup; report_window_design(name) gives each window's.
 #include <QColor>
 #include <QString>
 #include <vector>
@@ -16,7 +16,7 @@ class QDateEdit;
 class QFrame;
 class QPushButton;
 
-struct ReportWindowDesign {
+struct ReportWindowSetup {
     // One input or label: its kind, control name, caption (labels), and place in twips
     // within the strip (or the window where there is no strip).
     struct Box {
@@ -59,15 +59,15 @@ struct ReportWindowDesign {
 };
 
 // The design of a report window by its name (nullptr for a name that is none).
-const ReportWindowDesign* report_window_design(const QString& name);
+const ReportWindowSetup* report_window_design(const QString& name);
 // Every report window's design, in the order of the Reports menu.
-const std::vector<ReportWindowDesign>& report_window_designs();
+const std::vector<ReportWindowSetup>& report_window_designs();
 
 class ReportWindow : public orbisk::report::ReportViewerForm {
     Q_OBJECT
 public:
     // Builds the window of that design (which must outlive it).
-    explicit ReportWindow(const ReportWindowDesign& design, QWidget* parent = nullptr);
+    explicit ReportWindow(const ReportWindowSetup& design, QWidget* parent = nullptr);
 
     // Shows the report from the window's current inputs (View, and the load of a window
     // without inputs).
@@ -83,6 +83,6 @@ private:
     void cmdPrint_Click();
     QVariant value_of(const char* control) const;
 
-    const ReportWindowDesign& design_;
+    const ReportWindowSetup& design_;
     QFrame* strip_ = nullptr;
 };

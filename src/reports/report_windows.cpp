@@ -3,8 +3,8 @@
 
 namespace {
 
-using Box = ReportWindowDesign::Box;
-using K = ReportWindowDesign::Box::Kind;
+using Box = ReportWindowSetup::Box;
+using K = ReportWindowSetup::Box::Kind;
 
 Box label(const char* name, const char* caption, int left, int top = 150) { return {K::Label, name, caption, left, top, 0, 0}; }
 Box date(const char* name, int left, int top = 120, int width = 1575, int height = 375) { return {K::Date, name, nullptr, left, top, width, height}; }
@@ -30,16 +30,16 @@ const char* kEveryCustomer = "select CustName from CustomerTbl where CompanyCode
 const char* kSuppliers = "select distinct SuppName from SupplierTbl where CompanyCode = ? order by SuppName";
 const char* kEverySupplier = "select SuppName from SupplierTbl where CompanyCode = ? order by SuppName";
 
-std::vector<ReportWindowDesign> make_designs()
+std::vector<ReportWindowSetup> make_designs()
 {
     const QColor none;
-    std::vector<ReportWindowDesign> v;
-    auto add = [&](ReportWindowDesign s) { v.push_back(std::move(s)); };
-    using P = ReportWindowDesign::Param;
+    std::vector<ReportWindowSetup> v;
+    auto add = [&](ReportWindowSetup s) { v.push_back(std::move(s)); };
+    using P = ReportWindowSetup::Param;
     const std::vector<P> dates = {{"CompanyCode", nullptr}, {"FromBillDate", "dtpFromBillDate"}, {"ToBillDate", "dtpToBillDate"}};
 
     {
-        ReportWindowDesign s{"frmCryCustomerProductReport", "Customer Product Report", "rptCustomerProduct.rpt", 60, 450, 13680, 7440, QColor(255, 224, 192)};
+        ReportWindowSetup s{"frmCryCustomerProductReport", "Customer Product Report", "rptCustomerProduct.rpt", 60, 450, 13680, 7440, QColor(255, 224, 192)};
         s.strip = false;
         s.view_caption = nullptr;
         s.print_caption = nullptr;
@@ -49,7 +49,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCrySupplierProductReport", "Supplier Wise Product Report", "rptSupplierProduct.rpt", 60, 450, 13920, 6750, none};
+        ReportWindowSetup s{"frmCrySupplierProductReport", "Supplier Wise Product Report", "rptSupplierProduct.rpt", 60, 450, 13920, 6750, none};
         s.strip = false;
         s.view_caption = nullptr;
         s.print_caption = nullptr;
@@ -59,7 +59,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCoveringLetter", "Covering Letter", "rptCoveringLetter.rpt", 60, 450, 14085, 7455, none};
+        ReportWindowSetup s{"frmCoveringLetter", "Covering Letter", "rptCoveringLetter.rpt", 60, 450, 14085, 7455, none};
         s.tooltip_back = true;
         s.strip_left = 240, s.strip_top = 240;
         s.boxes = name_and_span("Customer Name", "cmbCustomerName");
@@ -70,7 +70,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmDateWiseSales", "Date Wise Sales", "rptDateWiseSales.rpt", 60, 450, 13965, 8055, QColor(255, 255, 192)};
+        ReportWindowSetup s{"frmDateWiseSales", "Date Wise Sales", "rptDateWiseSales.rpt", 60, 450, 13965, 8055, QColor(255, 255, 192)};
         s.strip_left = -120, s.strip_top = 240;
         s.boxes = span(2040, 3480, 5280, 5760);
         s.view_left = 7440, s.print_left = 8640;
@@ -79,7 +79,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmpaymentmodewise", "Sales Register - Payment Mode Wise", "rptPaymentModeWiseReport.rpt", 60, 450, 14700, 8775, none};
+        ReportWindowSetup s{"frmpaymentmodewise", "Sales Register - Payment Mode Wise", "rptPaymentModeWiseReport.rpt", 60, 450, 14700, 8775, none};
         s.maximised = false;
         s.strip_left = 480, s.strip_top = 0;
         s.boxes = {label("Label3", "Payment Mode", 120), {K::Modes, "cmbPaymentMode", nullptr, 1920, 120, 2055, 360}};
@@ -92,7 +92,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmcryDateWisePurchase", "Purchase Report", "rptDateWisePurchase.rpt", 75, 465, 13035, 8145, QColor(255, 192, 192)};
+        ReportWindowSetup s{"frmcryDateWisePurchase", "Purchase Report", "rptDateWisePurchase.rpt", 75, 465, 13035, 8145, QColor(255, 192, 192)};
         s.strip_left = 120, s.strip_top = 360;
         s.boxes = span(2040, 3480, 5280, 5760);
         s.view_left = 7440, s.print_left = 8640;
@@ -101,7 +101,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCrySupplierWisePurchase", "Supplier Wise Purchase Report", "rptSupplierWisePurchase.rpt", 60, 450, 12645, 7155, QColor(255, 224, 192)};
+        ReportWindowSetup s{"frmCrySupplierWisePurchase", "Supplier Wise Purchase Report", "rptSupplierWisePurchase.rpt", 60, 450, 12645, 7155, QColor(255, 224, 192)};
         s.strip_left = 120, s.strip_top = 120;
         s.boxes = name_and_span("Supplier Name", "cmbSupplierName");
         s.view_left = 10320, s.print_left = 11520;
@@ -111,7 +111,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCryProductWiseSales", "Product Wise Sales Report", "rptSalesProductWiseReport.rpt", 60, 450, 14520, 7845, none};
+        ReportWindowSetup s{"frmCryProductWiseSales", "Product Wise Sales Report", "rptSalesProductWiseReport.rpt", 60, 450, 14520, 7845, none};
         s.strip_left = 360, s.strip_top = 0, s.strip_height = 1575;
         s.boxes = {label("Label1", "Prod. Code", 240, 120), label("Label2", "Or", 3960, 120), label("Label3", "Prod. Name", 4440, 120),
                    label("Label4", "Or", 8160, 120), label("Label5", "Prod. Type", 8760, 120),
@@ -128,7 +128,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCryCustOutStanding", "Customer Wise Out Standing", "RptCustomerWiseOutStanding.rpt", 60, 450, 13215, 7245, none};
+        ReportWindowSetup s{"frmCryCustOutStanding", "Customer Wise Out Standing", "RptCustomerWiseOutStanding.rpt", 60, 450, 13215, 7245, none};
         s.strip = false;
         s.boxes = {names("cmbCustomerName", 120, 3615, 120), label("Label1", "Bill From Date", 4440, 120), date("dtpFromDate", 5880, 120, 1455),
                    label("Label2", "To", 7680, 120), date("dtpBillToDate", 8400, 120, 1695)};
@@ -140,7 +140,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCrySupplierWiseOutStanding", "Supplier Wise Sales Ledger", "RptSupplierWiseOutstanding.rpt", 60, 450, 11100, 7680, none};
+        ReportWindowSetup s{"frmCrySupplierWiseOutStanding", "Supplier Wise Sales Ledger", "RptSupplierWiseOutstanding.rpt", 60, 450, 11100, 7680, none};
         s.strip = false;
         s.boxes = {names("cmbCustomerName", 480, 3615, 120)};
         s.view_caption = "&View", s.view_left = 4200, s.view_width = 1215;
@@ -151,7 +151,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmOnAccount", "On Account Payment", "rptOnAccount.rpt", 60, 450, 4680, 3090, none};
+        ReportWindowSetup s{"frmOnAccount", "On Account Payment", "rptOnAccount.rpt", 60, 450, 4680, 3090, none};
         s.strip = false;
         s.view_caption = nullptr;
         s.print_caption = nullptr;
@@ -161,7 +161,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCryPettyCashRep", "Petty Cash Report", "ClosingPeetyCash.rpt", 60, 450, 13410, 7290, none};
+        ReportWindowSetup s{"frmCryPettyCashRep", "Petty Cash Report", "ClosingPeetyCash.rpt", 60, 450, 13410, 7290, none};
         s.strip = false;
         s.boxes = {label("Label1", "Bill From Date", 480, 120), date("dtpFromDate", 1920, 0, 1455), label("Label2", "To", 3480, 120),
                    date("dtpBillToDate", 4080, 0, 1695)};
@@ -172,7 +172,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCustomerLedger", "Customer Ledger", "CustomerLedger.rpt", 60, 450, 4680, 3090, none};
+        ReportWindowSetup s{"frmCustomerLedger", "Customer Ledger", "CustomerLedger.rpt", 60, 450, 4680, 3090, none};
         s.boxes = name_and_span("Customer Name", "cmbCustomerName");
         s.view_left = 10320, s.print_left = 11520;
         s.viewer_left = 0, s.viewer_top = 720;
@@ -181,7 +181,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmSupplierLedger", "Form1", "SupplierLdger.rpt", 60, 450, 4680, 3090, none};
+        ReportWindowSetup s{"frmSupplierLedger", "Form1", "SupplierLdger.rpt", 60, 450, 4680, 3090, none};
         s.boxes = name_and_span("Supplier Name", "cmbCustomerName");
         s.view_left = 10320, s.print_left = 11520;
         s.viewer_left = 0, s.viewer_top = 720;
@@ -190,7 +190,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmPaymentModeWiseSales", "Sales Payment Mode Wise", "RptcashTrans.rpt", 60, 450, 14805, 9120, none};
+        ReportWindowSetup s{"frmPaymentModeWiseSales", "Sales Payment Mode Wise", "RptcashTrans.rpt", 60, 450, 14805, 9120, none};
         s.strip_left = 120, s.strip_top = 120;
         s.boxes = span(2040, 3480, 5280, 5760);
         s.view_left = 7440, s.print_left = 8640;
@@ -199,7 +199,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmSalesProductWiseAll", "Product Wise  Sales", "rptProductSales.rpt", 60, 450, 14625, 8790, none};
+        ReportWindowSetup s{"frmSalesProductWiseAll", "Product Wise  Sales", "rptProductSales.rpt", 60, 450, 14625, 8790, none};
         s.boxes = span(2040, 3480, 5280, 5760);
         s.view_left = 7440, s.print_left = 8640;
         s.viewer_left = 0, s.viewer_top = 720, s.viewer_height = 8295;
@@ -207,7 +207,7 @@ std::vector<ReportWindowDesign> make_designs()
         add(s);
     }
     {
-        ReportWindowDesign s{"frmCryMenuType", "Product Type Wise Sales", "rptProdTypeWise.rpt", 120, 450, 12330, 9765, none};
+        ReportWindowSetup s{"frmCryMenuType", "Product Type Wise Sales", "rptProdTypeWise.rpt", 120, 450, 12330, 9765, none};
         s.boxes = span(120, 1560, 3360, 3840);
         s.view_left = 5520, s.print_left = 6720;
         s.viewer_left = 0, s.viewer_top = 720, s.viewer_height = 8295;
@@ -219,15 +219,15 @@ std::vector<ReportWindowDesign> make_designs()
 
 }  // namespace
 
-const std::vector<ReportWindowDesign>& report_window_designs()
+const std::vector<ReportWindowSetup>& report_window_designs()
 {
-    static const std::vector<ReportWindowDesign> designs = make_designs();
+    static const std::vector<ReportWindowSetup> designs = make_designs();
     return designs;
 }
 
-const ReportWindowDesign* report_window_design(const QString& name)
+const ReportWindowSetup* report_window_design(const QString& name)
 {
-    for (const ReportWindowDesign& s : report_window_designs())
+    for (const ReportWindowSetup& s : report_window_designs())
         if (name == QLatin1String(s.name))
             return &s;
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The report windows of the Reports menu, one class each; what each shows and how it looks
-// is its ReportWindowDesign (report_windows.cpp).
+// is its ReportWindowSetup (report_windows.cpp).
 #include "reports/ReportWindow.h"
 
 class frmCryCustomerProductReport : public ReportWindow {

@@ -49,13 +49,13 @@ QString cell_text(const QVariant& v, RetrieveDialog::Column::Kind kind)
 
 }  // namespace
 
-RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options))
+RetrieveDialog::RetrieveDialog(Setup setup, QWidget* parent) : QWidget(parent), setup_(std::move(setup))
 {
-    setObjectName(options_.name);
-    setWindowTitle(options_.caption);
-    if (!options_.child_window)
+    setObjectName(setup_.name);
+    setWindowTitle(setup_.caption);
+    if (!setup_.child_window)
         setProperty(ui::kStandaloneProperty, true);
-    const QRect g = options_.geometry_twips;
+    const QRect g = setup_.geometry_twips;
     setGeometry(ui::rect_twips(g.x(), g.y(), g.width(), g.height()));
 
     auto* lay = new QVBoxLayout(this);
@@ -72,7 +72,7 @@ RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(paren
     ListView1->setAllColumnsShowFocus(true);
     model_ = new data::PagedModel(this);
     QList<data::PagedModel::Column> columns;
-    for (const Column& c : options_.columns) {
+    for (const Column& c : setup_.columns) {
         const Column::Kind kind = c.kind;
         columns << data::PagedModel::Column{c.heading, kind == Column::Kind::Empty ? QString() : c.field,
                                             [kind](const QVariant& v) { return cell_text(v, kind); }};
@@ -82,8 +82,8 @@ RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(paren
         ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
     });
     ListView1->setModel(model_);
-    for (int i = 0; i < options_.columns.size(); ++i)
-        ListView1->setColumnWidth(i, ui::px(options_.columns[i].width_twips));
+    for (int i = 0; i < setup_.columns.size(); ++i)
+        ListView1->setColumnWidth(i, ui::px(setup_.columns[i].width_twips));
     lay->addWidget(ListView1, 1);
 
     // A double-click opens the selected row; a click only selects.
@@ -93,7 +93,7 @@ RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(paren
 bool RetrieveDialog::fill_list(const QString& sql, const QVariantList& params)
 {
     try {
-        model_->open(db_connection, sql, params, options_.columns.value(0).field);
+        model_->open(db_connection, sql, params, setup_.columns.value(0).field);
         return true;
     } catch (const data::DbError& e) {
         model_->clear();
@@ -106,8 +106,8 @@ void RetrieveDialog::open_entry(const QString& key)
 {
     QString k = key;
     QPointer<RetrieveDialog> self(this);
-    if (options_.hand_over)
-        options_.hand_over(k);
+    if (setup_.hand_over)
+        setup_.hand_over(k);
     if (self)
         ui::unload(self);
 }
@@ -128,7 +128,7 @@ void RetrieveDialog::showEvent(QShowEvent* e)
     if (shown_once_)
         return;
     shown_once_ = true;
-    if (options_.maximised) {
+    if (setup_.maximised) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->showMaximized();
         else if (isWindow())

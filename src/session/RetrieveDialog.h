@@ -8,7 +8,7 @@
 // double-click on a row that shows the owner window, hands it the row's key (the owner's
 // RetriveData, or FillPageData for petty cash) and closes the list, in that order.
 //
-// A member derives from RetrieveDialog and gives its differences as Options:
+// A member derives from RetrieveDialog and gives its differences as a Setup:
 //
 //     Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
 //         : RetrieveDialog({.name = "Dialog_SalesRetrive",
@@ -57,7 +57,7 @@ public:
         Kind kind = Kind::Text;
         int width_twips = 1440;
     };
-    struct Options {
+    struct Setup {
         QString name;     // the window's objectName (its registry name)
         QString caption;  // the window's caption
         QList<Column> columns;  // the first is the entry key ("Entry No")
@@ -83,7 +83,7 @@ public:
     orbisk::data::PagedModel* rows() const { return model_; }
 
 protected:
-    explicit RetrieveDialog(Options options, QWidget* parent = nullptr);
+    explicit RetrieveDialog(Setup setup, QWidget* parent = nullptr);
 
     // The row above the list where a member places its filter boxes and buttons.
     QHBoxLayout* filters() const { return filters_; }
@@ -93,7 +93,7 @@ protected:
 private:
     void ListView1_DblClick();
 
-    Options options_;
+    Setup setup_;
     QHBoxLayout* filters_;
     orbisk::data::PagedModel* model_;
     bool shown_once_ = false;

@@ -22,9 +22,9 @@ namespace {
 const QString kTickets =
     QStringLiteral("select POENum, PoNo, CustName from PO_Header_Tbl where CompanyCode = ?");
 
-RetrieveDialog::Options options()
+RetrieveDialog::Setup options()
 {
-    RetrieveDialog::Options o;
+    RetrieveDialog::Setup o;
     o.name = QStringLiteral("Dialog_PORetrive");
     o.caption = QStringLiteral("Dialog Caption");
     o.columns = {{QStringLiteral("Entry No"), QStringLiteral("POENum"), Kind::Number, 1095},

@@ -36,9 +36,9 @@ QVariant order_number(const QString& text)
     return QVariant(n);
 }
 
-RetrieveDialog::Options options()
+RetrieveDialog::Setup options()
 {
-    RetrieveDialog::Options o;
+    RetrieveDialog::Setup o;
     o.name = QStringLiteral("Dialog_SORetrive");
     o.caption = QStringLiteral("Dialog Caption");
     o.columns = {{QStringLiteral("Entry No"), QStringLiteral("SOENum"), Kind::Number, 1095},

@@ -33,7 +33,7 @@ DocumentForm::Setup ticket_setup()
     s.name = QStringLiteral("FrmPurchaseOrder");
     s.tables = DocumentStore::Tables{QStringLiteral("PO_Header_Tbl"), QStringLiteral("PO_Details_Tbl"),
                                      QStringLiteral("POENum"), QStringLiteral("RegisterName"), QStringLiteral("PoNo")};
-    s.grid = OrderLineGrid::ticket_spec();
+    s.grid = OrderLineGrid::ticket_layout();
     s.texts.saved = QStringLiteral("Purchase Order Entry Done succussfully");
     s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
     s.texts.updated_icon = ui::Icon::Information;
@@ -63,7 +63,7 @@ QString non_null(const QString& s) { return s.isNull() ? QStringLiteral("") : s;
 
 FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     : DocumentForm(ticket_setup(), parent,
-                   [](QWidget* window, LineGrid::Spec spec) -> LineGrid* { return new OrderLineGrid(window, std::move(spec)); })
+                   [](QWidget* window, LineGrid::Layout layout) -> LineGrid* { return new OrderLineGrid(window, std::move(layout)); })
 {
     setWindowTitle(QStringLiteral("K.O.T"));
     setFixedSize(ui::px(kWidth), ui::px(kHeight));

@@ -48,10 +48,10 @@ void OrderLineGrid::set_shared_lists(SharedTextList* codes, SharedTextList* name
     }
 }
 
-LineGrid::Spec OrderLineGrid::make_spec(const QRect& main, const QRect& viewport, const QRect& scrollbar, int inner_width,
-                                        const QList<ColumnLayout>& columns, int caption_top)
+LineGrid::Layout OrderLineGrid::make_layout(const QRect& main, const QRect& viewport, const QRect& scrollbar, int inner_width,
+                                        const QList<OrderColumn>& columns, int caption_top)
 {
-    Spec s;
+    Layout s;
     s.main = main;
     s.viewport = viewport;
     s.scrollbar = scrollbar;
@@ -60,9 +60,9 @@ LineGrid::Spec OrderLineGrid::make_spec(const QRect& main, const QRect& viewport
     s.frame_top_at_row0 = false;
     for (auto& c : s.columns)
         c.present = false;
-    for (const ColumnLayout& c : columns) {
+    for (const OrderColumn& c : columns) {
         const bool enabled = c.column != SrNo && c.column != Amt;
-        s.columns[c.column] = ColumnSpec{true, QRect(c.left, 0, c.width, c.height), true, enabled, enabled, false};
+        s.columns[c.column] = ColumnLayout{true, QRect(c.left, 0, c.width, c.height), true, enabled, enabled, false};
         // The captions stand in the grid area, over their columns of the viewport.
         s.captions << Caption{c.caption_name, c.caption,
                               QRect(viewport.x() + (c.caption_left >= 0 ? c.caption_left : c.left), caption_top,
@@ -82,9 +82,9 @@ LineGrid::Spec OrderLineGrid::make_spec(const QRect& main, const QRect& viewport
     return s;
 }
 
-LineGrid::Spec OrderLineGrid::ticket_spec()
+LineGrid::Layout OrderLineGrid::ticket_layout()
 {
-    Spec s = make_spec(QRect(0, 2160, 13575, 5595), QRect(120, 600, 13455, 5040), QRect(13080, 0, 375, 5040), 13095,
+    Layout s = make_layout(QRect(0, 2160, 13575, 5595), QRect(120, 600, 13455, 5040), QRect(13080, 0, 375, 5040), 13095,
                        {{SrNo, QStringLiteral("lblSrNo"), QStringLiteral("Sr.No"), 120, 615},
                         {Name, QStringLiteral("lblProdName"), QStringLiteral("Product Name"), 960, 3375},
                         {Code, QStringLiteral("lblProdCode"), QStringLiteral("Product Code"), 4440, 2295},
@@ -95,8 +95,8 @@ LineGrid::Spec OrderLineGrid::ticket_spec()
     return s;
 }
 
-OrderLineGrid::OrderLineGrid(QWidget* window, Spec spec)
-    : LineGrid(window, std::move(spec)), items_(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
+OrderLineGrid::OrderLineGrid(QWidget* window, Layout layout)
+    : LineGrid(window, std::move(layout)), items_(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
 {
     // The header's box shows the total; a grid with totals of its own shows them.
     if (QLineEdit* t = total_box(Amt); t && t->objectName() == kTotalName) {

@@ -19,7 +19,7 @@
 //     are both filled; the total is the sum of every counted row's amount, also after a
 //     change in an earlier row and after a stored document is loaded.
 // A window that differs (the supplier order, the estimate) derives from it and overrides the
-// handlers below, or passes its own Spec (geometry, captions, array names).
+// handlers below, or passes its own Layout (geometry, captions, array names).
 #include <QList>
 #include <QString>
 #include <QStringListModel>
@@ -44,7 +44,7 @@ class OrderLineGrid : public LineGrid {
     Q_OBJECT
 public:
     // A column of the window's layout, in twips: its caption above the grid and row 0's box.
-    struct ColumnLayout {
+    struct OrderColumn {
         Column column;
         QString caption_name;  // the caption label's object name
         QString caption;
@@ -54,14 +54,14 @@ public:
         int caption_left = -1;  // -1: above the box
     };
     // The kitchen order ticket's layout; other windows pass their own through the same helper.
-    static Spec ticket_spec();
+    static Layout ticket_layout();
     // The layout of an order grid: main, viewport and scroll bar as given (twips), rows from the
     // inner frame's top without a margin, the columns given (serial and amount disabled), no
     // totals row, no row limit.
-    static Spec make_spec(const QRect& main, const QRect& viewport, const QRect& scrollbar, int inner_width,
-                          const QList<ColumnLayout>& columns, int caption_top = 240);
+    static Layout make_layout(const QRect& main, const QRect& viewport, const QRect& scrollbar, int inner_width,
+                          const QList<OrderColumn>& columns, int caption_top = 240);
 
-    OrderLineGrid(QWidget* window, Spec spec);
+    OrderLineGrid(QWidget* window, Layout layout);
 
     // The header box that shows the document's total.
     void set_total_box(QLineEdit* box) { total_box_ = box; }

@@ -32,8 +32,8 @@ constexpr int kHeight = 7560;
 // are filled, a rate of "0" refused, no focus move after the rate.
 class SupplierOrderGrid : public OrderLineGrid {
 public:
-    SupplierOrderGrid(QWidget* window, Spec spec, QComboBox* const* supplier)
-        : OrderLineGrid(window, std::move(spec)), supplier_(supplier), codes_(new SharedTextList(this)),
+    SupplierOrderGrid(QWidget* window, Layout layout, QComboBox* const* supplier)
+        : OrderLineGrid(window, std::move(layout)), supplier_(supplier), codes_(new SharedTextList(this)),
           names_(new SharedTextList(this))
     {
     }
@@ -111,11 +111,11 @@ private:
     SharedTextList* names_;
 };
 
-LineGrid::Spec supplier_order_spec()
+LineGrid::Layout supplier_order_layout()
 {
     using C = LineGrid::Column;
     // Caption lefts are given in the grid area; the viewport starts at 120.
-    LineGrid::Spec s = OrderLineGrid::make_spec(
+    LineGrid::Layout s = OrderLineGrid::make_layout(
         QRect(0, 1800, 14895, 4155), QRect(120, 600, 14775, 3360), QRect(14400, 0, 375, 3360), 14400,
         {{C::SrNo, QStringLiteral("lblSrNo"), QStringLiteral("Sr.No"), 120, 735, 360, 120},
          {C::Name, QStringLiteral("lblProdName"), QStringLiteral("Product Name"), 960, 3735, 360, 1200},
@@ -132,7 +132,7 @@ DocumentForm::Setup order_setup()
     s.name = QStringLiteral("frmSalesOrder");
     s.tables = DocumentStore::Tables{QStringLiteral("SO_Header_Tbl"), QStringLiteral("SO_Details_Tbl"),
                                      QStringLiteral("SOENum"), QStringLiteral("RegisterName"), QStringLiteral("SONo")};
-    s.grid = supplier_order_spec();
+    s.grid = supplier_order_layout();
     s.texts.saved = QStringLiteral("Sales Entry Done succussfully");
     s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
     s.texts.updated_icon = ui::Icon::Information;
@@ -161,8 +161,8 @@ QString non_null(const QString& s) { return s.isNull() ? QStringLiteral("") : s;
 
 frmSalesOrder::frmSalesOrder(QWidget* parent)
     : DocumentForm(order_setup(), parent,
-                   [this](QWidget* window, LineGrid::Spec spec) -> LineGrid* {
-                       return new SupplierOrderGrid(window, std::move(spec), &cmbSuppName);
+                   [this](QWidget* window, LineGrid::Layout layout) -> LineGrid* {
+                       return new SupplierOrderGrid(window, std::move(layout), &cmbSuppName);
                    })
 {
     setWindowTitle(QStringLiteral("Sales Order"));

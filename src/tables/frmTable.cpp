@@ -39,13 +39,13 @@ const QString kNotClosed = QStringLiteral("order is not Closed...close manually"
 
 // The order grid: serial, menu code, menu name, quantity, rate, amount and narration, rows
 // of 360 twips. Amount = quantity x rate; the line discount and tax boxes take no part.
-LineGrid::Spec table_spec()
+LineGrid::Layout table_layout()
 {
     using C = LineGrid::Column;
-    LineGrid::Spec s;
+    LineGrid::Layout s;
     s.main = QRect(0, 600, 15735, 5355);
     auto col = [&](C c, int left, int width, bool en0, bool enN) {
-        s.columns[c] = LineGrid::ColumnSpec{true, QRect(left, 120, width, 360), true, en0, enN, false};
+        s.columns[c] = LineGrid::ColumnLayout{true, QRect(left, 120, width, 360), true, en0, enN, false};
     };
     col(C::SrNo, 240, 735, false, false);
     col(C::Code, 1080, 2400, true, true);
@@ -82,8 +82,8 @@ LineGrid::Spec table_spec()
 // rows share; it is read again where the rows' lists are filled again.
 class TableGrid : public LineGrid {
 public:
-    TableGrid(QWidget* window, Spec spec)
-        : LineGrid(window, std::move(spec)), items(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
+    TableGrid(QWidget* window, Layout layout)
+        : LineGrid(window, std::move(layout)), items(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
     {
     }
     ItemListModel* items;
@@ -126,7 +126,7 @@ DocumentForm::Setup table_setup()
     DocumentForm::Setup s;
     s.name = QStringLiteral("frmTable");
     s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
-    s.grid = table_spec();
+    s.grid = table_layout();
     s.unique_numbers = true;  // one series with the counter bills
     s.list_window = QStringLiteral("Dialog_RetriveTbl");
     DocumentForm::Texts& t = s.texts;
@@ -170,7 +170,7 @@ ItemListModel* frmTable::items() const { return static_cast<TableGrid*>(grid())-
 
 frmTable::frmTable(QWidget* parent)
     : DocumentForm(table_setup(), parent,
-                   [](QWidget* window, LineGrid::Spec spec) -> LineGrid* { return new TableGrid(window, std::move(spec)); })
+                   [](QWidget* window, LineGrid::Layout layout) -> LineGrid* { return new TableGrid(window, std::move(layout)); })
 {
     setWindowTitle(QStringLiteral("Table Sales"));
     setMinimumSize(ui::px(15855), ui::px(9000));

@@ -15,7 +15,7 @@ using Kind = RetrieveDialog::Column::Kind;
 
 namespace {
 
-RetrieveDialog::Options list_options(const QString& name, const QString& caption, const QString& voucher_window,
+RetrieveDialog::Setup list_options(const QString& name, const QString& caption, const QString& voucher_window,
                                      bool child_window, const QRect& geometry)
 {
     return {.name = name,

@@ -12,12 +12,12 @@ using namespace orbisk;
 
 namespace {
 
-LineGrid::Spec estimate_spec(EstimateGrid::Kind kind)
+LineGrid::Layout estimate_layout(EstimateGrid::Kind kind)
 {
     using C = LineGrid::Column;
     const bool jobs = kind == EstimateGrid::Kind::Jobs;
     const QString p = jobs ? QStringLiteral("lblJob") : QStringLiteral("lblProd");
-    LineGrid::Spec s = OrderLineGrid::make_spec(
+    LineGrid::Layout s = OrderLineGrid::make_layout(
         QRect(0, jobs ? 3000 : 6000, 16455, 2955), QRect(jobs ? 240 : 120, 600, 17535, 1800), QRect(15840, 0, 375, 1800),
         15840,
         {{C::SrNo, p + "SrNo", QStringLiteral("Sr.No"), 240, 975},
@@ -60,7 +60,7 @@ LineGrid::Spec estimate_spec(EstimateGrid::Kind kind)
 
 }  // namespace
 
-EstimateGrid::EstimateGrid(QWidget* window, Kind kind) : OrderLineGrid(window, estimate_spec(kind)), kind_(kind)
+EstimateGrid::EstimateGrid(QWidget* window, Kind kind) : OrderLineGrid(window, estimate_layout(kind)), kind_(kind)
 {
     if (kind_ == Kind::Jobs) {
         job_codes_ = new SharedTextList(this);

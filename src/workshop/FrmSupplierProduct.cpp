@@ -13,9 +13,9 @@
 using namespace orbisk;
 
 namespace {
-MasterForm::Settings supplier_product_settings()
+MasterForm::Setup supplier_product_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("FrmSupplierProduct");
     s.caption = QStringLiteral("Product Details");
     s.title = QStringLiteral("Supplier Product Details");
@@ -39,7 +39,7 @@ MasterForm::Settings supplier_product_settings()
 }
 }  // namespace
 
-FrmSupplierProduct::FrmSupplierProduct(QWidget* parent) : MasterForm(supplier_product_settings(), parent)
+FrmSupplierProduct::FrmSupplierProduct(QWidget* parent) : MasterForm(supplier_product_setup(), parent)
 {
     txtProdENum = entry_box(QStringLiteral("txtProdENum"), QStringLiteral("ProdENum"));
     txtProdCode = text_box(QStringLiteral("txtProdCode"), QStringLiteral("Prod. Code"), QStringLiteral("ProdCode"),
@@ -66,12 +66,12 @@ FrmSupplierProduct::FrmSupplierProduct(QWidget* parent) : MasterForm(supplier_pr
     lblSearch->setBuddy(txtSearch);
 
     const std::vector<Check> checks = {{txtProdCode, QStringLiteral("Product Code Can't Be Blank")},
-                                       {txtProdName, settings_.texts.name_blank},
+                                       {txtProdName, setup_.texts.name_blank},
                                        {cmbProdType, QStringLiteral("Product Type Can't Be Blank")}};
     save_checks = checks;
     update_checks = checks;
     // The name first, then the code, each within the company.
-    settings_.duplicates = {{QStringLiteral("ProdName"), txtProdName, settings_.texts.name_exists},
+    setup_.duplicates = {{QStringLiteral("ProdName"), txtProdName, setup_.texts.name_exists},
                             {QStringLiteral("ProdCode"), txtProdCode, QStringLiteral("Product Code already exist")}};
 
     // Entering the type box refills it from the item types, which drops the choice.

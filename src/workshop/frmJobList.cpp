@@ -8,9 +8,9 @@
 #include "platform/ui/twips.h"
 
 namespace {
-MasterForm::Settings job_settings()
+MasterForm::Setup job_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmJobList");
     s.caption = QStringLiteral("Job List");
     s.title = QStringLiteral("Job List");
@@ -32,7 +32,7 @@ MasterForm::Settings job_settings()
 }
 }  // namespace
 
-frmJobList::frmJobList(QWidget* parent) : MasterForm(job_settings(), parent)
+frmJobList::frmJobList(QWidget* parent) : MasterForm(job_setup(), parent)
 {
     txtJobENum = entry_box(QStringLiteral("txtJobENum"), QStringLiteral("JobENum"));
     txtJobCode = text_box(QStringLiteral("txtJobCode"), QStringLiteral("Job Code"), QStringLiteral("JobCode"), {.upper = Upper::Always});
@@ -52,13 +52,13 @@ frmJobList::frmJobList(QWidget* parent) : MasterForm(job_settings(), parent)
 
     // Only a blank code moves the focus.
     const std::vector<Check> checks = {{txtJobCode, QStringLiteral("Job Code Can't Be Blank")},
-                                       {txtJobDesc, settings_.texts.name_blank, false},
+                                       {txtJobDesc, setup_.texts.name_blank, false},
                                        {cmbJobType, QStringLiteral("Please Select Any One Job Type"), false}};
     save_checks = checks;
     update_checks = checks;
     // A code, and a description, belong to one job over the whole table; one message
     // serves both.
-    settings_.duplicates = {{QStringLiteral("JobCode"), txtJobCode, settings_.texts.name_exists},
-                            {QStringLiteral("JobDesc"), txtJobDesc, settings_.texts.name_exists}};
+    setup_.duplicates = {{QStringLiteral("JobCode"), txtJobCode, setup_.texts.name_exists},
+                            {QStringLiteral("JobDesc"), txtJobDesc, setup_.texts.name_exists}};
     load();
 }

@@ -15,9 +15,9 @@ using namespace orbisk;
 namespace {
 const QString kNotUnique = QStringLiteral("Vehical number should be unique");
 
-MasterForm::Settings vehicle_settings()
+MasterForm::Setup vehicle_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmVehical");
     s.caption = QStringLiteral("Vehical Details");
     s.title = QStringLiteral("Vehical Details");
@@ -40,7 +40,7 @@ MasterForm::Settings vehicle_settings()
 }
 }  // namespace
 
-frmVehical::frmVehical(QWidget* parent) : MasterForm(vehicle_settings(), parent)
+frmVehical::frmVehical(QWidget* parent) : MasterForm(vehicle_setup(), parent)
 {
     txtVehicalENum = entry_box(QStringLiteral("txtVehicalENum"), QStringLiteral("VehicalENum"));
     // Owner and model: a known name picked, or any name typed; emptying the boxes leaves them.
@@ -74,7 +74,7 @@ frmVehical::frmVehical(QWidget* parent) : MasterForm(vehicle_settings(), parent)
     update_checks = save_checks;
     // A registration number is one vehicle's over the whole table; Update says so in its
     // own words.
-    settings_.duplicates = {{QStringLiteral("RegNo"), txtRegNo, settings_.texts.name_exists, true, kNotUnique}};
+    setup_.duplicates = {{QStringLiteral("RegNo"), txtRegNo, setup_.texts.name_exists, true, kNotUnique}};
 
     // Entering a box refills its list, which empties it, and shows its opener.
     ui::on_got_focus(cmbCustName, [this] {
@@ -106,6 +106,6 @@ bool frmVehical::row_on_show() const { return !txtRegNo->text().isEmpty() && !tx
 
 void frmVehical::report_update_failure(const data::DbError&)
 {
-    ui::msg_box(settings_.texts.update_failed, ui::Icon::None);
+    ui::msg_box(setup_.texts.update_failed, ui::Icon::None);
     ui::msg_box(kNotUnique, ui::Icon::Information);
 }

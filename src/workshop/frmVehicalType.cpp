@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 namespace {
-MasterForm::Settings vehicle_model_settings()
+MasterForm::Setup vehicle_model_setup()
 {
-    MasterForm::Settings s;
+    MasterForm::Setup s;
     s.name = QStringLiteral("frmVehicalType");
     s.caption = QStringLiteral("Vehical Type");
     s.title = QStringLiteral("Vehical Name");
@@ -27,13 +27,13 @@ MasterForm::Settings vehicle_model_settings()
 }
 }  // namespace
 
-frmVehicalType::frmVehicalType(QWidget* parent) : MasterForm(vehicle_model_settings(), parent)
+frmVehicalType::frmVehicalType(QWidget* parent) : MasterForm(vehicle_model_setup(), parent)
 {
     txtVehicalTypeENum = entry_box(QStringLiteral("txtVehicalTypeENum"), QStringLiteral("VehicalTypeENum"));
     txtVehicalName = name_box(QStringLiteral("txtVehicalName"), QStringLiteral("Vehical Name"), QStringLiteral("VehicalName"));
     txtManufacturer = text_box(QStringLiteral("txtManufacturer"), QStringLiteral("Manufacturer"), QStringLiteral("Manufacturer"),
                                {.upper = Upper::Always});
-    const std::vector<Check> checks = {{txtVehicalName, settings_.texts.name_blank},
+    const std::vector<Check> checks = {{txtVehicalName, setup_.texts.name_blank},
                                        {txtManufacturer, QStringLiteral("Manufacturer Can't Blanl")}};
     save_checks = checks;
     update_checks = checks;

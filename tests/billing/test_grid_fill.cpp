@@ -31,7 +31,7 @@ QStringList shown(DocumentForm* w)
             row << g->text(LineGrid::Column(c), k);
         out << row.join(QLatin1Char('|'));
     }
-    for (const LineGrid::Total& t : g->spec().totals)
+    for (const LineGrid::Total& t : g->layout().totals)
         out << t.name + QLatin1Char('=') + child<QLineEdit>(w, t.name)->text();
     for (const char* b : {"txtBillAmt", "txtBal"})
         if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(b)))
