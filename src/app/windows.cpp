@@ -3,10 +3,12 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "session/register.h"
+#include "vouchers/register_pettycash.h"
 
 void register_all_windows()
 {
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_pettycash_windows();
 }
