@@ -108,6 +108,9 @@ void Dialog_PettyCashRetrive::cmdShowAll_Click() { fill_list(kEntries + kInOrder
 
 void Dialog_PettyCashRetrive::cmdView_Click()
 {
-    fill_list(kEntries + QStringLiteral(" and Register = ?") + kInOrder,
-              {company_code, stored_register(cmbRegister->currentText())});
+    const QString reg = stored_register(cmbRegister->currentText());
+    if (reg.isEmpty())  // the entries saved with no register chosen
+        fill_list(kEntries + QStringLiteral(" and (Register is null or Register = '')") + kInOrder, {company_code});
+    else
+        fill_list(kEntries + QStringLiteral(" and Register = ?") + kInOrder, {company_code, reg});
 }
