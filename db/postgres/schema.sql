@@ -530,3 +530,15 @@ WHERE NOT EXISTS (SELECT 1 FROM DeptTbl WHERE DeptType = 'Counter Sales');
 INSERT INTO DeptTbl (DeptType)
 SELECT 'Restaurant'
 WHERE NOT EXISTS (SELECT 1 FROM DeptTbl WHERE DeptType = 'Restaurant');
+
+-- ---------------------------------------------------------------------
+-- Look-up indexes of the lists.
+-- A bill is found by its number over every register and company.
+-- The product list finds an item by any part of its name or code: trigram
+-- indexes (pg_trgm, part of postgresql-contrib) serve ILIKE on both.
+-- ---------------------------------------------------------------------
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo, SalesENum);
+
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdName_trgm ON CustomerProductList USING gin (ProdName gin_trgm_ops);
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdCode_trgm ON CustomerProductList USING gin (ProdCode gin_trgm_ops);

@@ -521,3 +521,33 @@ WHERE NOT EXISTS (SELECT 1 FROM DeptTbl WHERE DeptType = 'Counter Sales');
 INSERT INTO DeptTbl (DeptType)
 SELECT 'Restaurant'
 WHERE NOT EXISTS (SELECT 1 FROM DeptTbl WHERE DeptType = 'Restaurant');
+
+-- ---------------------------------------------------------------------
+-- Look-up indexes of the lists.
+-- A bill is found by its number over every register and company.
+-- The product list finds an item by any part of its name or code: a
+-- trigram index over both (FTS5, SQLite 3.34 or later), read through the
+-- item table's own rows and kept in step with them by the triggers below.
+-- ---------------------------------------------------------------------
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo);
+
+CREATE VIRTUAL TABLE IF NOT EXISTS ProductSearch USING fts5(
+    ProdName, ProdCode,
+    content='CustomerProductList', content_rowid='ProdENum', tokenize='trigram'
+);
+
+CREATE TRIGGER IF NOT EXISTS tr_ProductSearch_insert AFTER INSERT ON CustomerProductList BEGIN
+    INSERT INTO ProductSearch (rowid, ProdName, ProdCode) VALUES (new.ProdENum, new.ProdName, new.ProdCode);
+END;
+
+CREATE TRIGGER IF NOT EXISTS tr_ProductSearch_delete AFTER DELETE ON CustomerProductList BEGIN
+    INSERT INTO ProductSearch (ProductSearch, rowid, ProdName, ProdCode) VALUES ('delete', old.ProdENum, old.ProdName, old.ProdCode);
+END;
+
+CREATE TRIGGER IF NOT EXISTS tr_ProductSearch_update AFTER UPDATE OF ProdName, ProdCode, ProdENum ON CustomerProductList BEGIN
+    INSERT INTO ProductSearch (ProductSearch, rowid, ProdName, ProdCode) VALUES ('delete', old.ProdENum, old.ProdName, old.ProdCode);
+    INSERT INTO ProductSearch (rowid, ProdName, ProdCode) VALUES (new.ProdENum, new.ProdName, new.ProdCode);
+END;
+
+-- Items stored before the index existed are taken in (instant on an empty table).
+INSERT INTO ProductSearch (ProductSearch) VALUES ('rebuild');

@@ -12,9 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orbisk"));
-    QApplication::setOrganizationName(QStringLiteral("Orbisk"));
-    QApplication::setApplicationDisplayName(orbisk::ui::program_title());
+    set_program_names();
     register_all_windows();
     // ORBISK_QUIT_AT_SIGN_IN=1: once the sign-in window is on screen, say so (and where the
     // reports are read from) and end; a failure is only written out. The install check

@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include <QCoreApplication>
+
 #include "billing/register.h"
 #include "masters/register.h"
 #include "session/register.h"
@@ -11,4 +13,10 @@ void register_all_windows()
     register_billing_windows();
     register_masters_windows();
     register_pettycash_windows();
+}
+
+void set_program_names()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Orbisk"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orbisk"));
 }

@@ -8,12 +8,14 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <set>
 
 #include "billing/frmSales.h"
 #include "platform/data/data.h"
+#include "platform/data/list_sql.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -59,40 +61,40 @@ QString cell_text(const QVariant& v, bool is_date)
     }
 }
 
-QTableWidget* make_grid(const QString& name, QWidget* parent)
+QTableView* make_grid(const QString& name, QWidget* parent, data::PagedModel* rows)
 {
-    auto* g = new QTableWidget(parent);
+    auto* g = new QTableView(parent);
     g->setObjectName(name);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setDefaultSectionSize(px(285));
     g->horizontalHeader()->setStretchLastSection(true);
+    g->setModel(rows);
+    rows->on_error([](const data::DbError& e) { ui::msg_box(e.text(), ui::Icon::Critical); });
     return g;
 }
 
-// Shows the rows of a recordset in a grid, one column per field, captioned as given.
-void bind_grid(QTableWidget* grid, data::Recordset& rs, const QStringList& captions, const std::set<int>& date_columns)
-{
-    grid->clearContents();
-    grid->setRowCount(0);
-    grid->setColumnCount(int(captions.size()));
-    grid->setHorizontalHeaderLabels(captions);
-    grid->setRowCount(rs.record_count());
-    int row = 0;
-    for (rs.move_first(); !rs.eof(); rs.move_next(), ++row)
-        for (int c = 0; c < captions.size(); ++c)
-            grid->setItem(row, c, new QTableWidgetItem(cell_text(rs.field(c), date_columns.count(c) > 0)));
-    grid->resizeColumnsToContents();
-}
+const QStringList kBillCaptions = {
+    QStringLiteral("SalesEnum"), QStringLiteral("challandate"), QStringLiteral("billdate"),
+    QStringLiteral("CustName"),  QStringLiteral("docno"),       QStringLiteral("BillAmt"),
+    QStringLiteral("Advance"),   QStringLiteral("Balance"),
+};
+const QStringList kCustomerCaptions = {
+    QStringLiteral("BirthDate"), QStringLiteral("CustName"), QStringLiteral("MobileNo"),
+    QStringLiteral("PhoneNo"),   QStringLiteral("EmailId"),
+};
 
-// A grid bound to nothing: no rows, the columns of the last binding kept.
-void unbind_grid(QTableWidget* grid, const QStringList& captions)
+// The grid's columns, one per field, captioned by the field's name; the date columns as dates.
+void set_columns(data::PagedModel* rows, const QStringList& captions, const std::set<int>& date_columns)
 {
-    grid->clearContents();
-    grid->setRowCount(0);
-    grid->setColumnCount(int(captions.size()));
-    grid->setHorizontalHeaderLabels(captions);
+    QList<data::PagedModel::Column> cols;
+    for (int c = 0; c < captions.size(); ++c) {
+        const bool is_date = date_columns.count(c) > 0;
+        cols << data::PagedModel::Column{captions[c], captions[c],
+                                         [is_date](const QVariant& v) { return cell_text(v, is_date); }};
+    }
+    rows->set_columns(cols);
 }
 
 // d moved back by `years` years; a 29 February that the target year lacks becomes 1 March.
@@ -155,7 +157,9 @@ DialogReminder::DialogReminder(QWidget* parent) : QWidget(parent)
     dtpToWDate = picker(QStringLiteral("dtpToWDate"), tabWork, 4320);
     cmdViewWork = button(QStringLiteral("cmdViewWork"), QStringLiteral("&View"), tabWork, 6240);
     Command1 = button(QStringLiteral("Command1"), QStringLiteral("Close"), tabWork, 7560);
-    DataGrid1 = make_grid(QStringLiteral("DataGrid1"), tabWork);
+    bills_ = new data::PagedModel(this);
+    set_columns(bills_, kBillCaptions, {1, 2});
+    DataGrid1 = make_grid(QStringLiteral("DataGrid1"), tabWork, bills_);
     DataGrid1->setGeometry(rect_twips(240, 840, 12360, 6360));
 
     Label3 = label(QStringLiteral("Label3"), tabBirthDay, 240);
@@ -165,7 +169,9 @@ DialogReminder::DialogReminder(QWidget* parent) : QWidget(parent)
     dtpToBDate = picker(QStringLiteral("dtpToBDate"), tabBirthDay, 4320);
     cmdViewBirthDy = button(QStringLiteral("cmdViewBirthDy"), QStringLiteral("&View"), tabBirthDay, 6240);
     cmdClose_2 = button(QStringLiteral("cmdClose_2"), QStringLiteral("Close"), tabBirthDay, 7560);
-    DataGrid2 = make_grid(QStringLiteral("DataGrid2"), tabBirthDay);
+    customers_ = new data::PagedModel(this);
+    set_columns(customers_, kCustomerCaptions, {0});
+    DataGrid2 = make_grid(QStringLiteral("DataGrid2"), tabBirthDay, customers_);
     DataGrid2->setGeometry(rect_twips(240, 840, 12360, 6360));
 
     SSTab1->setCurrentIndex(0);
@@ -198,33 +204,28 @@ void DialogReminder::close_window() { ui::unload(this); }
 
 void DialogReminder::cmdViewWork_Click()
 {
-    static const QStringList captions = {
-        QStringLiteral("SalesEnum"), QStringLiteral("challandate"), QStringLiteral("billdate"),
-        QStringLiteral("CustName"),  QStringLiteral("docno"),       QStringLiteral("BillAmt"),
-        QStringLiteral("Advance"),   QStringLiteral("Balance"),
-    };
     // The span's days run from the start of the from date to the end of the to date, so a
     // delivery date that carries a time of day still counts on its day.
     const QDate from = dtpFromWDate->date();
     const QDate to = dtpToWDate->date();
+    set_columns(bills_, kBillCaptions, {1, 2});
     try {
-        data::Recordset rs;
-        rs.open(QStringLiteral("select SalesEnum, challandate, billdate, CustName, docno, BillAmt, Advance, Balance "
-                               "from Sales_Header_Tbl where ChallanDate >= ? and ChallanDate < ? and CompanyCode = ? "
-                               "order by challandate, billdate"),
-                db_connection, {from, to.addDays(1), company_code}, data::CursorType::Dynamic,
-                data::LockType::Optimistic);
-        if (rs.eof()) {
+        bills_->open(db_connection,
+                     QStringLiteral("select SalesEnum, challandate, billdate, CustName, docno, BillAmt, Advance, Balance "
+                                    "from Sales_Header_Tbl where ChallanDate >= ? and ChallanDate < ? and CompanyCode = ? "
+                                    "order by challandate, billdate"),
+                     {from, to.addDays(1), company_code}, QStringLiteral("SalesEnum"));
+        if (bills_->rowCount() == 0) {
             ui::msg_box(kNoRecord);
-            unbind_grid(DataGrid1, captions);
+            bills_->clear();
         } else {
-            bind_grid(DataGrid1, rs, captions, {1, 2});
+            DataGrid1->resizeColumnsToContents();
         }
     } catch (const data::DbError& e) {
         ui::msg_box(e.text(), ui::Icon::Critical);
         return;
     }
-    DataGrid1->horizontalHeaderItem(1)->setText(QStringLiteral("Delivery Date"));
+    bills_->set_heading(1, QStringLiteral("Delivery Date"));
 }
 
 std::vector<std::pair<QDate, QDate>> DialogReminder::birthday_spans(const QDate& from, const QDate& to,
@@ -243,10 +244,6 @@ std::vector<std::pair<QDate, QDate>> DialogReminder::birthday_spans(const QDate&
 
 void DialogReminder::cmdViewBirthDy_Click()
 {
-    static const QStringList captions = {
-        QStringLiteral("BirthDate"), QStringLiteral("CustName"), QStringLiteral("MobileNo"),
-        QStringLiteral("PhoneNo"),   QStringLiteral("EmailId"),
-    };
     const QDate from = dtpFromBDate->date();
     const QDate to = dtpToBDate->date();
     try {
@@ -258,29 +255,47 @@ void DialogReminder::cmdViewBirthDy_Click()
         const QDate first = years.eof() ? QDate() : data::to_date(years.field(0));
         const QDate last = years.eof() ? QDate() : data::to_date(years.field(1));
         years.close();
-        // Birth years beyond two centuries from the span are typing errors, not customers.
-        const auto spans = first.isValid() && last.isValid()
-                               ? birthday_spans(from, to, std::max(first.year(), to.year() - 200),
-                                                std::min(last.year(), from.year() + 200))
-                               : std::vector<std::pair<QDate, QDate>>{};
-        data::Recordset rs;
-        if (!spans.empty()) {
+        customers_->clear();
+        if (first.isValid() && last.isValid() && from.isValid() && to.isValid() && from <= to) {
+            // Birth years beyond two centuries from the span are typing errors, not customers.
+            const int first_year = std::max(first.year(), to.year() - 200);
+            const int last_year = std::min(last.year(), from.year() + 200);
+            // The span in its calendar years, in order: the customers are listed in the order
+            // their birthdays fall in it, so by the part of the span, then by month and day
+            // (a 29 February counting as the 28th in a year without one), then by name.
             QStringList terms;
-            QVariantList params{company_code};
-            for (const auto& [lo, hi] : spans) {
-                terms << QStringLiteral("(BirthDate >= ? and BirthDate < ?)");
-                params << lo << hi;
+            QStringList order;
+            QVariantList where_params{company_code};
+            QVariantList order_params;
+            const QString day = data::month_and_day(*db_connection, QStringLiteral("BirthDate"));
+            int part = 0;
+            for (int y = from.year(); y <= to.year(); ++y, ++part) {
+                const QDate a = std::max(from, QDate(y, 1, 1));
+                const QDate b = std::min(to, QDate(y, 12, 31));
+                const QString when_day = QDate::isLeapYear(y)
+                                             ? day
+                                             : QStringLiteral("%1 - (case when %1 = 229 then 1 else 0 end)").arg(day);
+                for (const auto& [lo, hi] : birthday_spans(a, b, first_year, last_year)) {
+                    terms << QStringLiteral("(BirthDate >= ? and BirthDate < ?)");
+                    where_params << lo << hi;
+                    order << QStringLiteral("when BirthDate >= ? and BirthDate < ? then %1 + %2")
+                                 .arg(part * 10000)
+                                 .arg(when_day);
+                    order_params << lo << hi;
+                }
             }
-            rs.open(QStringLiteral("select BirthDate, CustName, MobileNo, PhoneNo, EmailId from CustomerTbl "
-                                   "where CompanyCode = ? and (%1) order by Birthdate, CustName")
-                        .arg(terms.join(QStringLiteral(" or "))),
-                    db_connection, params, data::CursorType::Dynamic, data::LockType::Optimistic);
+            if (!terms.isEmpty())
+                customers_->open(db_connection,
+                                 QStringLiteral("select BirthDate, CustName, MobileNo, PhoneNo, EmailId from CustomerTbl "
+                                                "where CompanyCode = ? and (%1) order by case %2 end, CustName, CustENum")
+                                     .arg(terms.join(QStringLiteral(" or ")), order.join(QLatin1Char(' '))),
+                                 where_params + order_params, QStringLiteral("CustENum"));
         }
-        if (!rs.is_open() || rs.eof()) {
+        if (customers_->rowCount() == 0) {
             ui::msg_box(kNoRecord);
-            unbind_grid(DataGrid2, captions);
+            customers_->clear();
         } else {
-            bind_grid(DataGrid2, rs, captions, {0});
+            DataGrid2->resizeColumnsToContents();
         }
     } catch (const data::DbError& e) {
         ui::msg_box(e.text(), ui::Icon::Critical);
@@ -289,11 +304,10 @@ void DialogReminder::cmdViewBirthDy_Click()
 
 void DialogReminder::DataGrid1_DblClick()
 {
-    const int row = DataGrid1->currentRow();
-    if (row < 0 || DataGrid1->columnCount() == 0)
+    const QModelIndex current = DataGrid1->currentIndex();
+    if (!current.isValid() || bills_->columnCount() == 0)
         return;
-    const QTableWidgetItem* item = DataGrid1->item(row, 0);
-    const QString text = item ? item->text().trimmed() : QString();
+    const QString text = bills_->index(current.row(), 0).data().toString().trimmed();
     if (text.isEmpty())
         return;
     const QString key = ui::num_str(ui::val(text));

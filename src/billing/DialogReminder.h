@@ -9,7 +9,10 @@
 class QTabWidget;
 class QDateEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace orbisk::data {
+class PagedModel;
+}
 class QLabel;
 
 // The reminder window: bills due for delivery in a span of days, and customers whose
@@ -45,12 +48,14 @@ private:
     QDateEdit* dtpToWDate;
     QPushButton* cmdViewWork;
     QPushButton* Command1;
-    QTableWidget* DataGrid1;
+    QTableView* DataGrid1;
     QLabel* Label3;
     QDateEdit* dtpFromBDate;
     QLabel* Label4;
     QDateEdit* dtpToBDate;
     QPushButton* cmdViewBirthDy;
     QPushButton* cmdClose_2;
-    QTableWidget* DataGrid2;
+    QTableView* DataGrid2;
+    orbisk::data::PagedModel* bills_;      // DataGrid1's rows, read as it scrolls
+    orbisk::data::PagedModel* customers_;  // DataGrid2's rows
 };

@@ -3,14 +3,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QTreeView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <cmath>
 
 #include "billing/frmPurchase.h"
 #include "platform/data/data.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -74,6 +75,13 @@ Dialog_PurchaseRetrive::Dialog_PurchaseRetrive(QWidget* parent) : RetrieveDialog
     cmbDocNo = new QComboBox(this);
     cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
     cmbDocNo->setMinimumWidth(ui::px(1215));
+    // The register's numbers, a page at a time as the drop-down scrolls.
+    numbers_ = new data::PagedModel(this);
+    numbers_->set_columns({{QString(), QStringLiteral("DocNo"), [](const QVariant& v) {
+                                return v.isValid() ? ui::num_str(v.toDouble()) : QString();
+                            }}});
+    numbers_->on_error([this](const data::DbError& e) { list_failed(e); });
+    cmbDocNo->setModel(numbers_);
     cmdView = new QPushButton(QStringLiteral("&View"), this);
     cmdView->setObjectName(QStringLiteral("cmdView"));
     cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
@@ -126,7 +134,7 @@ void Dialog_PurchaseRetrive::load()
     } catch (const data::DbError& e) {
         list_failed(e);
     }
-    cmbDocNo->clear();
+    numbers_->clear();
 }
 
 void Dialog_PurchaseRetrive::show_all() { fill_list(kBills, {company_code}); }
@@ -136,10 +144,12 @@ void Dialog_PurchaseRetrive::cmbPurchaseRegister_LostFocus()
     const QString reg = cmbPurchaseRegister->currentText();
     fill_list(kBills + QStringLiteral(" and RegisterName = ?"), {company_code, reg});
     try {
-        fill_combo_from_query(cmbDocNo,
-                              QStringLiteral("select distinct DocNo from Purchase_Header_Tbl "
-                                             "where CompanyCode = ? and RegisterName = ? order by DocNo"),
-                              {company_code, reg});
+        numbers_->clear();
+        numbers_->open(db_connection,
+                       QStringLiteral("select distinct DocNo from Purchase_Header_Tbl "
+                                      "where CompanyCode = ? and RegisterName = ? and DocNo is not null order by DocNo"),
+                       {company_code, reg}, QStringLiteral("DocNo"));
+        cmbDocNo->setCurrentIndex(-1);  // filling picks no number
     } catch (const data::DbError& e) {
         list_failed(e);
     }

@@ -8,6 +8,9 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+namespace orbisk::data {
+class PagedModel;
+}
 
 class Dialog_PurchaseRetrive : public RetrieveDialog {
     Q_OBJECT
@@ -31,4 +34,6 @@ private:
     void cmbPurchaseRegister_LostFocus();
     void cmbDocNo_LostFocus();
     void cmdView_Click();
+
+    orbisk::data::PagedModel* numbers_;
 };

@@ -2,13 +2,14 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QTreeView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <cmath>
 
 #include "billing/frmSales.h"
 #include "platform/data/data.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -59,6 +60,17 @@ Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
     cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
     cmbDocNo->setEditable(true);
     cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
+    // The list holds the company's numbers a page at a time as it scrolls; no completer
+    // walks it (one would read every page to find a text that is not there).
+    numbers_ = new data::PagedModel(this);
+    numbers_->set_columns({{QString(), QStringLiteral("DocNo"), [](const QVariant& v) {
+                                return v.isValid() ? ui::num_str(v.toDouble()) : QString();
+                            }}});
+    numbers_->on_error([](const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
+    });
+    cmbDocNo->setModel(numbers_);
+    cmbDocNo->setCompleter(nullptr);
     cmbDocNo->setMinimumWidth(ui::px(1800));
     lblDocNo->setBuddy(cmbDocNo);
     cmdView = new QPushButton(QStringLiteral("View &Bill"), this);
@@ -95,22 +107,18 @@ Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
 
 void Dialog_SalesRetrive::fill_doc_numbers()
 {
-    cmbDocNo->clear();
+    numbers_->clear();
     cmbDocNo->setEditText(QString());
     try {
-        data::Recordset rs;
-        rs.open(QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? and DocNo is not null "
-                               "order by DocNo"),
-                db_connection, {company_code});
-        QStringList numbers;
-        for (; !rs.eof(); rs.move_next())
-            numbers << ui::num_str(rs.field(0).toDouble());
-        cmbDocNo->addItems(numbers);
-        cmbDocNo->setCurrentIndex(-1);
-        cmbDocNo->setEditText(QString());
+        numbers_->open(db_connection,
+                       QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? "
+                                      "and DocNo is not null order by DocNo"),
+                       {company_code}, QStringLiteral("DocNo"));
     } catch (const data::DbError& e) {
         ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
     }
+    cmbDocNo->setCurrentIndex(-1);
+    cmbDocNo->setEditText(QString());
 }
 
 void Dialog_SalesRetrive::cmdShowAll_Click() { fill_list(kAllBills + QStringLiteral(" order by DocNo")); }
@@ -122,7 +130,9 @@ void Dialog_SalesRetrive::cmdView_Click()
     if (bill_number(cmbDocNo->currentText(), number)) {
         try {
             data::Recordset rs;
-            rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ?"), db_connection, {number},
+            // Every register and company; the number's own index serves it.
+            rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), db_connection,
+                    {number},
                     data::CursorType::ForwardOnly);
             if (!rs.eof())
                 key = rs.field(0);

@@ -7,6 +7,9 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+namespace orbisk::data {
+class PagedModel;
+}
 
 class Dialog_SalesRetrive : public RetrieveDialog {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
 
 private:
     void fill_doc_numbers();
+    orbisk::data::PagedModel* numbers_;
     void cmdView_Click();
     void cmdShowAll_Click();
 };

@@ -6,7 +6,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
@@ -20,13 +22,46 @@ using data::Recordset;
 using ui::num_str;
 using ui::val;
 
+namespace {
+
+// Document numbers are whole numbers from 1 to kTopNumber, which every engine's integer
+// column holds and every driver reads back whole.
+constexpr qint64 kTopNumber = 2147483647;
+
+// The number box's text as a document number (blanks around it allowed); 0 for any other text.
+qint64 document_number(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return 0;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    return ok && n >= 1 && n <= kTopNumber ? n : 0;
+}
+
+// Whether the leading number of a box's text is too large for a double (val reads it as 0).
+bool overflows(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^[ \\t]*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const auto m = leading.match(text);
+    return m.hasMatch() && std::isinf(std::strtod(m.captured(1).toLatin1().constData(), nullptr));
+}
+
+}  // namespace
+
 // ------------------------------------------------------------------------------------ store
 
 double DocumentStore::next_number(const QString& reg) const
 {
-    const QVariant top = billing_sql::scalar(
-        QStringLiteral("select max(%1) from %2 where %3 = ?").arg(t_.number_column, t_.header, t_.register_column), {reg});
-    return top.isValid() ? top.toDouble() + 1 : 1;
+    // Read as text: a driver may read an integer column in 32 bits, and an older database
+    // can hold larger numbers (or fractions) than the program now stores.
+    const QVariant top = billing_sql::scalar(QStringLiteral("select cast(max(%1) as varchar(40)) from %2 where %3 = ?")
+                                                 .arg(t_.number_column, t_.header, t_.register_column),
+                                             {reg});
+    return top.isValid() ? std::max(0.0, std::floor(top.toDouble())) + 1 : 1;
 }
 
 qint64 DocumentStore::number_owner(const QString& reg, const QVariant& number, qint64 except_key) const
@@ -244,7 +279,16 @@ void DocumentForm::next_doc_no()
     if (!number_box_)
         return;
     try {
-        number_box_->setText(num_str(store_.next_number(register_text())));
+        const double next = store_.next_number(register_text());
+        if (next > kTopNumber) {
+            // No number above the register's highest can be stored: the user types a free one.
+            number_box_->clear();
+            ui::msg_box(QStringLiteral("The register's numbers have reached %1: type a free number from 1 to %1")
+                            .arg(kTopNumber),
+                        ui::Icon::Information);
+            return;
+        }
+        number_box_->setText(num_str(next));
     } catch (const DbError& e) {
         report_failure(QStringLiteral("The next number could not be read"), e);
     }
@@ -276,9 +320,52 @@ DocumentStore::Lines DocumentForm::line_values() const
     return lines;
 }
 
+bool DocumentForm::check_number_and_amounts()
+{
+    if (number_box_ && !document_number(number_box_->text())) {
+        ui::msg_box(QStringLiteral("Document Number must be a whole number from 1 to %1").arg(kTopNumber),
+                    ui::Icon::Information);
+        // A hidden number box is filled by leaving the register list.
+        if (!number_box_->isHidden())
+            number_box_->setFocus();
+        else if (register_box_)
+            register_box_->setFocus();
+        return false;
+    }
+    // Every amount that is stored must be a number the database holds: a product or a sum
+    // too large for a double would be stored as 0.
+    const LineGrid* g = grid_;
+    double total = 0;
+    for (int k = 0; k <= g->last_row(); ++k) {
+        bool bad = false;
+        for (LineGrid::Column c : {LineGrid::Qty, LineGrid::Rate, LineGrid::DisPer, LineGrid::DisVal, LineGrid::TaxPer,
+                                   LineGrid::TaxVal, LineGrid::Amt})
+            bad = bad || overflows(g->text(c, k));
+        if (!bad && g->counts(k)) {
+            auto v = [g, k](LineGrid::Column c) { return g->number(c, k); };
+            const double gross = v(LineGrid::Qty) * v(LineGrid::Rate);
+            for (double d : {gross, gross * v(LineGrid::DisPer) / 100, (gross - v(LineGrid::DisVal)) * v(LineGrid::TaxPer) / 100,
+                             gross - v(LineGrid::DisVal) + v(LineGrid::TaxVal)})
+                bad = bad || !std::isfinite(d);
+            total += v(LineGrid::Amt);
+        }
+        if (bad) {
+            ui::msg_box(QStringLiteral("The amount of line %1 is too large: change its quantity or rate").arg(k + 1),
+                        ui::Icon::Information);
+            grid_->focus_box(LineGrid::Qty, k);
+            return false;
+        }
+    }
+    if (!std::isfinite(total)) {
+        ui::msg_box(QStringLiteral("The bill amount is too large: split the bill"), ui::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
 void DocumentForm::save_data()
 {
-    if (!check_header(false))
+    if (!check_header(false) || !check_number_and_amounts())
         return;
     const Texts& t = setup_.texts;
     qint64 key = 0;
@@ -306,7 +393,7 @@ void DocumentForm::save_data()
 
 void DocumentForm::update_data()
 {
-    if (!check_header(true))
+    if (!check_header(true) || !check_number_and_amounts())
         return;
     const Texts& t = setup_.texts;
     const qint64 key = entry_key();
@@ -357,7 +444,11 @@ void DocumentForm::RetriveData(const QString& entry_no)
     const DocumentStore::Tables& tb = store_.tables();
     try {
         Recordset header;
-        header.open(QStringLiteral("select * from %1 where %2 = ?").arg(tb.header, tb.key), db_connection, {key});
+        // The number also as text: a driver may read an integer column in 32 bits, and an
+        // older database can hold numbers beyond that.
+        header.open(QStringLiteral("select %1.*, cast(%2 as varchar(40)) as stored_number from %1 where %3 = ?")
+                        .arg(tb.header, tb.number_column, tb.key),
+                    db_connection, {key});
         if (header.eof()) {
             ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
             return;
@@ -367,6 +458,8 @@ void DocumentForm::RetriveData(const QString& entry_no)
         grid_->clear_row0();
         grid_->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
         show_header(header);
+        if (number_box_)
+            number_box_->setText(number_text(header.field(QStringLiteral("stored_number"))));
         header.close();
         Recordset lines;
         // Serial numbers are text: shorter first puts line 2 before line 10.

@@ -16,7 +16,8 @@
 //   cus_show / cus_hide     show / hide Cancel, Update, Save
 //   enable_ctrl / disable_ctrl   Frame1 and frame_out_prod take input or not
 //   clear_data              the follower's: blanks the header and grid row 0
-//   save_data               checks (check_header), refuses a number already used in the register
+//   save_data               checks (check_header, check_number_and_amounts), refuses a number
+//                           already used in the register
 //                           (when Setup::unique_numbers), then stores the header and the counted
 //                           lines in ONE transaction; the header's key is the key of the row just
 //                           inserted; a unique-index refusal from a concurrent save maps to the
@@ -173,6 +174,10 @@ protected:
     virtual void show_header(const orbisk::data::Recordset& header) = 0;
     // The line columns and values of the rows the grid counts (LineGrid::counts).
     virtual DocumentStore::Lines line_values() const;
+    // Save's and Update's own checks after check_header: the number box holds a whole number
+    // from 1 to 2147483647, and every line amount and the bill's total are finite. Shows the
+    // message, moves the focus and returns false at the first failure.
+    bool check_number_and_amounts();
     // The register and the number as the store uses them.
     virtual QString register_text() const;
     virtual QVariant number_value() const;

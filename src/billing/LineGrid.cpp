@@ -69,11 +69,11 @@ LineGrid::Spec LineGrid::sales_spec()
         s.columns[c] = ColumnSpec{true, r, shown, en0, enN, on_window};
     };
     col(SrNo, {240, 120, 735, 360}, true, false, false);
-    col(Code, {1080, 120, 3255, 360}, true, true, true);
+    col(Code, {1080, 120, 3240, 360}, true, true, true);
     col(Name, {4320, 120, 4575, 360}, true, true, true);
-    col(Qty, {9120, 120, 1215, 420}, true, true, true);
-    col(Rate, {10440, 120, 1815, 420}, true, true, true);
-    col(Amt, {12360, 120, 1815, 420}, true, false, false);
+    col(Qty, {9120, 120, 1215, 360}, true, true, true);
+    col(Rate, {10440, 120, 1815, 360}, true, true, true);
+    col(Amt, {12360, 120, 1815, 360}, true, false, false);
     col(DisPer, {8880, 0, 855, 420}, false, true, true);
     col(DisVal, {9720, 0, 1095, 360}, false, true, false);
     col(TaxPer, {240, 9600, 735, 375}, false, true, false, true);
@@ -225,8 +225,11 @@ void LineGrid::wire()
     txtNarration.on_lost_focus(guard([this](int i) { narration_lost_focus(i); }));
     for (Column c : {Qty, Rate, DisPer, DisVal, TaxPer, TaxVal})
         text_array(c)->on_change(guard([this](int i) { calc_line(i); }));
-    for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal})
+    for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal}) {
         text_array(c)->on_key_press([](int, int& key) { decimal_key_filter(key); });
+        // Pasted or dropped text passes the same filter.
+        text_array(c)->on_insert([](int, int& key) { decimal_key_filter(key); });
+    }
     connect(ProdScrollbar, &QScrollBar::valueChanged, this, [this](int value) {
         inner_top_ = -value;
         apply_inner_frame();

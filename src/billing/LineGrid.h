@@ -37,7 +37,7 @@
 //   quantity lost focus -> qty_lost_focus (nothing here); rate lost focus -> rate_lost_focus
 //   (focus flow to the next row's code box); narration lost focus -> narration_lost_focus;
 //   change of quantity, rate, discount and tax boxes -> calc_line(row);
-//   key press in every number box -> decimal_key_filter ("Enter number").
+//   key press, paste and drop in every number box -> decimal_key_filter ("Enter number").
 //   The owning window runs calc_line(last_row()) itself when its header discount/advance change.
 //
 // How a follower differs: fill a Spec (captions, which columns exist, are shown and enabled,

@@ -42,7 +42,7 @@ LineGrid::Spec purchase_spec()
     col(C::Code, 600, 2400, true, true);
     col(C::Name, 3000, 3600, true, true);
     col(C::Qty, 6600, 1000, true, true);
-    col(C::Rate, 7600, 1300, true, true);
+    col(C::Rate, 7600, 1290, true, true);
     col(C::DisPer, 8900, 800, true, true);
     col(C::DisVal, 9700, 1100, true, true);
     col(C::TaxPer, 10800, 800, true, true);
@@ -169,7 +169,7 @@ frmPurchase::frmPurchase(QWidget* parent)
     cmbPurchaseReg = new QComboBox(Frame1);
     cmbPurchaseReg->setObjectName(QStringLiteral("cmbPurchaseReg"));
     place(cmbPurchaseReg, 1980, 240, 2595, 315);
-    label("Label2", "Supplier Name", 4920, 240, 1320);
+    label("Label2", "Supplier Name", 4920, 240, 1380);
     cmbSuppName = new QComboBox(Frame1);
     cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
     place(cmbSuppName, 6300, 240, 4095, 315);

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "masters/frmCustomerProductList.h"
+#include "platform/data/list_sql.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -18,8 +20,9 @@ using namespace orbisk;
 using ui::rect_twips;
 
 namespace {
-// Every query of the window reads these four columns, the code first.
-const QString kColumns = QStringLiteral("select ProdCode, ProdName, ProdType, MRP from CustomerProductList");
+// Every query of the window reads these four columns, the code first, and the item's key,
+// by which the grid reads on as it scrolls.
+const QString kColumns = QStringLiteral("select ProdCode, ProdName, ProdType, MRP, ProdENum from CustomerProductList");
 }  // namespace
 
 DialogViewProducts::DialogViewProducts(QWidget* parent) : QWidget(parent)
@@ -41,13 +44,28 @@ DialogViewProducts::DialogViewProducts(QWidget* parent) : QWidget(parent)
     txtBarcodeSearch->setGeometry(rect_twips(7440, 120, 3600, 405));
     Label2->setBuddy(txtBarcodeSearch);
 
-    DataGrid1 = new QTableWidget(this);
+    DataGrid1 = new QTableView(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(rect_twips(120, 660, 11160, 6720));
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->verticalHeader()->setDefaultSectionSize(ui::px(300));
+    items_ = new data::PagedModel(this);
+    auto text = [](const QVariant& v) { return v.isValid() ? v.toString() : QString(); };
+    items_->set_columns({{QStringLiteral("ProdCode"), QStringLiteral("ProdCode"), text},
+                         {QStringLiteral("ProdName"), QStringLiteral("ProdName"), text},
+                         {QStringLiteral("ProdType"), QStringLiteral("ProdType"), text},
+                         {QStringLiteral("MRP"), QStringLiteral("MRP"), [](const QVariant& v) {
+                              bool ok = false;
+                              const double d = v.toDouble(&ok);
+                              return !v.isValid() ? QString() : ok ? ui::num_str(d) : v.toString();
+                          }}});
+    items_->on_error([](const data::DbError& e) { ui::msg_box(e.text(), ui::Icon::Critical); });
+    DataGrid1->setModel(items_);
+    DataGrid1->setColumnWidth(0, ui::px(2400));
+    DataGrid1->setColumnWidth(1, ui::px(4800));
+    DataGrid1->setColumnWidth(2, ui::px(2100));
 
     ui::on_change(txtSearch, [this] { guarded([this] { txtSearch_Change(); }); });
     // Before the key changes the box: a scanner's closing Enter lists the scanned item.
@@ -81,42 +99,20 @@ void DialogViewProducts::showEvent(QShowEvent* e)
 
 void DialogViewProducts::FillGrid(const QString& query, const QVariantList& params)
 {
-    rs_.open(query, db_connection, params, data::CursorType::Static, data::LockType::BatchOptimistic);
-    DataGrid1->clear();
-    DataGrid1->setColumnCount(rs_.field_count());
-    QStringList headers;
-    for (int i = 0; i < rs_.field_count(); ++i)
-        headers << rs_.field_name(i);
-    DataGrid1->setHorizontalHeaderLabels(headers);
-    DataGrid1->setRowCount(rs_.record_count());
-    int row = 0;
-    for (rs_.move_first(); !rs_.eof(); rs_.move_next(), ++row)
-        for (int c = 0; c < rs_.field_count(); ++c) {
-            const QVariant v = rs_.field(c);
-            QString text = v.toString();
-            if (v.isValid() && c == 3) {
-                bool ok = false;
-                const double d = v.toDouble(&ok);
-                if (ok)
-                    text = ui::num_str(d);
-            }
-            DataGrid1->setItem(row, c, new QTableWidgetItem(text));
-        }
-    if (DataGrid1->columnCount() == 4) {
-        DataGrid1->setColumnWidth(0, ui::px(2400));
-        DataGrid1->setColumnWidth(1, ui::px(4800));
-        DataGrid1->setColumnWidth(2, ui::px(2100));
-    }
-    if (row > 0)
-        DataGrid1->setCurrentCell(0, 0);
+    // The first page now, the rest as the grid scrolls; the query's order is kept.
+    items_->open(db_connection, query, params, QStringLiteral("ProdENum"), true);
+    if (items_->rowCount() > 0)
+        DataGrid1->setCurrentIndex(items_->index(0, 0));
 }
 
 void DialogViewProducts::txtSearch_Change()
 {
-    const QString pattern = QLatin1Char('%') + txtSearch->text() + QLatin1Char('%');
-    // Both alternatives stay within the company.
-    FillGrid(kColumns + QStringLiteral(" where CompanyCode = ? and (ProdName like ? or ProdCode like ?) order by ProdName"),
-             {company_code, pattern, pattern});
+    // Both alternatives stay within the company; the typed text matches itself.
+    const data::Condition holds = data::item_name_or_code_contains(*db_connection, txtSearch->text());
+    QVariantList params{company_code};
+    params += holds.params;
+    FillGrid(kColumns + QStringLiteral(" where CompanyCode = ? and ") + holds.text + QStringLiteral(" order by ProdName"),
+             params);
 }
 
 void DialogViewProducts::txtBarcodeSearch_KeyPress()
@@ -127,9 +123,8 @@ void DialogViewProducts::txtBarcodeSearch_KeyPress()
 
 void DialogViewProducts::DataGrid1_DblClick()
 {
-    const int row = DataGrid1->currentRow();
-    QTableWidgetItem* cell = row >= 0 ? DataGrid1->item(row, 0) : nullptr;
-    const QString code = cell ? cell->text().trimmed() : QString();
+    const int row = DataGrid1->currentIndex().isValid() ? DataGrid1->currentIndex().row() : -1;
+    const QString code = row >= 0 ? items_->index(row, 0).data().toString().trimmed() : QString();
     if (code.isEmpty()) {
         ui::msg_box(QStringLiteral("data is not selected"));
         return;

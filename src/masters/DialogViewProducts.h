@@ -8,7 +8,10 @@
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
+namespace orbisk::data {
+class PagedModel;
+}
 
 // The product list: the company's items in a grid, narrowed by a search over names and
 // codes or by an exact barcode; a double-click hands the item to the item master.
@@ -17,14 +20,15 @@ class DialogViewProducts : public QWidget {
 public:
     explicit DialogViewProducts(QWidget* parent = nullptr);
 
-    // Shows the query's rows in the grid (empty when it yields none).
+    // Shows the query's rows in the grid (empty when it yields none). The query reads
+    // ProdENum last, which the grid does not show. Raises DbError when it is refused.
     void FillGrid(const QString& query, const QVariantList& params = {});
 
     QLabel* Label1;
     QLineEdit* txtSearch;
     QLabel* Label2;
     QLineEdit* txtBarcodeSearch;
-    QTableWidget* DataGrid1;
+    QTableView* DataGrid1;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -36,8 +40,8 @@ private:
     void DataGrid1_DblClick();
     bool guarded(const std::function<void()>& step);
 
-    // The window's one result, read whole.
-    orbisk::data::Recordset rs_;
+    // The window's one result, read a page at a time as the grid scrolls.
+    orbisk::data::PagedModel* items_;
     bool placed_ = false;
     EventGuard guard_{EventGuard::message()};
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/data/like.h"
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
@@ -167,13 +168,17 @@ void MasterForm::add_field(const QString& column, QWidget* w, const QString& cap
         if (suffix)
             suffix->hide();
     }
-    if (box.filter != Filter::None)
-        ui::on_key_press(w, [filter = box.filter](int& key) {
+    if (box.filter != Filter::None) {
+        auto number_filter = [filter = box.filter](int& key) {
             if (filter == Filter::Decimal)
                 decimal_key_filter(key);
             else
                 integer_key_filter(key);
-        });
+        };
+        ui::on_key_press(w, number_filter);
+        // Pasted or dropped text passes the same filter.
+        ui::on_insert(w, number_filter);
+    }
     fields_.push_back({column, w, box});
 }
 
@@ -370,8 +375,8 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
     QString sql = QStringLiteral("select %1, %2 from %3").arg(settings_.key_column, columns.join(QStringLiteral(", ")), settings_.table);
     QVariantList params = company_params();
     if (use_filter) {
-        sql += where(settings_.name_column + QStringLiteral(" like ?"));
-        params << name_filter + QLatin1Char('%');
+        sql += where(settings_.name_column + QStringLiteral(" like ?") + QLatin1String(data::kLikeEscape));
+        params << data::like_starts(name_filter);
     } else {
         sql += where();
         if (settings_.list_in_name_order)
@@ -417,9 +422,11 @@ void MasterForm::show_list_entry()
 void MasterForm::search_lost_focus()
 {
     QVariantList params = company_params();
-    params << txtSearch->text() + QLatin1Char('%');
+    params << data::like_starts(txtSearch->text());
     const bool shown = fill_data(QStringLiteral("select * from %1%2 order by %3")
-                                     .arg(settings_.table, where(settings_.name_column + QStringLiteral(" like ?")),
+                                     .arg(settings_.table,
+                                          where(settings_.name_column + QStringLiteral(" like ?") +
+                                                QLatin1String(data::kLikeEscape)),
                                           settings_.name_column),
                                  params);
     // A row the search brought into boxes that were being edited is no longer the row the
@@ -483,28 +490,8 @@ void MasterForm::save_data()
 {
     if (!run_checks(save_checks))
         return;
-    std::vector<DuplicateTest> dups = settings_.duplicates;
-    if (dups.empty() && name_)
-        dups.push_back({settings_.name_column, name_, settings_.texts.name_exists});
-    for (const DuplicateTest& d : dups) {
-        // The typed text is compared as typed and in the form it would be stored in
-        // (upper-cased), and the column's own comparison ignores letter case.
-        QString stored_form = d.box->text().toUpper();
-        for (const Field& f : fields_)
-            if (f.widget == d.box)
-                stored_form = value_of(f, true).toString();
-        QVariantList params = d.whole_table ? QVariantList{} : company_params();
-        params << d.box->text() << stored_form;
-        const QString filter = QStringLiteral("(%1 = ? or %1 = ?)").arg(d.column);
-        rs_.open(QStringLiteral("select %1 from %2%3")
-                     .arg(settings_.key_column, settings_.table,
-                          d.whole_table || !settings_.company_rows ? QStringLiteral(" where ") + filter : where(filter)),
-                 db_connection, params);
-        if (!rs_.eof()) {
-            ui::msg_box(d.message, Icon::Information);
-            return;
-        }
-    }
+    if (duplicate_found(true, 0))
+        return;
     QStringList columns;
     QVariantList values;
     for (const Field& f : fields_)
@@ -530,6 +517,38 @@ void MasterForm::save_data()
     fill_list();
 }
 
+bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
+{
+    std::vector<DuplicateTest> dups = settings_.duplicates;
+    if (dups.empty() && name_)
+        dups.push_back({settings_.name_column, name_, settings_.texts.name_exists});
+    for (const DuplicateTest& d : dups) {
+        // The typed text is compared as typed and in the form it would be stored in
+        // (upper-cased), and the column's own comparison ignores letter case.
+        QString stored_form = d.box->text().toUpper();
+        for (const Field& f : fields_)
+            if (f.widget == d.box)
+                stored_form = value_of(f, inserting).toString();
+        QVariantList params = d.whole_table ? QVariantList{} : company_params();
+        params << d.box->text() << stored_form;
+        QString filter = QStringLiteral("(%1 = ? or %1 = ?)").arg(d.column);
+        if (except_key) {
+            // The row being rewritten may keep its own name.
+            filter += QStringLiteral(" and %1 <> ?").arg(settings_.key_column);
+            params << except_key;
+        }
+        rs_.open(QStringLiteral("select %1 from %2%3")
+                     .arg(settings_.key_column, settings_.table,
+                          d.whole_table || !settings_.company_rows ? QStringLiteral(" where ") + filter : where(filter)),
+                 db_connection, params);
+        if (!rs_.eof()) {
+            ui::msg_box(d.message, Icon::Information);
+            return true;
+        }
+    }
+    return false;
+}
+
 void MasterForm::report_update_failure(const DbError&) { ui::msg_box(settings_.texts.update_failed, Icon::None); }
 
 void MasterForm::update_data()
@@ -540,8 +559,13 @@ void MasterForm::update_data()
     }
     if (!run_checks(update_checks))
         return;
+    const qlonglong key = qlonglong(ui::val(entry_ ? entry_->text() : QString()));
+    // A name (or code) that another row already has is refused as on Save: every document
+    // refers to the row by it. The window stays in editing with what was typed.
+    if (duplicate_found(false, key))
+        return;
     QVariantList params = company_params();
-    params << qlonglong(ui::val(entry_ ? entry_->text() : QString()));
+    params << key;
     rs_.open(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
              db_connection, params);
     if (rs_.eof()) {
@@ -619,6 +643,12 @@ void MasterForm::load()
         if (settings_.show_newest_on_load)
             show_newest();
     });
+    // The window opens with the focus on the first control of that order that can take it.
+    for (QWidget* c : chain)
+        if (c->isEnabled() && c->isVisibleTo(this)) {
+            c->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 void MasterForm::size_master_form()

@@ -70,7 +70,8 @@
 //   Save        save_data: the save checks in order, the duplicate tests in order, insert,
 //               newest row, the added message, browse, fill_list
 //   Update      update_data: entry number (unless Settings::update_checks_entry_no is false),
-//               the update checks, the row by key, rewrite. Success: the updated message, the
+//               the update checks, the duplicate tests of Save over the other rows (their
+//               message, editing kept), the row by key, rewrite. Success: the updated message, the
 //               newest row, browse, fill_list. A refused write: report_update_failure ("uk")
 //               and the window stays in editing with what was typed. A row that has gone: the
 //               not-found message, editing kept.
@@ -287,6 +288,9 @@ private:
     void add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows = 1);
     QLabel* add_caption(QWidget* w, const QString& caption, int rows, QWidget* beside);
     bool run_checks(const std::vector<Check>& checks);
+    // Runs the duplicate tests (Settings::duplicates) over every row but except_key; the
+    // first that finds a row shows its message and returns true.
+    bool duplicate_found(bool inserting, qint64 except_key);
     void set_field(const Field& f, const QVariant& v);
     QVariant value_of(const Field& f, bool inserting) const;
     static bool is_empty(QWidget* w);

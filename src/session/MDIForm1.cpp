@@ -1,11 +1,16 @@
 #include "session/MDIForm1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,6 +33,84 @@ struct Entry {
     const char* name;
     bool shown;
     const char* target;  // nullptr: a submenu or an entry without action
+};
+
+// Alt + a letter. The active child window's own buttons come first: a shown, enabled
+// button whose caption marks that letter is pressed (the focus moves to it first, as a click
+// would move it). Only where the child has no such button does the menu bar act, and then
+// only through its shown entries.
+class AccessKeys : public QObject {
+public:
+    explicit AccessKeys(MDIForm1* main) : QObject(main), main_(main) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::ShortcutOverride && ev->type() != QEvent::KeyPress)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        const Qt::KeyboardModifiers mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (mods != Qt::AltModifier || ke->key() < Qt::Key_Space || ke->key() > Qt::Key_AsciiTilde)
+            return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || w->window() != main_)
+            return false;
+        const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(ke->key())));
+        QAbstractButton* button = child_button(key);
+        bool hidden_only = false;
+        QAction* entry = button ? nullptr : menu_entry(key, hidden_only);
+        if (!button && !entry && !hidden_only)
+            return false;
+        if (ev->type() == QEvent::ShortcutOverride) {
+            // The key comes to us as a key press instead of going to the menu bar's shortcuts.
+            ev->accept();
+            return true;
+        }
+        // The letter of an entry the window keeps hidden does nothing.
+        if (button)
+            press(button);
+        else if (entry && entry->menu())
+            main_->menuBar()->setActiveAction(entry);
+        else if (entry)
+            entry->trigger();
+        return true;
+    }
+
+private:
+    QAbstractButton* child_button(const QKeySequence& key) const
+    {
+        QMdiSubWindow* sub = main_->area()->activeSubWindow();
+        if (!sub || !sub->widget())
+            return nullptr;
+        const auto buttons = sub->widget()->findChildren<QAbstractButton*>();
+        for (QAbstractButton* b : buttons)
+            if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == key)
+                return b;
+        return nullptr;
+    }
+    // The shown entry of the menu bar with that letter; hidden_only tells that only entries
+    // the window keeps hidden have it.
+    QAction* menu_entry(const QKeySequence& key, bool& hidden_only) const
+    {
+        const auto entries = main_->menuBar()->actions();
+        for (QAction* a : entries)
+            if (QKeySequence::mnemonic(a->text()) == key) {
+                if (a->isVisible() && a->isEnabled())
+                    return a;
+                hidden_only = true;
+            }
+        return nullptr;
+    }
+    static void press(QAbstractButton* b)
+    {
+        if (b->focusPolicy() != Qt::NoFocus)
+            b->setFocus(Qt::ShortcutFocusReason);
+        // The focus move may have changed the window's mode.
+        if (b->isVisible() && b->isEnabled())
+            b->click();
+    }
+
+    MDIForm1* main_;
 };
 
 }  // namespace
@@ -56,6 +139,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
     build_menus();
     build_toolbar();
+    new AccessKeys(this);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -6,10 +6,11 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QShowEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "platform/data/data.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -61,7 +62,7 @@ RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(paren
     filters_ = new QHBoxLayout;
     lay->addLayout(filters_);
 
-    ListView1 = new QTreeWidget(this);
+    ListView1 = new QTreeView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
@@ -69,11 +70,18 @@ RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(paren
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setAllColumnsShowFocus(true);
-    QStringList headings;
-    for (const Column& c : options_.columns)
-        headings << c.heading;
-    ListView1->setColumnCount(int(headings.size()));
-    ListView1->setHeaderLabels(headings);
+    model_ = new data::PagedModel(this);
+    QList<data::PagedModel::Column> columns;
+    for (const Column& c : options_.columns) {
+        const Column::Kind kind = c.kind;
+        columns << data::PagedModel::Column{c.heading, kind == Column::Kind::Empty ? QString() : c.field,
+                                            [kind](const QVariant& v) { return cell_text(v, kind); }};
+    }
+    model_->set_columns(columns);
+    model_->on_error([](const data::DbError& e) {
+        ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
+    });
+    ListView1->setModel(model_);
     for (int i = 0; i < options_.columns.size(); ++i)
         ListView1->setColumnWidth(i, ui::px(options_.columns[i].width_twips));
     lay->addWidget(ListView1, 1);
@@ -84,32 +92,11 @@ RetrieveDialog::RetrieveDialog(Options options, QWidget* parent) : QWidget(paren
 
 bool RetrieveDialog::fill_list(const QString& sql, const QVariantList& params)
 {
-    ListView1->clear();
     try {
-        data::Recordset rs;
-        rs.open(sql, db_connection, params);
-        QList<int> cols;
-        for (const Column& c : options_.columns) {
-            int pos = -1;
-            for (int i = 0; i < rs.field_count() && !c.field.isEmpty(); ++i)
-                if (rs.field_name(i).compare(c.field, Qt::CaseInsensitive) == 0) {
-                    pos = i;
-                    break;
-                }
-            cols << pos;
-        }
-        QList<QTreeWidgetItem*> items;
-        for (; !rs.eof(); rs.move_next()) {
-            auto* item = new QTreeWidgetItem;
-            for (int i = 0; i < cols.size(); ++i)
-                if (cols[i] >= 0)
-                    item->setText(i, cell_text(rs.field(cols[i]), options_.columns[i].kind));
-            items << item;
-        }
-        ListView1->addTopLevelItems(items);
+        model_->open(db_connection, sql, params, options_.columns.value(0).field);
         return true;
     } catch (const data::DbError& e) {
-        ListView1->clear();
+        model_->clear();
         ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
         return false;
     }
@@ -127,12 +114,12 @@ void RetrieveDialog::open_entry(const QString& key)
 
 void RetrieveDialog::ListView1_DblClick()
 {
-    if (ListView1->topLevelItemCount() == 0)
+    if (model_->rowCount() == 0)
         return;
-    const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows(0);
     if (selected.isEmpty())
         return;
-    open_entry(selected.first()->text(0));
+    open_entry(model_->data(selected.first()).toString());
 }
 
 void RetrieveDialog::showEvent(QShowEvent* e)

@@ -26,6 +26,10 @@
 // What stays with the member: its filter controls (their names, captions, which are
 // shown), which events narrow the list, its queries (fill_list takes any query over its
 // table with bound parameters), whether it has Show All, and what View does.
+//
+// The list reads its rows a page at a time as the user scrolls (data::PagedModel): a query's
+// trailing order of plain columns is followed, then the entry key; without an order the
+// rows come in key order.
 #include <QRect>
 #include <QString>
 #include <QVariantList>
@@ -33,7 +37,10 @@
 #include <functional>
 
 class QHBoxLayout;
-class QTreeWidget;
+class QTreeView;
+namespace orbisk::data {
+class PagedModel;
+}
 
 class RetrieveDialog : public QWidget {
     Q_OBJECT
@@ -62,14 +69,18 @@ public:
         QRect geometry_twips = QRect(0, 0, 9855, 7965);
     };
 
-    QTreeWidget* ListView1;
+    QTreeView* ListView1;
 
-    // Empties the list and adds one row per result row, in the result's order. A database
-    // failure is shown to the user and leaves the list empty; returns false then.
+    // Empties the list and shows the result's rows in its order, the first page at once and
+    // the rest as the list scrolls. A database failure is shown to the user and leaves the
+    // list empty; returns false then.
     bool fill_list(const QString& sql, const QVariantList& params = {});
 
     // The hand-over: shows the owner with the key and closes this window.
     void open_entry(const QString& key);
+
+    // The rows read so far (a view reads more as it scrolls).
+    orbisk::data::PagedModel* rows() const { return model_; }
 
 protected:
     explicit RetrieveDialog(Options options, QWidget* parent = nullptr);
@@ -84,5 +95,6 @@ private:
 
     Options options_;
     QHBoxLayout* filters_;
+    orbisk::data::PagedModel* model_;
     bool shown_once_ = false;
 };

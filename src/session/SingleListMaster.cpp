@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/data/like.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -58,7 +59,7 @@ SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
         auto* l = new QLabel(text, frame_main);
         l->setObjectName(name);
         set_entry_font(l);
-        l->setGeometry(rect_twips(1200, top, 1680, 405));
+        l->setGeometry(rect_twips(960, top, 1920, 405));
         return l;
     };
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Entry No"), 360);
@@ -150,7 +151,7 @@ void SingleListMaster::add_entry_box(const QString& label_name, const QString& l
     auto* l = new QLabel(label_text, frame_main);
     l->setObjectName(label_name);
     set_entry_font(l);
-    l->setGeometry(rect_twips(1200, next_row_top_, 1680, 405));
+    l->setGeometry(rect_twips(960, next_row_top_, 1920, 405));
     box->setParent(frame_main);
     set_entry_font(box);
     box->setGeometry(rect_twips(2880, next_row_top_, 3495, 405));
@@ -424,15 +425,16 @@ void SingleListMaster::cmdSearch_Click()
 
 void SingleListMaster::txtSearch_Change()
 {
-    list_names(QStringLiteral(" and %1 like ?").arg(s_.name_column), {txtSearch->text() + QLatin1Char('%')});
+    list_names(QStringLiteral(" and %1 like ?").arg(s_.name_column) + QLatin1String(data::kLikeEscape),
+               {data::like_starts(txtSearch->text())});
 }
 
 void SingleListMaster::txtSearch_LostFocus()
 {
     const bool was_entering = entering();
-    fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 like ? order by %3")
-                  .arg(select_list(), s_.table, s_.name_column),
-              {company_code, txtSearch->text() + QLatin1Char('%')});
+    fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 like ?%4 order by %3")
+                  .arg(select_list(), s_.table, s_.name_column, QLatin1String(data::kLikeEscape)),
+              {company_code, data::like_starts(txtSearch->text())});
     // The boxes being typed into now hold another row: the entry is over, so an Update
     // cannot rewrite the row the search brought up. With no match the boxes are only
     // emptied and the mode stays.

@@ -22,5 +22,7 @@ void fill_product_types(QComboBox* combo);
 // Key filters for number boxes, called from a key-press handler with the key's code.
 // decimal_key_filter lets digits, Backspace and "." through; integer_key_filter digits
 // and Backspace. Any other key is dropped (set to 0) with the message "Enter number".
+// A number box passes the same filter from its insert handler (ui::on_insert), so text
+// pasted or dropped into it is refused the same way when one of its characters is.
 void decimal_key_filter(int& key);
 void integer_key_filter(int& key);

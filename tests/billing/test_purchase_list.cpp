@@ -5,10 +5,11 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "fixture.h"
+#include "lists.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -39,15 +40,12 @@ class TestPurchaseList : public QObject {
     QWidget* w = nullptr;
     qint64 p1 = 0, p2 = 0, p3 = 0, o2 = 0, x1 = 0;
 
-    QTreeWidget* list() { return child<QTreeWidget>(w, "ListView1"); }
+    QTreeView* list() { return child<QTreeView>(w, "ListView1"); }
     QComboBox* reg() { return child<QComboBox>(w, "cmbPurchaseRegister"); }
     QComboBox* num() { return child<QComboBox>(w, "cmbDocNo"); }
     QStringList keys()
     {
-        QStringList out;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i)
-            out << list()->topLevelItem(i)->text(0);
-        return out;
+        return test::list_texts(list());
     }
     QStringList sorted_keys()
     {
@@ -70,10 +68,7 @@ class TestPurchaseList : public QObject {
     }
     void dbl_click(int row)
     {
-        const QRect r = list()->visualItemRect(list()->topLevelItem(row));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, r.center());
-        test::settle();
+        test::dbl_click_row(list(), row);
     }
 
 private slots:
@@ -98,17 +93,14 @@ private slots:
     void opens_with_the_company_bills()
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Retrive Purchase "));
-        QStringList headings;
-        for (int i = 0; i < list()->columnCount(); ++i)
-            headings << list()->headerItem()->text(i);
-        QCOMPARE(headings, (QStringList{"Entry No", "Doc No", "Bill No", "Supplier Name", "Register Name"}));
+        QCOMPARE(test::headings(list()), (QStringList{"Entry No", "Doc No", "Bill No", "Supplier Name", "Register Name"}));
         QCOMPARE(sorted_keys(), (QStringList{k(p1), k(o2), k(p3), k(p2)}));
-        QTreeWidgetItem* row = list()->findItems(k(p3), Qt::MatchExactly, 0).value(0);
-        QVERIFY(row);
-        QCOMPARE(row->text(1), QStringLiteral("3"));
-        QCOMPARE(row->text(2), QStringLiteral("R-33"));
-        QCOMPARE(row->text(3), QStringLiteral("RAJ TRADERS"));
-        QCOMPARE(row->text(4), kReg);
+        const int row = int(keys().indexOf(k(p3)));
+        QVERIFY(row >= 0);
+        QCOMPARE(test::cell_text(list(), row, 1), QStringLiteral("3"));
+        QCOMPARE(test::cell_text(list(), row, 2), QStringLiteral("R-33"));
+        QCOMPARE(test::cell_text(list(), row, 3), QStringLiteral("RAJ TRADERS"));
+        QCOMPARE(test::cell_text(list(), row, 4), kReg);
         QCOMPARE(items(reg()), (QStringList{kOther, kReg}));
         QCOMPARE(reg()->currentText(), QString());
         QCOMPARE(num()->count(), 0);
@@ -193,7 +185,7 @@ private slots:
     void double_click_on_an_empty_list_does_nothing()
     {
         leave(reg());
-        QCOMPARE(list()->topLevelItemCount(), 0);
+        QCOMPARE(test::rows_read(list()), 0);
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         test::settle();
         QVERIFY(ui::loaded_window(kList));

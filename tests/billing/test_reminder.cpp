@@ -10,11 +10,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
+#include <QSet>
 #include <QtTest>
 
 #include "billing/DialogReminder.h"
 #include "fixture.h"
+#include "lists.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
 #include "session/session.h"
@@ -42,21 +44,9 @@ void add_customer(const QString& name, const QDate& born, const QString& company
                  {name, born, "98450", "2345", name.toLower() + "@mail.in", company});
 }
 
-QStringList column(QTableWidget* g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        out << (g->item(r, c) ? g->item(r, c)->text() : QString());
-    return out;
-}
+QStringList column(QTableView* g, int c) { return test::list_texts(g, c); }
 
-QStringList captions(QTableWidget* g)
-{
-    QStringList out;
-    for (int c = 0; c < g->columnCount(); ++c)
-        out << g->horizontalHeaderItem(c)->text();
-    return out;
-}
+QStringList captions(QTableView* g) { return test::headings(g); }
 
 QString shown_date(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
 
@@ -66,8 +56,8 @@ class TestReminder : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
-    QTableWidget* grid1() { return child<QTableWidget>(w, "DataGrid1"); }
-    QTableWidget* grid2() { return child<QTableWidget>(w, "DataGrid2"); }
+    QTableView* grid1() { return child<QTableView>(w, "DataGrid1"); }
+    QTableView* grid2() { return child<QTableView>(w, "DataGrid2"); }
 
     void view_work(const QDate& from, const QDate& to)
     {
@@ -144,12 +134,32 @@ private slots:
         QCOMPARE(column(grid1(), 0), (QStringList{QString::number(first), QString::number(early), QString::number(late),
                                                   QString::number(last)}));
         QCOMPARE(column(grid1(), 4), (QStringList{"3", "4", "2", "5"}));
-        QCOMPARE(grid1()->item(0, 1)->text(), shown_date(QDate(2026, 4, 1)));
-        QCOMPARE(grid1()->item(0, 3)->text(), QStringLiteral("RAVI"));
-        QCOMPARE(grid1()->item(0, 5)->text(), QStringLiteral("150.5"));
-        QCOMPARE(grid1()->item(0, 6)->text(), QStringLiteral("50"));
-        QCOMPARE(grid1()->item(0, 7)->text(), QStringLiteral("100.5"));
+        QCOMPARE(test::cell_text(grid1(), 0, 1), shown_date(QDate(2026, 4, 1)));
+        QCOMPARE(test::cell_text(grid1(), 0, 3), QStringLiteral("RAVI"));
+        QCOMPARE(test::cell_text(grid1(), 0, 5), QStringLiteral("150.5"));
+        QCOMPARE(test::cell_text(grid1(), 0, 6), QStringLiteral("50"));
+        QCOMPARE(test::cell_text(grid1(), 0, 7), QStringLiteral("100.5"));
         QVERIFY(grid1()->editTriggers() == QAbstractItemView::NoEditTriggers);
+    }
+
+    // A busy day holds more bills than one page: the grid reads on as it scrolls, in the
+    // order of delivery date and bill date throughout, every bill once.
+    void a_long_day_reads_on_in_order()
+    {
+        const int n = 430;
+        for (int i = 0; i < n; ++i)
+            add_bill(i + 1, QDate(2026, 4, 1 + i % 2), QDateTime(QDate(2026, 3, 1), QTime(8, (i * 7) % 60)));
+        view_work(QDate(2026, 4, 1), QDate(2026, 4, 2));
+        QVERIFY(test::rows_read(grid1()) < n);
+        QCOMPARE(test::scroll_to_end(grid1()), n);
+        const QStringList keys = column(grid1(), 0);
+        QStringList expected;
+        for (const QVariantList& r :
+             test::rows(QStringLiteral("select SalesENum from Sales_Header_Tbl order by ChallanDate, BillDate, SalesENum")))
+            expected << QString::number(r.value(0).toLongLong());
+        QCOMPARE(keys, expected);
+        QCOMPARE(test::cell_text(grid1(), 0, 1), shown_date(QDate(2026, 4, 1)));
+        QCOMPARE(test::cell_text(grid1(), n - 1, 1), shown_date(QDate(2026, 4, 2)));
     }
 
     void an_empty_or_reversed_span_says_no_record_data()
@@ -165,12 +175,12 @@ private slots:
         QFETCH(QDate, to);
         add_bill(1, QDate(2026, 4, 3), QDateTime(QDate(2026, 4, 1), {}));
         view_work(QDate(2026, 4, 1), QDate(2026, 4, 5));
-        QCOMPARE(grid1()->rowCount(), 1);
+        QCOMPARE(test::rows_read(grid1()), 1);
         view_work(from, to);
         QCOMPARE(test::messages().texts(), QStringList{"No Record Found"});
         QCOMPARE(test::messages().last_icon(), ui::Icon::None);
-        QCOMPARE(grid1()->rowCount(), 0);
-        QCOMPARE(grid1()->horizontalHeaderItem(1)->text(), QStringLiteral("Delivery Date"));
+        QCOMPARE(test::rows_read(grid1()), 0);
+        QCOMPARE(captions(grid1()).value(1), QStringLiteral("Delivery Date"));
     }
 
     void birthdays_match_day_and_month_data()
@@ -179,18 +189,23 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QStringList>("listed");
         // Customers: ASHA 5 May 1980, BALU 31 Dec 1975, CHITRA 2 Jan 1990, DEV 29 Feb 1988,
-        // EMMA 28 Feb 1991, FARAH 6 May 2001.
+        // EMMA 28 Feb 1991, FARAH 6 May 2001, GITA 1 Jan 1960, HARI 30 Dec 1995.
         QTest::newRow("this year's 5 May") << QDate(2026, 5, 1) << QDate(2026, 5, 5) << QStringList{"ASHA"};
         QTest::newRow("one day, the birthday") << QDate(2027, 5, 6) << QDate(2027, 5, 6) << QStringList{"FARAH"};
         QTest::newRow("a day before") << QDate(2026, 5, 6) << QDate(2026, 5, 10) << QStringList{"FARAH"};
+        // Across a year end the days of the old year come first, whatever the birth years.
         QTest::newRow("across the year end") << QDate(2026, 12, 28) << QDate(2027, 1, 3)
-                                             << QStringList{"BALU", "CHITRA"};
-        QTest::newRow("year end, new year part") << QDate(2026, 12, 31) << QDate(2027, 1, 1) << QStringList{"BALU"};
+                                             << QStringList{"HARI", "BALU", "GITA", "CHITRA"};
+        QTest::newRow("year end, new year part") << QDate(2026, 12, 31) << QDate(2027, 1, 1)
+                                                 << QStringList{"BALU", "GITA"};
+        QTest::newRow("within a month, by day") << QDate(2026, 5, 1) << QDate(2026, 5, 31)
+                                                << QStringList{"ASHA", "FARAH"};
         QTest::newRow("28 Feb without a 29th") << QDate(2027, 2, 28) << QDate(2027, 2, 28)
                                                << QStringList{"DEV", "EMMA"};
         QTest::newRow("29 Feb in a leap year") << QDate(2028, 2, 29) << QDate(2028, 3, 1) << QStringList{"DEV"};
+        // In the order the days fall in the span; DEV's 29 February is the 28th in 2027.
         QTest::newRow("a whole year") << QDate(2026, 3, 1) << QDate(2027, 2, 28)
-                                      << QStringList{"BALU", "ASHA", "DEV", "CHITRA", "EMMA", "FARAH"};
+                                      << QStringList{"ASHA", "FARAH", "HARI", "BALU", "GITA", "CHITRA", "DEV", "EMMA"};
     }
     void birthdays_match_day_and_month()
     {
@@ -203,11 +218,13 @@ private slots:
         add_customer("DEV", QDate(1988, 2, 29));
         add_customer("EMMA", QDate(1991, 2, 28));
         add_customer("FARAH", QDate(2001, 5, 6));
+        add_customer("GITA", QDate(1960, 1, 1));
+        add_customer("HARI", QDate(1995, 12, 30));
         add_customer("OTHERS", QDate(1980, 5, 5), "XYZ");
         add_customer("NODATE", QDate());
         view_birthdays(from, to);
         QVERIFY2(test::messages().seen.isEmpty(), qPrintable(test::messages().last()));
-        QCOMPARE(column(grid2(), 1), listed);  // ordered by birth date, then name
+        QCOMPARE(column(grid2(), 1), listed);  // by the day in the span, then name
     }
 
     void birthday_grid_shows_the_contact_columns()
@@ -217,10 +234,10 @@ private slots:
         view_birthdays(QDate(2026, 5, 5), QDate(2026, 5, 5));
         QCOMPARE(captions(grid2()), (QStringList{"BirthDate", "CustName", "MobileNo", "PhoneNo", "EmailId"}));
         QCOMPARE(column(grid2(), 1), (QStringList{"AMAR", "ASHA"}));
-        QCOMPARE(grid2()->item(1, 0)->text(), shown_date(QDate(1980, 5, 5)));
-        QCOMPARE(grid2()->item(1, 2)->text(), QStringLiteral("98450"));
-        QCOMPARE(grid2()->item(1, 3)->text(), QStringLiteral("2345"));
-        QCOMPARE(grid2()->item(1, 4)->text(), QStringLiteral("asha@mail.in"));
+        QCOMPARE(test::cell_text(grid2(), 1, 0), shown_date(QDate(1980, 5, 5)));
+        QCOMPARE(test::cell_text(grid2(), 1, 2), QStringLiteral("98450"));
+        QCOMPARE(test::cell_text(grid2(), 1, 3), QStringLiteral("2345"));
+        QCOMPARE(test::cell_text(grid2(), 1, 4), QStringLiteral("asha@mail.in"));
     }
 
     void no_birthday_in_span_says_no_record_data()
@@ -240,12 +257,12 @@ private slots:
         if (customers) {
             add_customer("ASHA", QDate(1980, 5, 5));
             view_birthdays(QDate(2026, 5, 5), QDate(2026, 5, 5));
-            QCOMPARE(grid2()->rowCount(), 1);
+            QCOMPARE(test::rows_read(grid2()), 1);
         }
         view_birthdays(from, to);
         QCOMPARE(test::messages().texts(), QStringList{"No Record Found"});
         QCOMPARE(test::messages().last_icon(), ui::Icon::None);
-        QCOMPARE(grid2()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid2()), 0);
     }
 
     void close_buttons_close_the_window_data()
@@ -284,8 +301,8 @@ private slots:
             w = test::open(kReminder);
         }
         view_work(QDate(2026, 4, 1), QDate(2026, 4, 5));
-        QCOMPARE(grid1()->rowCount(), 2);
-        const QRect cell = grid1()->visualItemRect(grid1()->item(1, 3));
+        QCOMPARE(test::rows_read(grid1()), 2);
+        const QRect cell = grid1()->visualRect(grid1()->model()->index(1, 3));
         QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid1()->viewport(), Qt::LeftButton, {}, cell.center());
         test::settle();

@@ -272,22 +272,6 @@ private slots:
         QCOMPARE(count(QStringLiteral("Sales_Header_Tbl")), 0);
     }
 
-    void a_blank_number_text_passes_the_check()
-    {
-        add();
-        test::retype(w->txtDocNo, QStringLiteral("12abc"));
-        save();
-        QCOMPARE(test::scalar(QStringLiteral("select DocNo from Sales_Header_Tbl")).toInt(), 12);
-        QCOMPARE(edit(w, "txtEntryNo")->text(),
-                 test::scalar(QStringLiteral("select SalesENum from Sales_Header_Tbl")).toString());
-        test::click(button(w, "cmdAdd"));
-        test::retype(w->txtDocNo, QStringLiteral("12"));
-        test::messages().clear();
-        save();
-        QCOMPARE(test::messages().count(), 1);
-        QVERIFY(test::messages().last().startsWith(QStringLiteral("Invoice Number Already Exist.")));
-    }
-
     void a_bill_without_lines_is_a_header_alone()
     {
         add();

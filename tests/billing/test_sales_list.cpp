@@ -2,13 +2,15 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 
 #include "billing/Dialog_SalesRetrive.h"
 #include "billing/frmSales.h"
 #include "fixture.h"
 #include "lists.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -40,7 +42,7 @@ class TestSalesList : public QObject {
     Q_OBJECT
 
     Dialog_SalesRetrive* open_list() { return test::open_as<Dialog_SalesRetrive>(QStringLiteral("Dialog_SalesRetrive")); }
-    QTreeWidget* view(QWidget* w) { return child<QTreeWidget>(w, QStringLiteral("ListView1")); }
+    QTreeView* view(QWidget* w) { return child<QTreeView>(w, QStringLiteral("ListView1")); }
     QComboBox* numbers(QWidget* w) { return child<QComboBox>(w, QStringLiteral("cmbDocNo")); }
     frmSales* bill_window() { return ui::loaded_window_as<frmSales>(QStringLiteral("frmSales")); }
     bool list_open() { return ui::loaded_window(QStringLiteral("Dialog_SalesRetrive")) != nullptr; }
@@ -70,11 +72,11 @@ private slots:
         QVERIFY(!reg->isVisible());
         QCOMPARE(reg->count(), 2);
         QCOMPARE(reg->itemText(1), QStringLiteral("Non-Chargable"));
-        QCOMPARE(view(w)->headerItem()->text(0), QStringLiteral("Entry No"));
-        QCOMPARE(view(w)->headerItem()->text(1), QStringLiteral("Bill No"));
-        QCOMPARE(view(w)->headerItem()->text(2), QStringLiteral("Bill Date"));
+        QCOMPARE(test::headings(view(w)).value(0), QStringLiteral("Entry No"));
+        QCOMPARE(test::headings(view(w)).value(1), QStringLiteral("Bill No"));
+        QCOMPARE(test::headings(view(w)).value(2), QStringLiteral("Bill Date"));
         // An empty table: an empty list and an empty number box.
-        QCOMPARE(view(w)->topLevelItemCount(), 0);
+        QCOMPARE(test::rows_read(view(w)), 0);
         QCOMPARE(numbers(w)->count(), 0);
         QCOMPARE(QApplication::focusWidget(), view(w));
     }
@@ -88,7 +90,7 @@ private slots:
         auto* w = open_list();
         QCOMPARE(test::list_texts(view(w), 1), (QStringList{"5", "2", "9", "7"}));  // the database's order
         QCOMPARE(test::list_texts(view(w), 0), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(view(w)->topLevelItem(0)->text(2), QStringLiteral("05/03/2026 10:15:30"));
+        QCOMPARE(test::cell_text(view(w), 0, 2), QStringLiteral("05/03/2026 10:15:30"));
         QStringList offered;
         for (int i = 0; i < numbers(w)->count(); ++i)
             offered << numbers(w)->itemText(i);
@@ -117,12 +119,12 @@ private slots:
         add_bill(3);
         const qint64 twelve = add_bill(12, QStringLiteral("ZZZ"));
         auto* w = open_list();
-        view(w)->setCurrentItem(view(w)->topLevelItem(0));
+        view(w)->setCurrentIndex(view(w)->model()->index(0, 0));
         if (!typed.isEmpty())
             test::type(numbers(w), typed);
         // Leaving the number box narrows nothing.
         test::focus(view(w));
-        QCOMPARE(view(w)->topLevelItemCount(), 2);
+        QCOMPARE(test::rows_read(view(w)), 2);
         test::click(child<QPushButton>(w, QStringLiteral("cmdView")));
         if (found) {
             QVERIFY(test::messages().seen.isEmpty());
@@ -135,8 +137,8 @@ private slots:
             QCOMPARE(test::messages().last_icon(), ui::Icon::None);
             QVERIFY(list_open());
             QVERIFY(!bill_window());
-            QCOMPARE(view(w)->topLevelItemCount(), 2);
-            QCOMPARE(view(w)->currentItem(), view(w)->topLevelItem(0));
+            QCOMPARE(test::rows_read(view(w)), 2);
+            QCOMPARE(view(w)->currentIndex().row(), 0);
             QCOMPARE(numbers(w)->currentText(), typed);
         }
     }
@@ -163,6 +165,65 @@ private slots:
         QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
         QVERIFY(list_open());
         QVERIFY(!bill_window());
+    }
+
+    // A shop's list is longer than one page: opening reads the first page only, and the
+    // rest comes as the list scrolls, every bill once, in the list's order.
+    void a_long_list_scrolls_to_its_last_bill_and_opens_it()
+    {
+        const int n = 450;
+        QList<qint64> keys;
+        for (int i = 0; i < n; ++i)  // numbers in another order than the keys
+            keys << add_bill((i * 7) % n + 1, i % 2 ? QStringLiteral("TOLO") : QStringLiteral("ZZZ"));
+        auto* w = open_list();
+        auto* rows = qobject_cast<data::PagedModel*>(view(w)->model());
+        QVERIFY(rows);
+        QVERIFY(n > rows->page_rows());
+        QVERIFY(test::rows_read(view(w)) < n);
+        QCOMPARE(test::scroll_to_end(view(w)), n);
+        QCOMPARE(test::cell_text(view(w), n - 1, 0), QString::number(keys.last()));
+        QStringList all = test::list_texts(view(w), 0);
+        all.removeDuplicates();
+        QCOMPARE(all.size(), n);
+
+        // The number box offers our company's numbers, ascending, a page at a time too.
+        auto* offered = numbers(w);
+        QVERIFY(offered->count() < n / 2 + 1);
+        QStringList mine;
+        for (int i = 1; i < n; i += 2)
+            mine << QString::number((i * 7) % n + 1);
+        std::sort(mine.begin(), mine.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(test::list_texts(offered->view(), 0), mine);
+
+        test::dbl_click_row(view(w), n - 1);
+        QVERIFY(!list_open());
+        QVERIFY(bill_window());
+        QCOMPARE(entry_on_screen(), QString::number(keys.last()));
+    }
+
+    // Show All orders by number over pages, bills without a number included once each.
+    void show_all_keeps_the_number_order_over_pages()
+    {
+        const int n = 430;
+        for (int i = 0; i < n; ++i)
+            add_bill((i * 7) % 215 + 1, QStringLiteral("TOLO"), i < 215 ? QStringLiteral("Sales Register")
+                                                                       : QStringLiteral("Non-Chargable"));
+        const qint64 a = add_bill(1, QStringLiteral("TOLO"), QStringLiteral("Counter"));
+        const qint64 b = add_bill(2, QStringLiteral("TOLO"), QStringLiteral("Counter"));
+        test::execute(QStringLiteral("update Sales_Header_Tbl set DocNo = null where SalesENum in (?, ?)"), {a, b});
+        auto* w = open_list();
+        test::click(child<QPushButton>(w, QStringLiteral("cmdShowAll")));
+        QVERIFY(test::rows_read(view(w)) < n);
+        QCOMPARE(test::scroll_to_end(view(w)), n + 2);
+        const QStringList keys = test::list_texts(view(w), 0);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), n + 2);
+        QStringList numbers = test::list_texts(view(w), 1);
+        numbers.removeAll(QString());
+        QCOMPARE(numbers.size(), n);
+        for (int i = 1; i < numbers.size(); ++i)
+            QVERIFY2(numbers[i - 1].toInt() <= numbers[i].toInt(), qPrintable(numbers[i]));
+        QCOMPARE(numbers.first(), QStringLiteral("1"));
+        QCOMPARE(numbers.last(), QStringLiteral("215"));
     }
 
     // The bill window's Retrive opens the list and closes itself; the bill picked comes

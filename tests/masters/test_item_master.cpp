@@ -1,5 +1,6 @@
 // The item master: no list, empty on opening, its category list, its two duplicate tests,
 // its own messages, and items that the bill window's look-ups then find.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,16 +189,59 @@ private slots:
         show_item(QStringLiteral("A1"));
         test::click(button("cmdEdit"));
         test::retype(box("txtNDP"), QString());
-        test::retype(box("txtProdCode"), QStringLiteral("b2"));  // another item's code is accepted
+        test::retype(box("txtProdCode"), QStringLiteral("c3"));
         test::choose(category(), QStringLiteral("DAIRY"));
         test::click(button("cmdUpdate"));
         QCOMPARE(test::messages().texts(), QStringList{"Product updated succussfully"});
         const auto row = test::rows(QStringLiteral("select ProdCode, NDP, ProdType from CustomerProductList where ProdENum = ?"), {older});
-        QCOMPARE(row[0][0].toString(), QStringLiteral("B2"));
+        QCOMPARE(row[0][0].toString(), QStringLiteral("C3"));
         QCOMPARE(row[0][1].toDouble(), 0.0);
         QCOMPARE(row[0][2].toString(), QStringLiteral("DAIRY"));
         QCOMPARE(box("txtProdENum")->text(), QString::number(newest));
         QCOMPARE(mode_of(w), QStringLiteral("browse"));
+    }
+
+    void update_refusals_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");  // "" : accepted
+        // On show: A1 / APPLE. Stored too: B2 / BUN in this company, X9 / XENIA in another.
+        QTest::newRow("another item's name") << "A1" << "bun" << "Product Name already exist";
+        QTest::newRow("another company's code") << "x9" << "APPLE" << "Product Code already exist";
+        QTest::newRow("name and code taken") << "B2" << "BUN" << "Product Name already exist";
+        QTest::newRow("its own code and name") << "a1" << "apple" << "";
+        QTest::newRow("another company's name") << "A1" << "XENIA" << "";
+    }
+    void update_refusals()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const qint64 key = add_item(QStringLiteral("A1"), QStringLiteral("APPLE"));
+        add_item(QStringLiteral("B2"), QStringLiteral("BUN"));
+        add_item(QStringLiteral("X9"), QStringLiteral("XENIA"), QStringLiteral("XYZ"));
+        open();
+        show_item(QStringLiteral("A1"));
+        test::click(button("cmdEdit"));
+        test::choose(category(), QStringLiteral("DAIRY"));
+        test::retype(box("txtProdCode"), code);
+        test::retype(box("txtProdName"), name);
+        test::click(button("cmdUpdate"));
+        const auto row = test::rows(QStringLiteral("select ProdCode, ProdName from CustomerProductList where ProdENum = ?"), {key});
+        if (message.isEmpty()) {
+            QCOMPARE(test::messages().texts(), QStringList{"Product updated succussfully"});
+            QCOMPARE(row[0][0].toString(), code.toUpper());
+            QCOMPARE(row[0][1].toString(), name.toUpper());
+            return;
+        }
+        QCOMPARE(test::messages().texts(), QStringList{message});
+        QCOMPARE(test::messages().last_icon(), ui::Icon::Information);
+        QCOMPARE(mode_of(w), QStringLiteral("editing"));
+        QCOMPARE(box("txtProdCode")->text(), code);
+        QCOMPARE(box("txtProdName")->text(), name);
+        QCOMPARE(row[0][0].toString(), QStringLiteral("A1"));
+        QCOMPARE(row[0][1].toString(), QStringLiteral("APPLE"));
     }
 
     void update_failures_keep_editing_data()
@@ -295,6 +339,34 @@ private slots:
             QCOMPARE(test::messages().last(), QStringLiteral("Enter number"));
             QCOMPARE(test::messages().last_icon(), ui::Icon::None);
         }
+    }
+
+    void number_boxes_filter_pasted_text_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("MRP negative") << "txtMRP" << "-5" << true;
+        QTest::newRow("MRP exponent") << "txtMRP" << "1e308" << true;
+        QTest::newRow("MRP decimals") << "txtMRP" << "12.50" << false;
+        QTest::newRow("Op. Stock point") << "txtOpStock" << "1.5" << true;
+        QTest::newRow("Op. Stock digits") << "txtOpStock" << "40" << false;
+        QTest::newRow("label quantity takes any text") << "txtLblQty" << "-5" << false;
+    }
+    void number_boxes_filter_pasted_text()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(bool, refused);
+        open();
+        test::click(button("cmdAdd"));
+        auto* e = child<QLineEdit>(w, box);
+        test::type(e, QStringLiteral("7"));
+        test::messages().clear();
+        QApplication::clipboard()->setText(pasted);
+        test::press(e, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(e->text(), refused ? QStringLiteral("7") : QStringLiteral("7") + pasted);
+        QCOMPARE(test::messages().texts(), refused ? QStringList{"Enter number"} : QStringList{});
     }
 
     void label_quantity_survives_every_step()

@@ -241,15 +241,59 @@ private slots:
         test::click(button("cmdEdit"));
         QCOMPARE(mode_of(w), QStringLiteral("editing"));
         QVERIFY(name()->isEnabled());
-        // Update gives no thought to duplicates: the newest row's name is accepted.
-        test::retype(name(), QStringLiteral("newest"));
+        // The name another company's row has is free here.
+        test::retype(name(), QStringLiteral("elsewhere"));
         test::click(button("cmdUpdate"));
         QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" updated succussfully")});
-        QCOMPARE(stored(s(m->name), older).toString(), QStringLiteral("NEWEST"));
+        QCOMPARE(stored(s(m->name), older).toString(), QStringLiteral("ELSEWHERE"));
         QCOMPARE(stored(QStringLiteral("CompanyCode"), older).toString(), QStringLiteral("TOLO"));
         QCOMPARE(entry()->text(), QString::number(newest));
         QCOMPARE(mode_of(w), QStringLiteral("browse"));
-        QCOMPARE(list_texts(list()).count(QStringLiteral("NEWEST")), 2);
+        QCOMPARE(list_texts(list()).count(QStringLiteral("ELSEWHERE")), 1);
+    }
+
+    void update_refuses_a_name_another_row_has_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        for (int i = 0; i < 3; ++i) {
+            const char* n = kMasters[i].window;
+            QTest::addRow("%s another row's name", n) << i << "CEDAR" << true;
+            QTest::addRow("%s in small letters", n) << i << "cedar" << true;
+            QTest::addRow("%s its own name", n) << i << "OAK" << false;
+            QTest::addRow("%s its own name in small letters", n) << i << "oak" << false;
+            QTest::addRow("%s another company's name", n) << i << "ELM" << false;
+            QTest::addRow("%s a free name", n) << i << "PINE" << false;
+        }
+    }
+    void update_refuses_a_name_another_row_has()
+    {
+        fetch();
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const qint64 cedar = add_row(QStringLiteral("CEDAR"));
+        add_row(QStringLiteral("ELM"), QStringLiteral("XYZ"));
+        const qint64 oak = add_row(QStringLiteral("OAK"));
+        open();
+        QCOMPARE(entry()->text(), QString::number(oak));
+        test::click(button("cmdEdit"));
+        test::retype(name(), typed);
+        test::click(button("cmdUpdate"));
+        if (refused) {
+            // Save's own message; the window stays in editing with what was typed.
+            QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" Name already exits")});
+            QCOMPARE(test::messages().last_icon(), ui::Icon::Information);
+            QCOMPARE(mode_of(w), QStringLiteral("editing"));
+            QCOMPARE(name()->text(), typed);
+            QCOMPARE(entry()->text(), QString::number(oak));
+            QCOMPARE(stored(s(m->name), oak).toString(), QStringLiteral("OAK"));
+            QCOMPARE(stored(s(m->name), cedar).toString(), QStringLiteral("CEDAR"));
+            return;
+        }
+        QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" updated succussfully")});
+        QCOMPARE(stored(s(m->name), oak).toString(), typed.toUpper());
+        QCOMPARE(mode_of(w), QStringLiteral("browse"));
     }
 
     void update_failures_keep_what_was_typed_data()
@@ -391,6 +435,57 @@ private slots:
         QVERIFY(name()->text().isEmpty());
         QVERIFY(search()->text().isEmpty());
         QCOMPARE(list()->topLevelItemCount(), 3);
+    }
+
+    void search_texts_match_themselves_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        struct Case {
+            const char* tag;
+            const char* typed;
+            QStringList found;
+        };
+        // Stored: ABC, A_C, 50% OFF, 500 OFF, BACK\SLASH, BACKXSLASH.
+        const Case cases[] = {
+            {"underscore", "A_C", {"A_C"}},
+            {"underscore in small letters", "a_c", {"A_C"}},
+            {"plain prefix", "A", {"ABC", "A_C"}},
+            {"percent", "50%", {"50% OFF"}},
+            {"digits", "50", {"50% OFF", "500 OFF"}},
+            {"percent alone", "%", {}},
+            {"underscore alone", "_", {}},
+            {"backslash", "BACK\\", {"BACK\\SLASH"}},
+            {"backslash and more", "back\\s", {"BACK\\SLASH"}},
+            {"backslash alone", "\\", {}},
+        };
+        for (int i = 0; i < 3; ++i)
+            for (const Case& c : cases)
+                QTest::addRow("%s %s", kMasters[i].window, c.tag) << i << QString::fromLatin1(c.typed) << c.found;
+    }
+    void search_texts_match_themselves()
+    {
+        fetch();
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        for (const char* n : {"ABC", "A_C", "50% OFF", "500 OFF", "BACK\\SLASH", "BACKXSLASH"})
+            add_row(QString::fromLatin1(n));
+        add_row(QStringLiteral("A_C ELSEWHERE"), QStringLiteral("XYZ"));
+        open();
+        test::type(search(), typed);
+        QStringList names = list_texts(list());
+        names.sort();
+        QCOMPARE(names, found);
+        // Leaving the search box shows the match, or says that there is none.
+        test::focus(button("cmdAdd"));
+        if (found.isEmpty()) {
+            QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" Not Found")});
+            QVERIFY(name()->text().isEmpty());
+        } else {
+            QVERIFY(test::messages().seen.isEmpty());
+            QVERIFY2(found.contains(name()->text()), qPrintable(name()->text()));
+        }
     }
 
     void down_and_backspace_move_between_box_and_list_data() { windows_data(); }

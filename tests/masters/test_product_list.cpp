@@ -4,10 +4,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <QSet>
 #include <QtTest>
 
 #include "fixture.h"
+#include "lists.h"
 #include "masters_support.h"
 #include "platform/ui/registry.h"
 #include "ui_driver.h"
@@ -19,7 +21,7 @@ using test::child;
 class TestProductList : public QObject {
     Q_OBJECT
     QWidget* w = nullptr;
-    QTableWidget* grid() { return child<QTableWidget>(w, QStringLiteral("DataGrid1")); }
+    QTableView* grid() { return child<QTableView>(w, QStringLiteral("DataGrid1")); }
     QLineEdit* search() { return child<QLineEdit>(w, QStringLiteral("txtSearch")); }
     QLineEdit* barcode() { return child<QLineEdit>(w, QStringLiteral("txtBarcodeSearch")); }
 
@@ -29,10 +31,7 @@ class TestProductList : public QObject {
     }
     QStringList codes()
     {
-        QStringList c;
-        for (int r = 0; r < grid()->rowCount(); ++r)
-            c << grid()->item(r, 0)->text();
-        return c;
+        return test::list_texts(grid(), 0);
     }
     void open()
     {
@@ -45,8 +44,8 @@ class TestProductList : public QObject {
         QRect r = grid()->viewport()->rect();
         QPoint at(r.width() / 2, r.height() - 2);  // below the rows when there are few
         if (row >= 0) {
-            grid()->setCurrentCell(row, 1);
-            at = grid()->visualItemRect(grid()->item(row, 1)).center();
+            grid()->setCurrentIndex(grid()->model()->index(row, 1));
+            at = grid()->visualRect(grid()->model()->index(row, 1)).center();
         }
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
         test::settle();
@@ -70,15 +69,12 @@ private slots:
     {
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Product List"));
-        QCOMPARE(grid()->columnCount(), 4);
-        QStringList headers;
-        for (int c = 0; c < 4; ++c)
-            headers << grid()->horizontalHeaderItem(c)->text().toLower();
-        QCOMPARE(headers, (QStringList{"prodcode", "prodname", "prodtype", "mrp"}));
+        QCOMPARE(grid()->model()->columnCount(), 4);
+        QCOMPARE(test::headings(grid()).join(u',').toLower().split(u','), (QStringList{"prodcode", "prodname", "prodtype", "mrp"}));
         QStringList c = codes();
         c.sort();
         QCOMPARE(c, (QStringList{"B100", "C3", "RE7"}));
-        QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("25.5"));
+        QCOMPARE(test::cell_text(grid(), 0, 3), QStringLiteral("25.5"));
     }
 
     void search_over_names_and_codes_data()
@@ -103,14 +99,91 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
     }
 
+    // An item is found by any part of its name, also one within a word, on both engines,
+    // and what is typed matches itself: no wildcard, quote or escape character means more.
+    void search_texts_match_themselves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("middle of a word") << "HITE BR" << QStringList{"B100"};
+        QTest::newRow("middle, other case") << "ead ro" << QStringList{"C3"};
+        QTest::newRow("percent alone") << "%" << QStringList{"P1"};
+        QTest::newRow("percent in a part") << "0% OF" << QStringList{"P1"};
+        QTest::newRow("underscore alone") << "_" << QStringList{"U1"};
+        QTest::newRow("underscore in a part") << "a_c" << QStringList{"U1"};
+        QTest::newRow("backslash alone") << "\\" << QStringList{"S1"};
+        QTest::newRow("backslash in a part") << "K\\S" << QStringList{"S1"};
+        QTest::newRow("quotes") << "\"HI\"" << QStringList{"Q1"};
+        QTest::newRow("a quote alone") << "'" << QStringList{"Q2"};
+        QTest::newRow("search words") << "OR NOT" << QStringList{"W1"};
+        QTest::newRow("a code part") << "00" << QStringList{"B100"};
+    }
+    void search_texts_match_themselves()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, codes);
+        add_item(QStringLiteral("P1"), QStringLiteral("50% OFF SOAP"));
+        add_item(QStringLiteral("U1"), QStringLiteral("A_C MIX"));
+        add_item(QStringLiteral("U2"), QStringLiteral("ABC MIX"));
+        add_item(QStringLiteral("S1"), QStringLiteral("BACK\\SLASH"));
+        add_item(QStringLiteral("S2"), QStringLiteral("BACKSLASH"));
+        add_item(QStringLiteral("Q1"), QStringLiteral("SAY \"HI\""));
+        add_item(QStringLiteral("Q2"), QStringLiteral("TOM'S JAM"));
+        add_item(QStringLiteral("W1"), QStringLiteral("THIS OR NOT"));
+        open();
+        test::type(search(), text);
+        QCOMPARE(this->codes(), codes);
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    // More items than one page: the grid reads on as it scrolls, in name order for a
+    // search, and the last item can be picked.
+    void a_long_list_scrolls_to_its_last_item_and_hands_it_over()
+    {
+        const int n = 430;
+        for (int i = 0; i < n; ++i)
+            add_item(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("SOAP %1").arg((i * 7) % n, 3, 10, QLatin1Char('0')));
+        open();
+        QVERIFY(test::rows_read(grid()) < n);
+        QCOMPARE(test::scroll_to_end(grid()), n + 3);
+        test::type(search(), QStringLiteral("oap"));
+        QVERIFY(test::rows_read(grid()) < n);
+        QCOMPARE(test::scroll_to_end(grid()), n);
+        const QStringList names = test::list_texts(grid(), 1);
+        QStringList sorted = names;
+        sorted.sort();
+        QCOMPARE(names, sorted);
+        QCOMPARE(names.last(), QStringLiteral("SOAP %1").arg(n - 1));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), n);
+        double_click_row(n - 1);
+        QWidget* items = ui::loaded_window(QStringLiteral("frmCustomerProductList"));
+        QVERIFY(items);
+        QCOMPARE(child<QLineEdit>(items, QStringLiteral("txtProdName"))->text(), QStringLiteral("SOAP %1").arg(n - 1));
+        QVERIFY(!ui::loaded_window(QStringLiteral("DialogViewProducts")));
+    }
+
+    // The search index follows the items as they are renamed and removed.
+    void the_search_follows_changed_items()
+    {
+        test::execute(QStringLiteral("update CustomerProductList set ProdName = ? where ProdCode = ?"),
+                      {QStringLiteral("BROWN LOAF"), QStringLiteral("B100")});
+        test::execute(QStringLiteral("delete from CustomerProductList where ProdCode = ?"), {QStringLiteral("C3")});
+        open();
+        test::type(search(), QStringLiteral("bread"));
+        QCOMPARE(codes(), QStringList{});
+        test::retype(search(), QStringLiteral("own lo"));
+        QCOMPARE(codes(), QStringList{"B100"});
+    }
+
     void barcode_box_searches_the_text_before_each_key()
     {
         open();
         test::type(barcode(), QStringLiteral("RE"));
         // After "E" the grid holds the items whose code is "R": none.
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid()), 0);
         test::type(barcode(), QStringLiteral("7"));
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid()), 0);
         test::press(barcode(), Qt::Key_Return);
         QCOMPARE(codes(), QStringList{"RE7"});
         // Backspace searches the text as it stood, blanks around it removed.
@@ -121,7 +194,7 @@ private slots:
         // Another company's code is never found.
         test::retype(barcode(), QStringLiteral("RE9"));
         test::press(barcode(), Qt::Key_Return);
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(test::rows_read(grid()), 0);
     }
 
     void double_click_hands_the_item_over_data()

@@ -491,6 +491,57 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
     }
 
+    void search_texts_match_themselves_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        struct Case {
+            const char* tag;
+            const char* typed;
+            QStringList found;
+        };
+        // Stored: ABC, A_C, 50% OFF, 500 OFF, BACK\SLASH, BACKXSLASH.
+        const Case cases[] = {
+            {"underscore", "A_C", {"A_C"}},
+            {"underscore in small letters", "a_c", {"A_C"}},
+            {"plain prefix", "A", {"ABC", "A_C"}},
+            {"percent", "50%", {"50% OFF"}},
+            {"digits", "50", {"50% OFF", "500 OFF"}},
+            {"percent alone", "%", {}},
+            {"underscore alone", "_", {}},
+            {"backslash", "BACK\\", {"BACK\\SLASH"}},
+            {"backslash and more", "back\\s", {"BACK\\SLASH"}},
+            {"backslash alone", "\\", {}},
+        };
+        for (const Member& mm : members())
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(mm.window + QLatin1Char(' ') + QLatin1String(c.tag)))
+                    << mm.window << QString::fromLatin1(c.typed) << c.found;
+    }
+    void search_texts_match_themselves()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        m = &member(window);
+        for (const char* n : {"ABC", "A_C", "50% OFF", "500 OFF", "BACK\\SLASH", "BACKXSLASH"})
+            add_row(QString::fromLatin1(n));
+        add_row(QStringLiteral("A_C ELSEWHERE"), QStringLiteral("OTHER"));
+        open();
+        test::type(box(QStringLiteral("txtSearch")), typed);
+        QStringList names = list_texts();
+        names.sort();
+        QCOMPARE(names, found);
+        // Leaving the search box shows the match, or empties the boxes.
+        test::focus(list());
+        if (found.isEmpty())
+            QVERIFY(shown_key().isEmpty() && name_box()->text().isEmpty());
+        else
+            QVERIFY2(found.contains(name_box()->text()), qPrintable(name_box()->text()));
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
     void leaving_the_search_while_editing_ends_the_edit_data() { add_member_rows(); }
     void leaving_the_search_while_editing_ends_the_edit()
     {

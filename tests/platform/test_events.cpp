@@ -1,5 +1,11 @@
 // Focus and key events as the windows see them.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -87,6 +93,62 @@ private slots:
         });
         test::type(&box, QStringLiteral("abxc"));
         QCOMPARE(box.text(), QStringLiteral("ABC"));
+    }
+
+    void insert_handlers_see_pasted_and_dropped_text_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        for (const char* how : {"shift+insert", "context menu", "drop", "input method"}) {
+            QTest::addRow("%s passes", how) << how << "12" << "712";
+            QTest::addRow("%s refused", how) << how << "1x2" << "7";
+        }
+    }
+    void insert_handlers_see_pasted_and_dropped_text()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QLineEdit box;
+        box.show();
+        test::type(&box, QStringLiteral("7"));
+        QString seen;
+        ui::on_insert(&box, [&](int& k) {
+            seen += QChar(k);
+            if (k == 'x')
+                k = 0;
+        });
+        QApplication::clipboard()->setText(text);
+        if (how == QLatin1String("shift+insert")) {
+            test::press(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == QLatin1String("context menu")) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&box, &e);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QStringLiteral("&Paste")))
+                    a->trigger();
+            menu->close();
+        } else if (how == QLatin1String("drop")) {
+            QMimeData mime;
+            mime.setText(text);
+            const QPoint at(box.width() - 2, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &move);
+            QDropEvent e(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &e);
+        } else {
+            QInputMethodEvent e;
+            e.setCommitString(text);
+            QApplication::sendEvent(&box, &e);
+        }
+        test::settle();
+        QCOMPARE(box.text(), after);
+        QVERIFY(seen.startsWith(text.left(2)));
     }
 };
 

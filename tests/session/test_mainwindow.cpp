@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
@@ -60,6 +61,29 @@ private slots:
         mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
         QCOMPARE(mdi->windowTitle(), QStringLiteral("Tavrin - Corvalent"));
         QCOMPARE(child<QLabel>(mdi, QStringLiteral("Panels(1)"))->text(), QStringLiteral("Login Details :TOLO"));
+    }
+
+    void child_windows_carry_their_captions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bill") << "frmSales" << "Form1";
+        QTest::newRow("purchase") << "frmPurchase" << "Purchase Entry";
+        QTest::newRow("customer") << "frmCustomer" << "Customer Details";
+        QTest::newRow("supplier") << "frmSupplier" << "Supplier Details";
+        QTest::newRow("sales list") << "Dialog_SalesRetrive" << "Sales List";
+    }
+    void child_windows_carry_their_captions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        test::sign_in();
+        mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+        QWidget* w = test::open(window);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(sub->windowTitle(), caption);
     }
 
     void menus_show_and_hide_as_given_data()

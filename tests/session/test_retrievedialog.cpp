@@ -1,6 +1,6 @@
 // The list-window pattern: filling the list and handing a row to the owner window.
 #include <QLocale>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "fixture.h"
@@ -56,7 +56,7 @@ class TestRetrieveDialog : public QObject {
     Q_OBJECT
 
     ProbeList* list = nullptr;
-    QTreeWidget* view() { return child<QTreeWidget>(list, QStringLiteral("ListView1")); }
+    QTreeView* view() { return child<QTreeView>(list, QStringLiteral("ListView1")); }
     ProbeOwner* owner() { return dynamic_cast<ProbeOwner*>(ui::loaded_window(QStringLiteral("probeOwner"))); }
     const QString all = QStringLiteral("select SalesENum, DocNo, BillDate, CustName from Sales_Header_Tbl order by DocNo");
 
@@ -89,21 +89,19 @@ private slots:
         add(12, QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)), QStringLiteral("RAVI"));
         add(3, QDateTime(QDate(2026, 3, 3), QTime(0, 0)), QVariant());
         QVERIFY(list->fill_list(all));
-        QCOMPARE(view()->topLevelItemCount(), 2);
-        QCOMPARE(view()->headerItem()->text(0), QStringLiteral("Entry No"));
-        const QTreeWidgetItem* first = view()->topLevelItem(0);
-        QCOMPARE(first->text(0), QStringLiteral("2"));
-        QCOMPARE(first->text(1), QStringLiteral("3"));
-        QCOMPARE(first->text(2), QStringLiteral("03/03/2026"));
-        QCOMPARE(first->text(3), QString());  // no customer: the cell stays empty
-        const QTreeWidgetItem* second = view()->topLevelItem(1);
-        QCOMPARE(second->text(0), QStringLiteral("1"));
-        QCOMPARE(second->text(2), QStringLiteral("05/03/2026 10:15:30"));
-        QCOMPARE(second->text(3), QStringLiteral("RAVI"));
-        QCOMPARE(second->text(4), QString());
+        QCOMPARE(test::rows_read(view()), 2);
+        QCOMPARE(test::headings(view()).value(0), QStringLiteral("Entry No"));
+        QCOMPARE(test::cell_text(view(), 0, 0), QStringLiteral("2"));
+        QCOMPARE(test::cell_text(view(), 0, 1), QStringLiteral("3"));
+        QCOMPARE(test::cell_text(view(), 0, 2), QStringLiteral("03/03/2026"));
+        QCOMPARE(test::cell_text(view(), 0, 3), QString());  // no customer: the cell stays empty
+        QCOMPARE(test::cell_text(view(), 1, 0), QStringLiteral("1"));
+        QCOMPARE(test::cell_text(view(), 1, 2), QStringLiteral("05/03/2026 10:15:30"));
+        QCOMPARE(test::cell_text(view(), 1, 3), QStringLiteral("RAVI"));
+        QCOMPARE(test::cell_text(view(), 1, 4), QString());
 
         QVERIFY(list->fill_list(QStringLiteral("select SalesENum, DocNo from Sales_Header_Tbl where DocNo = ?"), {12}));
-        QCOMPARE(view()->topLevelItemCount(), 1);
+        QCOMPARE(test::rows_read(view()), 1);
         QVERIFY(test::messages().seen.isEmpty());
     }
 
@@ -123,10 +121,10 @@ private slots:
     {
         add(1, QDateTime::currentDateTime(), QStringLiteral("A"));
         list->fill_list(all);
-        const QRect r = view()->visualItemRect(view()->topLevelItem(0));
+        const QRect r = view()->visualRect(view()->model()->index(0, 0));
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r.center());
         test::settle();
-        QCOMPARE(view()->selectedItems().size(), 1);
+        QCOMPARE(view()->selectionModel()->selectedRows().size(), 1);
         QVERIFY(!owner());
         QVERIFY(ui::loaded_window(QStringLiteral("probeList")));
     }
@@ -145,12 +143,31 @@ private slots:
         QVERIFY(ui::loaded_window(QStringLiteral("probeList")));
     }
 
+    // The list keeps reading its pages from the connection it was filled on, whatever
+    // becomes of the shared one meanwhile (replaced, and that one even closed).
+    void a_long_list_reads_on_after_the_shared_connection_is_replaced()
+    {
+        const int n = 450;
+        for (int i = 1; i <= n; ++i)
+            add(i, QDateTime(QDate(2026, 3, 5), QTime(10, 0)), QStringLiteral("C"));
+        QVERIFY(list->fill_list(all));
+        QVERIFY(test::rows_read(view()) < n);
+        open_connection();
+        db_connection->close_now();
+        QCOMPARE(test::scroll_to_end(view()), n);
+        QCOMPARE(test::cell_text(view(), n - 1, 1), QString::number(n));
+        QVERIFY(test::messages().seen.isEmpty());
+        test::dbl_click_row(view(), n - 1);
+        QVERIFY(owner());
+        QCOMPARE(owner()->keys, QStringList{QString::number(n)});
+    }
+
     void a_refused_query_is_shown_and_leaves_the_list_empty()
     {
         add(1, QDateTime::currentDateTime(), QStringLiteral("A"));
         list->fill_list(all);
         QVERIFY(!list->fill_list(QStringLiteral("select NoSuchColumn from Sales_Header_Tbl")));
-        QCOMPARE(view()->topLevelItemCount(), 0);
+        QCOMPARE(test::rows_read(view()), 0);
         QCOMPARE(test::messages().count(), 1);
         QVERIFY(test::messages().last().startsWith(QStringLiteral("The list could not be read:\n")));
         QCOMPARE(test::messages().last_icon(), ui::Icon::Exclamation);

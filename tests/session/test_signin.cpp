@@ -190,8 +190,9 @@ private slots:
 
     void after_three_failures_each_try_waits_twice_as_long()
     {
-        // Units of 2 ms stand for seconds here.
-        const std::chrono::milliseconds unit(2);
+        // The real one-second unit, so that no wait can run out before it is looked at; each
+        // wait is then cut short by restarting its timer at zero.
+        const std::chrono::milliseconds unit(1000);
         frmLogin::set_wait_unit(unit);
         const QList<int> waits = {0, 0, 1, 2, 4, 8, 16, 30, 30};
         for (int i = 0; i < waits.size(); ++i) {
@@ -206,6 +207,7 @@ private slots:
             QVERIFY(wait_label()->isVisibleTo(login));
             QVERIFY(wait_timer()->isActive());
             QCOMPARE(wait_timer()->intervalAsDuration(), unit * waits[i]);
+            wait_timer()->start(0);
             QTRY_VERIFY_WITH_TIMEOUT(login_button()->isEnabled(), 5000);
             QVERIFY(!wait_label()->isVisibleTo(login));
         }

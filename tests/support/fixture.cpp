@@ -61,9 +61,21 @@ QStringList statements_of(const QString& path)
         if (!line.trimmed().startsWith(QLatin1String("--")))
             lines << line;
     QStringList out;
-    for (const QString& s : lines.join(QLatin1Char('\n')).split(QLatin1Char(';')))
-        if (!s.trimmed().isEmpty())
-            out << s.trimmed();
+    QString trigger;  // a trigger's body holds statements of its own, up to its END
+    for (const QString& s : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        const QString t = s.trimmed();
+        if (!trigger.isEmpty()) {
+            trigger += QLatin1Char(';') + s;
+            if (t.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
+                out << trigger.trimmed();
+                trigger.clear();
+            }
+        } else if (t.startsWith(QLatin1String("create trigger"), Qt::CaseInsensitive)) {
+            trigger = s;
+        } else if (!t.isEmpty()) {
+            out << t;
+        }
+    }
     return out;
 }
 
@@ -138,7 +150,7 @@ void make_database()
         }();
     else {
         data::Recordset rs;
-        rs.open(QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite_%' order by 1"),
+        rs.open(QStringLiteral("select name from pragma_table_list where schema = 'main' and type = 'table' and name not like 'sqlite_%' order by 1"),
                 s.admin);
         for (; !rs.eof(); rs.move_next())
             s.tables << rs.field(0).toString();

@@ -88,6 +88,10 @@ public:
     {
         add([h](int i, W* w) { ui::on_key_press(w, [h, i](int& k) { h(i, k); }); });
     }
+    void on_insert(std::function<void(int, int&)> h)
+    {
+        add([h](int i, W* w) { ui::on_insert(w, [h, i](int& k) { h(i, k); }); });
+    }
     void on_key_down(std::function<void(int, int&, Qt::KeyboardModifiers)> h)
     {
         add([h](int i, W* w) { ui::on_key_down(w, [h, i](int& k, Qt::KeyboardModifiers m) { h(i, k, m); }); });

@@ -1,7 +1,15 @@
 #include "platform/ui/events.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,6 +47,7 @@ public:
     std::vector<Handler> lost, got, dbl;
     std::vector<KeyHandler> press;
     std::vector<KeyDownHandler> down;
+    std::vector<KeyHandler> insert;
 
     static Hooks* of(QWidget* w)
     {
@@ -107,7 +116,10 @@ protected:
                 if (key == 0)
                     return true;
             }
-            if (press.empty())
+            // The paste keys: a key press handler sees those that type a character (Ctrl+V
+            // where it types one); what it lets through is checked as the text it pastes.
+            const bool paste_keys = !insert.empty() && ke->matches(QKeySequence::Paste);
+            if (press.empty() && !paste_keys)
                 return false;
             if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
                 return false;
@@ -121,7 +133,7 @@ protected:
             else if (!ke->text().isEmpty())
                 code = ke->text().at(0).unicode();
             if (code == 0)
-                return false;
+                return paste_keys && !clipboard_passes(QClipboard::Clipboard);
             const int original = code;
             const auto copy = press;
             for (const auto& h : copy) {
@@ -137,7 +149,63 @@ protected:
                 bypass_ = false;
                 return true;
             }
-            return false;
+            return paste_keys && !clipboard_passes(QClipboard::Clipboard);
+        }
+        case QEvent::ContextMenu: {
+            // The box's own menu, with a Paste that checks the text first in place of its own
+            // (found by the shortcut its caption shows, which no translation changes).
+            auto* line = qobject_cast<QLineEdit*>(widget_);
+            if (!line || insert.empty())
+                return false;
+            QMenu* menu = line->createStandardContextMenu();
+            if (!menu)
+                return false;
+            const QString paste_keys =
+                QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            for (QAction* own : menu->actions()) {
+                if (!own->text().endsWith(paste_keys))
+                    continue;
+                auto* checked = new QAction(own->text(), menu);
+                checked->setEnabled(own->isEnabled());
+                checked->setIcon(own->icon());
+                QObject::connect(checked, &QAction::triggered, line, [this, line] {
+                    if (clipboard_passes(QClipboard::Clipboard))
+                        line->paste();
+                });
+                menu->insertAction(own, checked);
+                menu->removeAction(own);
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(ev)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* de = static_cast<QDropEvent*>(ev);
+            if (insert.empty() || !de->mimeData() || insertion_passes(de->mimeData()->text()))
+                return false;
+            // Taken and dropped: the source keeps its text, no parent takes the drop, and the
+            // box forgets the drag.
+            de->setDropAction(Qt::IgnoreAction);
+            de->accept();
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(widget_, &leave);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            // The middle button pastes the selection where the system has one.
+            auto* me = static_cast<QMouseEvent*>(ev);
+            if (insert.empty() || me->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            return !clipboard_passes(QClipboard::Selection);
+        }
+        case QEvent::InputMethod: {
+            auto* ie = static_cast<QInputMethodEvent*>(ev);
+            if (insert.empty() || ie->commitString().isEmpty() || insertion_passes(ie->commitString()))
+                return false;
+            // The composition goes on without the refused text.
+            QInputMethodEvent rest(ie->preeditString(), ie->attributes());
+            QCoreApplication::sendEvent(widget_, &rest);
+            return true;
         }
         case QEvent::MouseButtonDblClick: {
             if (dbl.empty())
@@ -153,6 +221,26 @@ protected:
     }
 
 private:
+    // Whether the insert handlers let every character of the text through (a handler that
+    // replaces a character does not change the text inserted).
+    bool insertion_passes(const QString& text) const
+    {
+        const auto copy = insert;
+        for (const QChar ch : text) {
+            int code = ch.unicode();
+            for (const auto& h : copy) {
+                h(code);
+                if (code == 0)
+                    return false;
+            }
+        }
+        return true;
+    }
+    bool clipboard_passes(QClipboard::Mode mode) const
+    {
+        return insertion_passes(QGuiApplication::clipboard()->text(mode));
+    }
+
     QWidget* widget_;
     bool focused_ = false;
     bool running_ = false;
@@ -166,6 +254,7 @@ void on_got_focus(QWidget* w, Handler h) { Hooks::of(w)->got.push_back(std::move
 void on_key_press(QWidget* w, KeyHandler h) { Hooks::of(w)->press.push_back(std::move(h)); }
 void on_key_down(QWidget* w, KeyDownHandler h) { Hooks::of(w)->down.push_back(std::move(h)); }
 void on_dbl_click(QWidget* w, Handler h) { Hooks::of(w)->dbl.push_back(std::move(h)); }
+void on_insert(QWidget* w, KeyHandler h) { Hooks::of(w)->insert.push_back(std::move(h)); }
 
 void on_change(QLineEdit* w, Handler h)
 {

@@ -7,6 +7,10 @@
 //    type that character instead.
 //  - key_down: any key with its Qt key code, before the control acts on it; setting the
 //    code to 0 drops the key.
+//  - insert: text about to go into a box other than by typing it key by key (a paste by
+//    Ctrl+V, Shift+Insert, the box's context menu or the middle button, a drop, an input
+//    method's text). The handler gets each character's code in turn, as key_press's do,
+//    and may set it to 0: then none of the text goes in.
 //  - change: the text really changed, by typing or by the program.
 //  - click / dbl_click.
 #include <QString>
@@ -31,6 +35,7 @@ void on_got_focus(QWidget* w, Handler h);
 void on_key_press(QWidget* w, KeyHandler h);
 void on_key_down(QWidget* w, KeyDownHandler h);
 void on_dbl_click(QWidget* w, Handler h);
+void on_insert(QWidget* w, KeyHandler h);
 
 void on_change(QLineEdit* w, Handler h);
 // The edit text of a combo box changed (typing, a pick from its list or the program).

@@ -1,5 +1,7 @@
 #include "platform/ui/registry.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,7 +37,36 @@ QWidget* loaded_window(const QString& name)
     return it == reg().open.end() ? nullptr : it->data();
 }
 
+bool can_take_focus(const QWidget* c, const QWidget* window)
+{
+    return c && window->isAncestorOf(c) && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+           !c->focusProxy();
+}
+
+QWidget* first_in_tab_order(QWidget* window)
+{
+    for (QWidget* c = window->nextInFocusChain(); c && c != window; c = c->nextInFocusChain())
+        if (can_take_focus(c, window))
+            return c;
+    return nullptr;
+}
+
 namespace {
+// The window takes the keyboard: the control that last had its focus, or the one its load
+// gave the focus to, or else its first control in tab order. This is the window coming
+// forward, not a move between controls, so no control's lost/got focus handlers run.
+void take_focus(QWidget* w)
+{
+    const QWidget* now = QApplication::focusWidget();
+    if (now && w->isAncestorOf(now))
+        return;
+    QWidget* target = w->focusWidget();
+    if (!can_take_focus(target, w))
+        target = first_in_tab_order(w);
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void bring_forward(QWidget* w)
 {
     if (auto* sub = sub_window_of(w)) {
@@ -47,6 +78,7 @@ void bring_forward(QWidget* w)
         w->raise();
         w->activateWindow();
     }
+    take_focus(w);
 }
 }  // namespace
 
@@ -67,6 +99,11 @@ QWidget* show_window(const QString& name)
     if (reg().area && !w->property(kStandaloneProperty).toBool()) {
         QMdiSubWindow* sub = reg().area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Maximised (the main window's children are maximised together), a window of fixed
+        // size stands in the top left corner of its frame as it does when not maximised,
+        // rather than in the middle under a blank band. A window that can grow fills it.
+        if (w->minimumSize() == w->maximumSize() && sub->layout())
+            sub->layout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         sub->setWindowTitle(w->windowTitle());
         QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     }

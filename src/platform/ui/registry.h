@@ -26,7 +26,8 @@ QMdiArea* mdi_area();
 // The open instance, or nullptr.
 QWidget* loaded_window(const QString& name);
 // Loads the window if it is not loaded, shows it (as a child of the main window when
-// there is one) and brings it forward. Returns nullptr when no such window is registered.
+// there is one) and brings it forward as the active window, with the keyboard focus on the
+// control it last had, or else on its first control in tab order. Returns nullptr when no such window is registered.
 QWidget* show_window(const QString& name);
 
 template <class T>
@@ -39,6 +40,11 @@ T* loaded_window_as(const QString& name)
 {
     return qobject_cast<T*>(loaded_window(name));
 }
+
+// A control of window that Tab can move to now (shown, enabled, taking Tab focus).
+bool can_take_focus(const QWidget* control, const QWidget* window);
+// The window's first control in tab order that can take the focus, or nullptr.
+QWidget* first_in_tab_order(QWidget* window);
 
 // Closes the window and deletes it (a window's own Close button, or "unload").
 void unload(QWidget* w);
