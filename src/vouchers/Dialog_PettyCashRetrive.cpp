@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "platform/ui/events.h"
 #include "platform/ui/registry.h"
@@ -21,7 +21,6 @@ namespace {
 
 const QString kEntries = QStringLiteral(
     "select PCEnum, DocNo, Register, PCDate, Amount, CashToFrom, Ledger from PettyCashTbl where CompanyCode = ?");
-const QString kInOrder = QStringLiteral(" order by PCEnum");
 
 RetrieveDialog::Options options()
 {
@@ -104,13 +103,13 @@ bool Dialog_PettyCashRetrive::event(QEvent* e)
     return RetrieveDialog::event(e);
 }
 
-void Dialog_PettyCashRetrive::cmdShowAll_Click() { fill_list(kEntries + kInOrder, {company_code}); }
+void Dialog_PettyCashRetrive::cmdShowAll_Click() { fill_list(kEntries, {company_code}); }
 
 void Dialog_PettyCashRetrive::cmdView_Click()
 {
     const QString reg = stored_register(cmbRegister->currentText());
     if (reg.isEmpty())  // the entries saved with no register chosen
-        fill_list(kEntries + QStringLiteral(" and (Register is null or Register = '')") + kInOrder, {company_code});
+        fill_list(kEntries + QStringLiteral(" and (Register is null or Register = '')"), {company_code});
     else
-        fill_list(kEntries + QStringLiteral(" and Register = ?") + kInOrder, {company_code, reg});
+        fill_list(kEntries + QStringLiteral(" and Register = ?"), {company_code, reg});
 }

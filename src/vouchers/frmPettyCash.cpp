@@ -261,7 +261,7 @@ bool frmPettyCash::doc_number(qint64& number)
     const auto m = digits.match(txtDocNo->text());
     number = m.hasMatch() ? m.captured(1).toLongLong() : 0;
     if (number < 1 || number > kLargestDocNo) {
-        ui::msg_box(QStringLiteral("Doc No must be a whole number from 1 to %1.").arg(kLargestDocNo), Icon::Information);
+        ui::msg_box(QStringLiteral("Doc No must be a whole number from 1 to %1").arg(kLargestDocNo), Icon::Information);
         txtDocNo->setFocus();
         txtDocNo->selectAll();
         return false;

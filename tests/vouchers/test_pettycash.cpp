@@ -236,7 +236,7 @@ private slots:
             QCOMPARE(test::scalar(QStringLiteral("select DocNo from PettyCashTbl")).toLongLong(), qint64(stored));
             return;
         }
-        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Doc No must be a whole number from 1 to 2147483647.")});
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Doc No must be a whole number from 1 to 2147483647")});
         QCOMPARE(test::messages().last_icon(), ui::Icon::Information);
         QCOMPARE(count(), 0);
         QCOMPARE(w->mode(), Mode::Adding);

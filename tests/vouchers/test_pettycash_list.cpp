@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "lists.h"
@@ -28,7 +28,7 @@ class TestPettyCashList : public QObject {
 
     QWidget* list_window() { return ui::loaded_window(QStringLiteral("Dialog_PettyCashRetrive")); }
     QWidget* open_list() { return test::open(QStringLiteral("Dialog_PettyCashRetrive")); }
-    QTreeWidget* view(QWidget* l) { return child<QTreeWidget>(l, QStringLiteral("ListView1")); }
+    QTreeView* view(QWidget* l) { return child<QTreeView>(l, QStringLiteral("ListView1")); }
     frmCryPettyCash* print_window() { return ui::loaded_window_as<frmCryPettyCash>(QStringLiteral("frmCryPettyCash")); }
     frmPettyCash* open_entry_window()
     {
@@ -87,14 +87,12 @@ private slots:
         QCOMPARE(reg->itemText(1), QStringLiteral("Cash Out"));
         QCOMPARE(child<QPushButton>(l, QStringLiteral("cmdView"))->text(), QStringLiteral("&View"));
         QCOMPARE(child<QPushButton>(l, QStringLiteral("cmdShowAll"))->text(), QStringLiteral("Show &All"));
-        QStringList headings;
-        for (int i = 0; i < view(l)->columnCount(); ++i)
-            headings << view(l)->headerItem()->text(i);
-        QCOMPARE(headings, (QStringList{"Entry No", "Doc No", "Register", "Date", "Amount", "Description", "Ledger"}));
+        QCOMPARE(test::headings(view(l)),
+                 (QStringList{"Entry No", "Doc No", "Register", "Date", "Amount", "Description", "Ledger"}));
         QCOMPARE(test::list_texts(view(l)), QStringList{QString::number(k)});
         QStringList line;
-        for (int i = 0; i < view(l)->columnCount(); ++i)
-            line << test::list_texts(view(l), i).value(0);
+        for (int i = 0; i < 7; ++i)
+            line << test::cell_text(view(l), 0, i);
         QCOMPARE(line, (QStringList{QString::number(k), "7", kPayment, "05/03/2026", "250.5", "RAVI KUMAR", "OFFICE EXPENSES"}));
         QCOMPARE(QApplication::focusWidget(), view(l));
     }
