@@ -5,7 +5,7 @@
 //   - saving a 20-line bill (the duplicate test, the header, its key and the lines, one unit).
 // At the end it prints each path's time divided by its bare SQL's time (target: within 2x).
 //
-//   build/bench/bench_sales [--benchmark_min_time=0.5]
+//   cmake --build build-bench --target bench_sales && build-bench/bench/bench_sales [--benchmark_min_time=0.5]
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>

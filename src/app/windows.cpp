@@ -6,12 +6,14 @@
 #include "masters/register.h"
 #include "session/register.h"
 #include "vouchers/register_pettycash.h"
+#include "vouchers/register_receipts.h"
 
 void register_all_windows()
 {
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_receipt_windows();
     register_pettycash_windows();
 }
 

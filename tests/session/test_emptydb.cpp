@@ -65,7 +65,7 @@ private slots:
         const QStringList all = tables();
         QVERIFY(!all.isEmpty());
         for (const QString& t : all)
-            test::execute(QStringLiteral("drop table %1").arg(t));
+            test::execute(QStringLiteral("drop table if exists %1").arg(t));
         QVERIFY(tables().isEmpty());
         QCOMPARE(error_opening_the_sign_in<DatabaseNotPrepared>(),
                  QStringLiteral("The database of the data source \"Zol_DB\" has no tables yet.\n"
