@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include "fixture.h"
@@ -26,7 +26,7 @@ class TestVoucherLists : public QObject {
     Kind k;
 
     QWidget* open_list() { return test::open(k.list); }
-    QTreeWidget* view(QWidget* list) { return child<QTreeWidget>(list, QStringLiteral("ListView1")); }
+    QAbstractItemView* view(QWidget* list) { return child<QAbstractItemView>(list, QStringLiteral("ListView1")); }
     VoucherForm* voucher_window() { return ui::loaded_window_as<VoucherForm>(k.window); }
 
 private slots:
@@ -60,11 +60,8 @@ private slots:
             QCOMPARE(list->size(), QSize(ui::px(9855), ui::px(7965)));
             QCOMPARE(list->minimumSize(), list->maximumSize());
         }
-        QTreeWidget* v = view(list);
-        QStringList heads;
-        for (int i = 0; i < v->columnCount(); ++i)
-            heads << v->headerItem()->text(i);
-        QCOMPARE(heads, (QStringList{"Entry No", "Mode", "Voucher No", "Voucher Date", "Bill No"}));
+        QAbstractItemView* v = view(list);
+        QCOMPARE(test::headings(v), (QStringList{"Entry No", "Mode", "Voucher No", "Voucher Date", "Bill No"}));
         QCOMPARE(child<QLabel>(list, "lblRegisterName")->text(), QStringLiteral("PO Register"));
         QCOMPARE(child<QPushButton>(list, "cmdView")->text(), QStringLiteral("&View"));
         auto* reg = child<QComboBox>(list, "cmbRegisterName");
@@ -90,7 +87,7 @@ private slots:
         k = vouchers::kind(kind);
         store(k, {.company = "XYZ"});
         QWidget* list = open_list();
-        QCOMPARE(view(list)->topLevelItemCount(), 0);
+        QCOMPARE(test::rows_read(view(list)), 0);
         QTest::mouseDClick(view(list)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         test::settle();
         QVERIFY(ui::loaded_window(k.list));
