@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/data/data.h"
@@ -269,22 +270,24 @@ bool frmPettyCash::doc_number(qint64& number)
     return true;
 }
 
-// The amount box goes into the number column as its text stands: an empty box is no
-// amount, any other text its leading number ("12.50 cash" is 12.5, "abc" is 0).
+// The amount box goes into the number column as its text stands: a box without any text is
+// no amount, any other text its leading number ("12.50 cash" is 12.5, "abc" is 0). A leading
+// number too large for the column is refused rather than stored as 0.
 bool frmPettyCash::amount_value(QVariant& amount)
 {
     const QString text = txtAmount->text();
-    if (text.trimmed().isEmpty()) {
+    if (text.isEmpty()) {
         amount = QVariant(QMetaType::fromType<double>());
         return true;
     }
-    const double v = ui::val(text);
-    if (!std::isfinite(v)) {
-        ui::msg_box(QStringLiteral("The Amount is too large to be stored."), Icon::Information);
+    static const QRegularExpression leading(QStringLiteral("^[ \\t]*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const auto m = leading.match(text);
+    if (m.hasMatch() && !std::isfinite(std::strtod(m.captured(1).toLatin1().constData(), nullptr))) {
+        ui::msg_box(QStringLiteral("The Amount is too large to be stored"), Icon::Information);
         txtAmount->setFocus();
         return false;
     }
-    amount = v;
+    amount = ui::val(text);
     return true;
 }
 

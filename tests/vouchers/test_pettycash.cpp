@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("empty") << "" << QVariant();
-        QTest::newRow("blanks") << "   " << QVariant();
+        QTest::newRow("blanks") << "   " << QVariant(0.0);
         QTest::newRow("decimal") << "12.50" << QVariant(12.5);
         QTest::newRow("letters") << "abc" << QVariant(0.0);
         QTest::newRow("number then words") << " 7 rupees" << QVariant(7.0);
@@ -206,6 +206,18 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             QVERIFY(row[0][i].toString().isEmpty());
         QCOMPARE(data::to_date(row[0][4]), QDate::currentDate());
+    }
+
+    void an_amount_too_large_is_refused()
+    {
+        type_entry(kPayment, QStringLiteral("1e400"));
+        test::messages().clear();
+        click("cmdSave");
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("The Amount is too large to be stored")});
+        QCOMPARE(count(), 0);
+        QCOMPARE(w->mode(), Mode::Adding);
+        QCOMPARE(QApplication::focusWidget(), w->txtAmount);
+        QCOMPARE(w->txtAmount->text(), QStringLiteral("1e400"));
     }
 
     void the_number_must_be_a_whole_number_in_range_data()
