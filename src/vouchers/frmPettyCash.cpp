@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShowEvent>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -151,16 +150,6 @@ void frmPettyCash::closeEvent(QCloseEvent* event)
 {
     guard_.stop();
     QWidget::closeEvent(event);
-}
-
-void frmPettyCash::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The window takes the focus as it opens: Add, the first button in reach.
-    if (!shown_once_) {
-        shown_once_ = true;
-        cmdAdd->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 bool frmPettyCash::event(QEvent* e)

@@ -27,7 +27,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QShowEvent;
 
 class frmPettyCash : public QWidget, public ModeButtons {
     Q_OBJECT
@@ -58,7 +57,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool event(QEvent* e) override;
 
 private:
@@ -100,5 +98,4 @@ private:
     QString stored_register_;
     QString stored_doc_no_;
     QString numbered_for_;
-    bool shown_once_ = false;
 };
