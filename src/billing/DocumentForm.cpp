@@ -271,7 +271,9 @@ QVariant DocumentForm::number_value() const
 
 void DocumentForm::report_failure(const QString& what, const DbError& e)
 {
-    ui::msg_box(what + QStringLiteral(":\n") + e.text(), ui::Icon::Critical);
+    // A lost connection or a busy database says so plainly: nothing was stored, the entry stays.
+    const QString outage = data::outage_text(e);
+    ui::msg_box(outage.isEmpty() ? what + QStringLiteral(":\n") + e.text() : outage, ui::Icon::Critical);
 }
 
 void DocumentForm::next_doc_no()
@@ -427,7 +429,11 @@ void DocumentForm::delete_data()
                 throw DbError(QStringLiteral("The document is no longer stored."), DbError::Kind::RowVanished);
             ui::msg_box(t.deleted, ui::Icon::Information);
         }
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        if (!data::outage_text(e).isEmpty()) {
+            report_failure(QString(), e);
+            return;  // nothing was deleted: the document stays on screen
+        }
         ui::msg_box(t.delete_failed, ui::Icon::Information);
     }
     clear_data();

@@ -506,7 +506,8 @@ void MasterForm::save_data()
     try {
         db_connection->insert(settings_.table, columns, values);
     } catch (const DbError& e) {
-        ui::msg_box(settings_.texts.not_saved + QLatin1Char('\n') + e.text(), Icon::Critical);
+        const QString outage = data::outage_text(e);
+        ui::msg_box(outage.isEmpty() ? settings_.texts.not_saved + QLatin1Char('\n') + e.text() : outage, Icon::Critical);
         return;
     }
     show_newest();
@@ -584,6 +585,8 @@ void MasterForm::update_data()
         rs_.cancel_update();
         if (e.kind() == DbError::Kind::RowVanished)
             ui::msg_box(settings_.texts.not_found, Icon::Information);
+        else if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, Icon::Critical);
         else
             report_update_failure(e);
         // The window stays in editing with what the user typed.
@@ -610,7 +613,9 @@ void MasterForm::delete_data()
     try {
         rs_.delete_current();
     } catch (const DbError& e) {
-        if (e.kind() != DbError::Kind::RowVanished)
+        if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, Icon::Critical);
+        else if (e.kind() != DbError::Kind::RowVanished)
             ui::msg_box(settings_.texts.delete_refused, settings_.texts.delete_refused_icon);
         return;
     }

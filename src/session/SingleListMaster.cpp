@@ -257,6 +257,8 @@ void SingleListMaster::save_data()
         // The window stays in the adding mode with what was typed.
         if (e.kind() == DbError::Kind::Duplicate)
             ui::msg_box(QStringLiteral("Record Already already exits"), ui::Icon::Information);
+        else if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, ui::Icon::Critical);
         else
             ui::msg_box(QStringLiteral("The entry could not be saved:\n") + e.text(), ui::Icon::Critical);
         return;
@@ -304,7 +306,9 @@ void SingleListMaster::update_data()
         rs_.update();
     } catch (const DbError& e) {
         rs_.close();
-        if (e.kind() != DbError::Kind::RowVanished)
+        if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, ui::Icon::Critical);
+        else if (e.kind() != DbError::Kind::RowVanished)
             ui::msg_box(QStringLiteral("Dublicate Entry Can Not Allow"));
         return;
     }
@@ -328,7 +332,9 @@ void SingleListMaster::delete_data()
         rs_.delete_current();
     } catch (const DbError& e) {
         rs_.close();
-        if (e.kind() != DbError::Kind::RowVanished)
+        if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, ui::Icon::Critical);
+        else if (e.kind() != DbError::Kind::RowVanished)
             ui::msg_box(QStringLiteral("Transaction Already Exist"), ui::Icon::Information);
         return;
     }

@@ -7,6 +7,10 @@ using orbisk::data::DbError;
 EventGuard::Report EventGuard::message(const QString& what)
 {
     return [what](const DbError& e) {
+        if (const QString outage = orbisk::data::outage_text(e); !outage.isEmpty()) {
+            orbisk::ui::msg_box(outage, orbisk::ui::Icon::Critical);
+            return;
+        }
         orbisk::ui::msg_box(what.isEmpty() ? e.text() : what + QStringLiteral(":\n") + e.text(),
                             orbisk::ui::Icon::Critical);
     };

@@ -1,19 +1,297 @@
 // The data layer against a real database on the engine of this run.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "fixture.h"
 #include "platform/data/data.h"
+#include "platform/report/report.h"
 #include "session/session.h"
 
 using namespace orbisk;
 using data::DbError;
 using data::Recordset;
 
+namespace {
+
+int customers() { return test::scalar(QStringLiteral("select count(*) from CustomerTbl")).toInt(); }
+
+void add_customer(const QString& name)
+{
+    db_connection->insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {name});
+}
+
+// A trigger on the test database that refuses a customer of that name: on SQLite by
+// ending the whole transaction (as a full disk can), on PostgreSQL with an error.
+void refuse_customer(const QString& name)
+{
+    if (test::is_postgres()) {
+        test::execute(QStringLiteral("create or replace function orbisk_refuse() returns trigger as $f$ begin "
+                                     "raise exception 'refused by the test'; end $f$ language plpgsql"));
+        test::execute(QStringLiteral("create trigger refuse_customer before insert on CustomerTbl for each row "
+                                     "when (new.CustName = '%1') execute function orbisk_refuse()")
+                          .arg(name));
+    } else {
+        test::execute(QStringLiteral("create trigger refuse_customer before insert on CustomerTbl for each row "
+                                     "when new.CustName = '%1' begin select raise(rollback, 'refused by the test'); end")
+                          .arg(name));
+    }
+}
+void allow_customers()
+{
+    if (test::is_postgres())
+        test::execute(QStringLiteral("drop trigger if exists refuse_customer on CustomerTbl"));
+    else
+        test::execute(QStringLiteral("drop trigger if exists refuse_customer"));
+}
+
+// The server process of the program's connection.
+qint64 backend_of(const data::ConnectionPtr& c) { return c->scalar(QStringLiteral("select pg_backend_pid()")).toLongLong(); }
+
+}  // namespace
+
 class TestData : public QObject {
     Q_OBJECT
+
+    QTemporaryDir tmp;
+
+    report::ReportPtr open_report(const QByteArray& json)
+    {
+        QFile f(tmp.filePath(QStringLiteral("reading.rpt")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(json);
+        f.close();
+        static report::Application app;
+        return app.open_report(tmp.filePath(QStringLiteral("reading.rpt")));
+    }
+
 private slots:
     void initTestCase() { test::init_test_process(); }
     void init() { test::reset_database(); test::sign_in(); }
+    void cleanup() { allow_customers(); }
+
+    // ------------------------------------------------------------------ transactions are real
+
+    void a_unit_the_engine_ended_is_known_as_ended()
+    {
+        refuse_customer(QStringLiteral("BAD"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                data::Transaction tx(db_connection);
+                add_customer(QStringLiteral("FIRST"));
+                add_customer(QStringLiteral("BAD"));
+                add_customer(QStringLiteral("AFTER"));
+                tx.commit();
+                QFAIL("a refused unit committed");
+            } catch (const DbError& e) {
+                QVERIFY2(e.text().contains(QStringLiteral("refused by the test")), qPrintable(e.text()));
+            }
+            QCOMPARE(customers(), 0);
+            QVERIFY(!db_connection->in_transaction());
+        }
+        // The next unit is a real one: rolled back, it leaves nothing ...
+        {
+            data::Transaction tx(db_connection);
+            add_customer(QStringLiteral("UNDONE"));
+        }
+        QCOMPARE(customers(), 0);
+        // ... and committed, it is kept whole.
+        data::Transaction tx(db_connection);
+        add_customer(QStringLiteral("ONE"));
+        add_customer(QStringLiteral("TWO"));
+        tx.commit();
+        QCOMPARE(customers(), 2);
+    }
+
+    void a_full_disk_ends_the_unit_and_the_next_one_is_real()
+    {
+        if (test::is_postgres())
+            QSKIP("the page limit is SQLite's");
+        // The program's connection may grow the file by a few pages only.
+        const int pages = db_connection->scalar(QStringLiteral("pragma page_count")).toInt();
+        db_connection->execute(QStringLiteral("pragma max_page_count = %1").arg(pages + 2));
+        const QString big(6000, QLatin1Char('x'));
+        try {
+            data::Transaction tx(db_connection);
+            add_customer(QStringLiteral("FIRST"));
+            for (int i = 0; i < 20; ++i)
+                add_customer(big + QString::number(i));
+            tx.commit();
+            QFAIL("a unit larger than the disk committed");
+        } catch (const DbError& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("full")), qPrintable(e.text()));
+        }
+        QCOMPARE(customers(), 0);
+        {
+            data::Transaction tx(db_connection);
+            add_customer(QStringLiteral("UNDONE"));
+        }
+        QCOMPARE(customers(), 0);
+        db_connection->execute(QStringLiteral("pragma max_page_count = 1073741823"));
+        data::Transaction tx(db_connection);
+        add_customer(QStringLiteral("ONE"));
+        tx.commit();
+        QCOMPARE(customers(), 1);
+    }
+
+    // ------------------------------------------------------------------ a lost connection heals
+
+    void a_lost_connection_is_opened_again()
+    {
+        if (!test::is_postgres())
+            QSKIP("an embedded database has no server connection to lose");
+        const data::ConnectionPtr held = db_connection;
+        const qint64 before = backend_of(held);
+        QVERIFY(test::scalar(QStringLiteral("select pg_terminate_backend(?)"), {before}).toBool());
+        QTRY_VERIFY(test::scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ?"), {before}).toInt() == 0);
+        try {
+            add_customer(QStringLiteral("LOST"));
+            QFAIL("a write on a lost connection succeeded");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::ConnectionLost);
+            QVERIFY(!data::outage_text(e).isEmpty());
+        }
+        QCOMPARE(customers(), 0);  // never retried behind the user's back
+        // The same connection object works again, on a new server process.
+        QCOMPARE(db_connection, held);
+        QVERIFY(backend_of(held) != before);
+        data::Transaction tx(db_connection);
+        add_customer(QStringLiteral("AGAIN"));
+        tx.commit();
+        QCOMPARE(customers(), 1);
+    }
+
+    void a_connection_lost_inside_a_unit_keeps_nothing_of_it()
+    {
+        if (!test::is_postgres())
+            QSKIP("an embedded database has no server connection to lose");
+        try {
+            data::Transaction tx(db_connection);
+            add_customer(QStringLiteral("BEFORE"));
+            const qint64 pid = backend_of(db_connection);
+            test::scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
+            QTRY_VERIFY(test::scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ?"), {pid}).toInt() == 0);
+            add_customer(QStringLiteral("AFTER"));
+            tx.commit();
+            QFAIL("a unit over a lost connection committed");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::ConnectionLost);
+        }
+        QCOMPARE(customers(), 0);
+        QVERIFY(!db_connection->in_transaction());
+        add_customer(QStringLiteral("NEXT"));
+        QCOMPARE(customers(), 1);
+    }
+
+    // ------------------------------------------------------------------ no endless wait
+
+    void a_lock_held_elsewhere_ends_the_wait_as_busy()
+    {
+        // Another workstation holds a write lock on the customers.
+        data::Transaction other(test::db());
+        test::insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("OTHER TILL")});
+        if (test::is_postgres())
+            test::execute(QStringLiteral("lock table CustomerTbl in exclusive mode"));
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            data::Transaction tx(db_connection);
+            add_customer(QStringLiteral("WAITING"));
+            tx.commit();
+            QFAIL("a write went past another session's lock");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Busy);
+            QVERIFY(data::outage_text(e).contains(QStringLiteral("busy")));
+        }
+        const qint64 ms = waited.elapsed();
+        qInfo("the lock wait ended after %lld ms", ms);
+        QVERIFY2(ms < 2 * data::kLockWaitMs, qPrintable(QString::number(ms)));
+        other.commit();
+        data::Transaction tx(db_connection);
+        add_customer(QStringLiteral("LATER"));
+        tx.commit();
+        QCOMPARE(customers(), 2);
+    }
+
+    // ------------------------------------------------------------------ reports only read
+
+    void a_report_that_writes_is_refused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a write") << QStringLiteral("delete from CustomerTbl");
+        QTest::newRow("a write that returns rows") << QStringLiteral("delete from CustomerTbl returning CustName");
+        QTest::newRow("two statements") << QStringLiteral("delete from CustomerTbl; select CustName from CustomerTbl");
+        QTest::newRow("a query, then a write") << QStringLiteral("select CustName from CustomerTbl; delete from CustomerTbl");
+        QTest::newRow("a setting") << QStringLiteral("pragma query_only = 0");
+        QTest::newRow("a write inside a query") << QStringLiteral(
+            "with gone as (delete from CustomerTbl returning CustName) select CustName from gone");
+    }
+    void a_report_that_writes_is_refused()
+    {
+        QFETCH(QString, sql);
+        add_customer(QStringLiteral("KEEP"));
+        auto rpt = open_report(QStringLiteral(R"({"format":"orbisk-report 1",
+            "data":{"name":"D","sql":"%1"},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"CustName","at":[0,0,900,200]}]}}})")
+                                   .arg(sql)
+                                   .toUtf8());
+        try {
+            rpt->export_pdf(tmp.filePath(QStringLiteral("reading.pdf")));
+            QFAIL("a report that writes printed");
+        } catch (const report::ReportError& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("may only read")) || e.text().contains(QStringLiteral("could not read")),
+                     qPrintable(e.text()));
+        }
+        QCOMPARE(customers(), 1);
+        // The connection writes again afterwards, and a reading report still reads.
+        add_customer(QStringLiteral("AFTER"));
+        QCOMPARE(customers(), 2);
+        auto ok = open_report(R"({"format":"orbisk-report 1",
+            "data":{"name":"D","sql":"select CustName from CustomerTbl order by CustName"},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"CustName","at":[0,0,900,200]}]}}})");
+        QCOMPARE(ok->page_texts(), (QStringList{QStringLiteral("AFTER"), QStringLiteral("KEEP")}));
+    }
+
+    // ------------------------------------------------------------------ failures leave a trace
+
+    void a_failed_statement_is_logged_without_its_values()
+    {
+        const QString secret = QStringLiteral("s3cret-pass-word");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed: select NoSuchColumn")));
+        try {
+            db_connection->scalar(QStringLiteral("select NoSuchColumn from UserTable where Password = ?"), {secret});
+            QFAIL("no error");
+        } catch (const DbError&) {
+        }
+        QFile log(data::log_file_path());
+        QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("select NoSuchColumn from UserTable where Password = ?")));
+        QVERIFY(text.contains(QStringLiteral("NoSuchColumn"), Qt::CaseInsensitive));
+        QVERIFY(!text.contains(secret));
+        QCOMPARE(log.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    void the_log_stays_small()
+    {
+        const QString path = data::log_file_path();
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            big.write(QByteArray(1024 * 1024, 'x'));
+        }
+        try {
+            db_connection->execute(QStringLiteral("select * from NoSuchTable"));
+        } catch (const DbError&) {
+        }
+        QVERIFY(QFileInfo(path).size() < 4096);
+        QVERIFY(QFileInfo(path + QStringLiteral(".1")).size() >= 1024 * 1024);
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("NoSuchTable"));
+    }
 
     void insert_returns_the_key_of_its_own_row()
     {

@@ -177,6 +177,7 @@ void init_test_process()
     // Settings of this run stay in its own folder.
     qputenv("XDG_CONFIG_HOME", st().dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", st().dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", st().dir.filePath(QStringLiteral("state")).toLocal8Bit());
     register_all_windows();
     ui::set_message_responder([](const ui::Message& m) {
         MessageLog& log = messages();

@@ -2,16 +2,132 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 
+Q_LOGGING_CATEGORY(lcData, "orbisk.data")
+
 namespace orbisk::data {
 namespace {
 
 QAtomicInt g_next_connection{0};
+
+// The log is kept small: past this size it moves to orbisk.log.1 and starts again.
+constexpr qint64 kLogFileMax = 512 * 1024;
+// Prepared statements kept per connection; past this the cache starts again.
+constexpr int kMaxPrepared = 256;
+
+QString one_line(const QString& text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return QString(text).replace(space, QStringLiteral(" ")).trimmed();
+}
+
+// One line of the log: to standard error through the category, and to the log file.
+void log_line(const QString& text)
+{
+    qCWarning(lcData).noquote() << text;
+    const QString path = log_file_path();
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return;
+    QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (info.exists() && info.size() > kLogFileMax) {
+        QFile::remove(path + QStringLiteral(".1"));
+        QFile::rename(path, path + QStringLiteral(".1"));
+    }
+    QFile f(path);
+    const bool fresh = !f.exists();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    if (fresh)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write((QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8());
+}
+
+bool connection_gone(const QSqlError& e)
+{
+    const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    for (const char* s : {"08s01", "08001", "08003", "08006", "57p01", "57p02", "57p03", "terminating connection",
+                          "server closed the connection", "could not send data", "could not receive data",
+                          "no connection to the server", "connection not open", "connection is closed",
+                          "communication link", "lost connection", "connection was lost", "connection dead",
+                          "connection has been lost"})
+        if (low.contains(QLatin1String(s)))
+            return true;
+    return false;
+}
+
+bool busy(const QSqlError& e)
+{
+    const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    for (const char* s : {"database is locked", "database table is locked", "55p03", "57014", "lock timeout",
+                          "statement timeout", "canceling statement due to"})
+        if (low.contains(QLatin1String(s)))
+            return true;
+    return false;
+}
+
+bool write_refused(const QSqlError& e)
+{
+    const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    return low.contains(QLatin1String("25006")) || low.contains(QLatin1String("read-only transaction")) ||
+           low.contains(QLatin1String("readonly database"));
+}
+
+// Whether a text is one statement (a trailing ";" allowed), reading quotes and comments as
+// the engines do.
+bool single_statement(const QString& sql)
+{
+    bool ended = false;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            if (ended)
+                return false;
+            int j = i + 1;
+            while (j < sql.size() && sql[j] != c)
+                ++j;
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
+            const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            if (end < 0)
+                return false;
+            i = end + 1;
+            continue;
+        }
+        if (c == QLatin1Char(';')) {
+            ended = true;
+            continue;
+        }
+        if (ended && !c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Whether a statement only reads: a query that starts with select or with.
+bool reads_only(const QString& sql)
+{
+    static const QRegularExpression start(QStringLiteral("^(\\s|\\(|--[^\\n]*\\n|/\\*.*?\\*/)*(select|with)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    return single_statement(sql) && start.match(sql).hasMatch();
+}
 
 // Connections still open when the application object goes away are closed then, while
 // Qt's SQL layer still stands (a shared pointer may outlive main()).
@@ -55,9 +171,9 @@ QString error_text(const QSqlError& e)
     return t.isEmpty() ? QStringLiteral("The database refused the request.") : t;
 }
 
-[[noreturn]] void fail(const QSqlError& e, const QString& sql = {})
+[[noreturn]] void fail(const QSqlError& e, const QString& what)
 {
-    Q_UNUSED(sql);
+    log_line(QStringLiteral("%1 failed: %2").arg(what, error_text(e)));
     throw DbError(error_text(e), classify(e));
 }
 
@@ -75,16 +191,6 @@ QVariant normalised(const QVariant& v)
     return v;
 }
 
-void run(QSqlQuery& q, const QString& sql, const QVariantList& params)
-{
-    if (!q.prepare(sql))
-        fail(q.lastError(), sql);
-    for (const QVariant& p : params)
-        q.addBindValue(bindable(p));
-    if (!q.exec())
-        fail(q.lastError(), sql);
-}
-
 QString table_of(const QString& sql)
 {
     static const QRegularExpression re(QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_]*)"),
@@ -97,6 +203,27 @@ QString table_of(const QString& sql)
 
 DbError::DbError(const QString& text, Kind kind) : std::runtime_error(text.toStdString()), text_(text), kind_(kind) {}
 
+QString outage_text(const DbError& e)
+{
+    switch (e.kind()) {
+    case DbError::Kind::ConnectionLost:
+        return QStringLiteral("The connection to the database was lost. Nothing was saved or changed; what you "
+                              "entered is still on screen. Try again once the database can be reached.");
+    case DbError::Kind::Busy:
+        return QStringLiteral("The database is busy: another workstation is holding it. Nothing was saved or changed; "
+                              "what you entered is still on screen. Try again in a moment.");
+    default: return {};
+    }
+}
+
+QString log_file_path()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/Orbisk/orbisk.log");
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& connection_string, const QString& user,
                                              const QString& password)
 {
@@ -106,49 +233,95 @@ std::shared_ptr<Connection> Connection::open(const QString& connection_string, c
     }();
     Q_UNUSED(hooked);
     std::shared_ptr<Connection> c(new Connection());
-    c->name_ = QStringLiteral("orbisk-%1").arg(g_next_connection.fetchAndAddRelaxed(1));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), c->name_);
     // The ODBC driver takes a data source's bare name; a full connection string goes as it is.
     QString target = connection_string.trimmed();
     static const QRegularExpression bare(QStringLiteral("^DSN=([^;]+);?$"), QRegularExpression::CaseInsensitiveOption);
     const auto m = bare.match(target);
     if (m.hasMatch())
         target = m.captured(1);
-    db.setDatabaseName(target);
-    if (!user.isEmpty())
-        db.setUserName(user);
-    if (!password.isEmpty())
-        db.setPassword(password);
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(c->name_);
-        c->name_.clear();
-        throw DbError(error_text(e));
-    }
-    switch (db.driver()->dbmsType()) {
-    case QSqlDriver::SQLite: c->engine_ = Engine::SQLite; break;
-    case QSqlDriver::PostgreSQL: c->engine_ = Engine::PostgreSQL; break;
-    default: {
-        // Ask the engine itself.
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("select sqlite_version()")))
-            c->engine_ = Engine::SQLite;
-        else if (q.exec(QStringLiteral("select version()")) && q.next() &&
-                 q.value(0).toString().contains(QLatin1String("PostgreSQL")))
-            c->engine_ = Engine::PostgreSQL;
-        break;
-    }
-    }
+    c->source_ = target;
+    c->user_ = user;
+    c->password_ = password;
+    c->connect_now();
     if (!g_closed_at_exit)
         live_connections().push_back(c);
     return c;
 }
 
+void Connection::connect_now()
+{
+    name_ = QStringLiteral("orbisk-%1").arg(g_next_connection.fetchAndAddRelaxed(1));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+    if (target_.isEmpty())
+        target_ = source_;
+    db.setDatabaseName(target_);
+    if (!user_.isEmpty())
+        db.setUserName(user_);
+    if (!password_.isEmpty())
+        db.setPassword(password_);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        name_.clear();
+        log_line(QStringLiteral("connecting to the data source failed: %1").arg(error_text(e)));
+        throw DbError(error_text(e), engine_ == Engine::Other ? DbError::Kind::General : DbError::Kind::ConnectionLost);
+    }
+    if (engine_ == Engine::Other) {
+        switch (db.driver()->dbmsType()) {
+        case QSqlDriver::SQLite: engine_ = Engine::SQLite; break;
+        case QSqlDriver::PostgreSQL: engine_ = Engine::PostgreSQL; break;
+        default: {
+            // Ask the engine itself.
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select sqlite_version()")))
+                engine_ = Engine::SQLite;
+            else if (q.exec(QStringLiteral("select version()")) && q.next() &&
+                     q.value(0).toString().contains(QLatin1String("PostgreSQL")))
+                engine_ = Engine::PostgreSQL;
+            break;
+        }
+        }
+    }
+    if (engine_ == Engine::SQLite && target_ == source_) {
+        // The SQLite driver waits for a lock up to its Timeout, then once more as long: it
+        // gets half the bound, whatever the data source says.
+        static const QRegularExpression timeout(QStringLiteral(";?\\s*Timeout\\s*=[^;]*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        target_ = QString(source_).remove(timeout) + QStringLiteral(";Timeout=%1").arg(kLockWaitMs / 2);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        name_.clear();
+        connect_now();
+        return;
+    }
+    apply_session_settings();
+}
+
+// Every wait for another session's lock ends after kLockWaitMs with an error (on SQLite the
+// driver's Timeout, set when connecting, bounds it).
+void Connection::apply_session_settings()
+{
+    QSqlQuery q(database());
+    QStringList settings;
+    if (engine_ == Engine::PostgreSQL)
+        settings << QStringLiteral("set lock_timeout = %1").arg(kLockWaitMs)
+                 << QStringLiteral("set statement_timeout = %1").arg(kLockWaitMs);
+    for (const QString& s : settings)
+        if (!q.exec(s))
+            log_line(QStringLiteral("%1 failed: %2").arg(s, error_text(q.lastError())));
+    q.finish();
+}
+
 Connection::~Connection() { close_now(); }
+
+void Connection::drop_prepared() { prepared_.clear(); }
 
 void Connection::close_now()
 {
+    closed_ = true;
+    drop_prepared();
     if (name_.isEmpty())
         return;
     {
@@ -163,23 +336,168 @@ void Connection::close_now()
     name_.clear();
 }
 
+// A new connection to the same data source in place of this one; the holders of this
+// object keep using it. A unit that was open goes on undone on the new connection, so that
+// what follows in it can only end rolled back.
+void Connection::reopen()
+{
+    drop_prepared();
+    if (!name_.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+        name_.clear();
+    }
+    lost_ = true;
+    connect_now();
+    lost_ = false;
+    if (tx_depth_ > 0) {
+        database().transaction();
+        undone_ = true;
+    }
+    log_line(QStringLiteral("a new connection to the data source is open"));
+}
+
+void Connection::ensure_open()
+{
+    if (closed_)
+        throw DbError(QStringLiteral("The database connection is closed."));
+    if (!lost_)
+        return;
+    try {
+        reopen();
+    } catch (const DbError& e) {
+        throw DbError(QStringLiteral("The connection to the database is lost: %1").arg(e.text()),
+                      DbError::Kind::ConnectionLost);
+    }
+}
+
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
+
+std::shared_ptr<QSqlQuery> Connection::run(const QString& sql, const QVariantList& params)
+{
+    ensure_open();
+    if (read_only_ && !reads_only(sql)) {
+        log_line(QStringLiteral("refused where only reading is allowed: %1").arg(one_line(sql)));
+        throw DbError(QStringLiteral("Only one query that reads the data may run here; this one changes it or "
+                                     "holds more than one statement."),
+                      DbError::Kind::WriteRefused);
+    }
+    std::shared_ptr<QSqlQuery> q;
+    auto it = prepared_.constFind(sql);
+    if (it != prepared_.constEnd()) {
+        q = *it;
+    } else {
+        if (prepared_.size() >= kMaxPrepared)
+            drop_prepared();
+        q = std::make_shared<QSqlQuery>(database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            const QSqlError e = q->lastError();
+            q.reset();
+            failed(e, sql);
+        }
+        prepared_.insert(sql, q);
+    }
+    for (int i = 0; i < params.size(); ++i)
+        q->bindValue(i, bindable(params[i]));
+    if (!q->exec()) {
+        const QSqlError e = q->lastError();
+        q->finish();
+        prepared_.remove(sql);  // prepared afresh next time
+        q.reset();
+        failed(e, sql);
+    }
+    return q;
+}
+
+// The statement failed: the log says what and why; a connection that is gone is opened
+// again; a unit the engine ended by itself is known as ended.
+void Connection::failed(const QSqlError& e, const QString& sql)
+{
+    const QString text = error_text(e);
+    log_line(QStringLiteral("statement failed: %1 -- %2").arg(one_line(sql), text));
+    DbError::Kind kind = classify(e);
+    if (connection_gone(e) || (!database().isOpen() && !closed_) || (kind == DbError::Kind::General && !alive())) {
+        try {
+            reopen();
+        } catch (const DbError&) {
+            // Tried again at the next statement.
+        }
+        throw DbError(text, DbError::Kind::ConnectionLost);
+    }
+    if (kind == DbError::Kind::General && busy(e))
+        kind = DbError::Kind::Busy;
+    else if (kind == DbError::Kind::General && write_refused(e))
+        kind = DbError::Kind::WriteRefused;
+    if (tx_depth_ > 0)
+        settle_after_failure();
+    throw DbError(text, kind);
+}
+
+// Whether the server still answers on this connection (a unit that the failure aborted
+// answers with an error of its own, which is an answer).
+bool Connection::alive()
+{
+    if (engine_ != Engine::PostgreSQL)
+        return true;
+    QSqlQuery ping(database());
+    if (ping.exec(QStringLiteral("select 1")))
+        return true;
+    const QSqlError e = ping.lastError();
+    const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    return !connection_gone(e) && (low.contains(QLatin1String("25p02")) || low.contains(QLatin1String("transaction is aborted")));
+}
+
+// After a failure inside a unit: SQLite ends the whole transaction by itself on some
+// failures (a full disk, a trigger raising ROLLBACK) while the driver still believes it is
+// inside one. Asking the engine to begin one tells which: a transaction still held refuses
+// it. Either way the engine then holds one, as the driver believes, and the unit's
+// rollback ends it.
+void Connection::settle_after_failure()
+{
+    if (engine_ != Engine::SQLite)
+        return;
+    QSqlQuery probe(database());
+    if (probe.exec(QStringLiteral("begin"))) {
+        // The engine had ended the unit: its earlier writes are gone, so it can only end undone.
+        undone_ = true;
+        log_line(QStringLiteral("the engine ended the transaction by itself; the unit is undone"));
+    }
+    probe.finish();
+}
 
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(database());
-    run(q, sql, params);
-    return q.numRowsAffected();
+    auto q = run(sql, params);
+    const int n = q->numRowsAffected();
+    q->finish();
+    return n;
+}
+
+QList<QVariantList> Connection::rows(const QString& sql, const QVariantList& params, int max_rows)
+{
+    auto q = run(sql, params);
+    QList<QVariantList> out;
+    const int n = q->record().count();
+    while ((max_rows <= 0 || out.size() < max_rows) && q->next()) {
+        QVariantList r;
+        r.reserve(n);
+        for (int i = 0; i < n; ++i)
+            r << normalised(q->value(i));
+        out << r;
+    }
+    q->finish();
+    return out;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    run(q, sql, params);
-    if (!q.next())
-        return QVariant();
-    return normalised(q.value(0));
+    const auto r = rows(sql, params, 1);
+    return r.isEmpty() || r[0].isEmpty() ? QVariant() : r[0][0];
 }
 
 qint64 Connection::insert(const QString& table, const QStringList& columns, const QVariantList& values)
@@ -187,22 +505,19 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    const QString sql = columns.isEmpty()
-                            ? QStringLiteral("insert into %1 default values").arg(table)
-                            : QStringLiteral("insert into %1 (%2) values (%3)")
-                                  .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    QSqlQuery q(database());
-    run(q, sql, values);
-    q.finish();
-    // The key of the row just inserted, read on this same connection.
-    QVariant key;
+    QString sql = columns.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
+                                    : QStringLiteral("insert into %1 (%2) values (%3)")
+                                          .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    // The key of the row just inserted comes with the insert itself (PostgreSQL), or from
+    // the engine's own record of this connection's last insert (SQLite).
+    if (engine_ == Engine::PostgreSQL) {
+        sql += QStringLiteral(" returning ") + key_column(table);
+        return scalar(sql, values).toLongLong();
+    }
+    execute(sql, values);
     if (engine_ == Engine::SQLite)
-        key = scalar(QStringLiteral("select last_insert_rowid()"));
-    else if (engine_ == Engine::PostgreSQL)
-        key = scalar(QStringLiteral("select lastval()"));
-    else
-        key = q.lastInsertId();
-    return key.toLongLong();
+        return scalar(QStringLiteral("select last_insert_rowid()")).toLongLong();
+    return 0;
 }
 
 QString Connection::key_column(const QString& table)
@@ -228,12 +543,30 @@ QString Connection::key_column(const QString& table)
 void Connection::begin()
 {
     if (tx_depth_ == 0) {
+        ensure_open();
         QSqlDatabase db = database();
-        if (!db.transaction())
-            fail(db.lastError());
+        if (!db.transaction()) {
+            const QSqlError e = db.lastError();
+            if (connection_gone(e) || !db.isOpen()) {
+                log_line(QStringLiteral("begin failed: %1").arg(error_text(e)));
+                try {
+                    reopen();
+                } catch (const DbError&) {
+                }
+                throw DbError(error_text(e), DbError::Kind::ConnectionLost);
+            }
+            fail(e, QStringLiteral("begin"));
+        }
         undone_ = false;
     }
     ++tx_depth_;
+}
+
+// Ends the engine's transaction; when the driver and the engine no longer agree about it
+// (the rollback itself fails), the connection starts afresh, which ends it for certain.
+static bool end_transaction(QSqlDatabase db, bool commit)
+{
+    return commit ? db.commit() : db.rollback();
 }
 
 void Connection::commit()
@@ -245,14 +578,32 @@ void Connection::commit()
     QSqlDatabase db = database();
     if (undone_) {
         // A part of this unit was rolled back: the whole unit is undone, never half kept.
-        db.rollback();
         undone_ = false;
+        if (!end_transaction(db, false)) {
+            log_line(QStringLiteral("rollback failed: %1").arg(error_text(db.lastError())));
+            try {
+                reopen();
+            } catch (const DbError&) {
+            }
+        }
         throw DbError(QStringLiteral("The changes were undone because a part of them failed."));
     }
-    if (!db.commit()) {
+    if (!end_transaction(db, true)) {
         const QSqlError e = db.lastError();
-        db.rollback();
-        fail(e);
+        log_line(QStringLiteral("commit failed: %1").arg(error_text(e)));
+        const bool gone = connection_gone(e);
+        if (gone || !end_transaction(db, false)) {
+            try {
+                reopen();
+            } catch (const DbError&) {
+            }
+        }
+        DbError::Kind kind = classify(e);
+        if (gone)
+            kind = DbError::Kind::ConnectionLost;
+        else if (kind == DbError::Kind::General && busy(e))
+            kind = DbError::Kind::Busy;
+        throw DbError(error_text(e), kind);
     }
 }
 
@@ -261,14 +612,72 @@ void Connection::rollback()
     if (tx_depth_ == 0)
         return;
     QSqlDatabase db = database();
-    db.rollback();
     if (--tx_depth_ > 0) {
         // An inner unit failed inside an outer one: what follows still belongs to the outer
         // unit, which can now only end undone.
+        if (!end_transaction(db, false) || !db.transaction()) {
+            try {
+                reopen();
+            } catch (const DbError&) {
+            }
+        }
         undone_ = true;
-        db.transaction();
-    } else {
-        undone_ = false;
+        return;
+    }
+    undone_ = false;
+    if (lost_ || closed_)
+        return;
+    if (!end_transaction(db, false)) {
+        log_line(QStringLiteral("rollback failed: %1").arg(error_text(db.lastError())));
+        try {
+            reopen();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+void Connection::begin_read_only()
+{
+    if (tx_depth_ > 0)
+        throw DbError(QStringLiteral("A report cannot read while changes are being saved."));
+    ensure_open();
+    // The engine is asked whether the mode holds, and nothing runs unless it does.
+    QString mode;
+    if (engine_ == Engine::PostgreSQL) {
+        execute(QStringLiteral("start transaction read only"));
+        read_only_open_ = true;
+        mode = scalar(QStringLiteral("select current_setting('transaction_read_only')")).toString();
+    } else if (engine_ == Engine::SQLite) {
+        execute(QStringLiteral("pragma query_only = 1"));
+        read_only_open_ = true;
+        mode = scalar(QStringLiteral("pragma query_only")).toString() == QLatin1String("1") ? QStringLiteral("on") : QString();
+    }
+    if (mode != QLatin1String("on")) {
+        end_read_only();
+        throw DbError(QStringLiteral("The database did not take the reading-only mode."), DbError::Kind::WriteRefused);
+    }
+    read_only_ = true;
+}
+
+void Connection::end_read_only()
+{
+    read_only_ = false;
+    if (!read_only_open_)
+        return;
+    read_only_open_ = false;
+    if (lost_ || closed_)
+        return;  // a new connection starts without it
+    try {
+        if (engine_ == Engine::PostgreSQL)
+            execute(QStringLiteral("rollback"));  // nothing was written; nothing is kept
+        else if (engine_ == Engine::SQLite)
+            execute(QStringLiteral("pragma query_only = 0"));
+    } catch (const DbError&) {
+        // A connection that cannot take this any more is opened afresh, which clears it.
+        try {
+            reopen();
+        } catch (const DbError&) {
+        }
     }
 }
 
@@ -280,9 +689,8 @@ void Recordset::open(const QString& sql, const ConnectionPtr& connection, const 
     close();
     if (!connection)
         throw DbError(QStringLiteral("There is no database connection."));
-    QSqlQuery q(connection->database());
-    q.setForwardOnly(true);
-    run(q, sql, params);
+    const auto query = connection->run(sql, params);
+    QSqlQuery& q = *query;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         columns_ << rec.fieldName(i);
@@ -295,6 +703,7 @@ void Recordset::open(const QString& sql, const ConnectionPtr& connection, const 
             row << normalised(q.value(i));
         rows_.push_back(std::move(row));
     }
+    q.finish();
     conn_ = connection;
     table_ = table_of(sql);
     pos_ = 0;
@@ -469,6 +878,15 @@ void Transaction::commit()
     done_ = true;
     conn_->commit();
 }
+
+ReadOnlyUnit::ReadOnlyUnit(ConnectionPtr c) : conn_(std::move(c))
+{
+    if (!conn_)
+        throw DbError(QStringLiteral("There is no database connection."));
+    conn_->begin_read_only();
+}
+
+ReadOnlyUnit::~ReadOnlyUnit() { conn_->end_read_only(); }
 
 QDateTime to_datetime(const QVariant& v)
 {

@@ -3,17 +3,32 @@
 // Every value reaches the database as a bound parameter ("?" in the SQL text), never
 // pasted into it. Every failure raises DbError with the driver's text.
 #include <QDateTime>
+#include <QHash>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+
+class QSqlQuery;
+class QSqlError;
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+// The data layer's log: every failed statement (its SQL text and the driver's error, never
+// the bound values), to standard error and to log_file_path().
+Q_DECLARE_LOGGING_CATEGORY(lcData)
+
 namespace orbisk::data {
+
+// The log file: $XDG_STATE_HOME/Orbisk/orbisk.log (~/.local/state/Orbisk/orbisk.log).
+QString log_file_path();
+
+// The longest a statement waits for another session's lock, in milliseconds.
+constexpr int kLockWaitMs = 5000;
 
 enum class Engine { SQLite, PostgreSQL, Other };
 
@@ -24,6 +39,9 @@ public:
         Duplicate,    // a unique index refused the row
         Constraint,   // another constraint (a reference, not null) refused it
         RowVanished,  // the row to update or delete is no longer there
+        ConnectionLost,  // the connection was gone; a new one is open (or will be tried again)
+        Busy,            // another session held a lock longer than the wait allows
+        WriteRefused,    // a write (or a second statement) where only reading is allowed
     };
     DbError(const QString& text, Kind kind = Kind::General);
     const QString& text() const { return text_; }
@@ -33,6 +51,10 @@ private:
     QString text_;
     Kind kind_;
 };
+
+// What a window tells the user when a write failed because the connection was lost or the
+// database was busy (nothing was stored, the entry stays); empty for every other failure.
+QString outage_text(const DbError& e);
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -54,6 +76,9 @@ public:
     // Inserts one row and returns the key the database gave it (the key of this very
     // row, read on this connection right after the insert).
     qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values);
+    // The rows of a query (at most max_rows when max_rows > 0), each row its columns in
+    // order; NULL reads as an invalid QVariant.
+    QList<QVariantList> rows(const QString& sql, const QVariantList& params = {}, int max_rows = 0);
     // The table's primary key column as the database names it.
     QString key_column(const QString& table);
 
@@ -63,17 +88,42 @@ public:
     void rollback();
     bool in_transaction() const { return tx_depth_ > 0; }
 
+    // Reading only (ReadOnlyUnit below is the usual way): until end_read_only() every
+    // statement must be one query that reads, in a transaction that cannot write.
+    void begin_read_only();
+    void end_read_only();
+
     // Closes the connection now; every later use fails. The destructor does it too.
     void close_now();
 
 private:
     Connection() = default;
     friend class Recordset;
+    // Every statement runs here: prepared once per connection and SQL text, then executed
+    // with the values bound. The query is left positioned before its first row; the caller
+    // reads it and calls finish().
+    std::shared_ptr<QSqlQuery> run(const QString& sql, const QVariantList& params);
+    [[noreturn]] void failed(const QSqlError& e, const QString& sql);
+    void connect_now();
+    void reopen();
+    void ensure_open();
+    void settle_after_failure();
+    bool alive();
+    void apply_session_settings();
+    void drop_prepared();
+
     QString name_;
+    QString source_, user_, password_;
+    QString target_;  // what the driver is given: the source, on SQLite with the lock wait
     Engine engine_ = Engine::Other;
     int tx_depth_ = 0;
-    bool undone_ = false;  // an inner unit was rolled back
+    bool undone_ = false;  // a part of the unit was rolled back (or the engine ended it)
+    bool lost_ = false;    // the connection is gone and could not be opened again yet
+    bool closed_ = false;  // closed on purpose: never opened again
+    bool read_only_ = false;
+    bool read_only_open_ = false;  // the reading-only mode is set on the engine
     QMap<QString, QString> keys_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -154,6 +204,18 @@ public:
 private:
     ConnectionPtr conn_;
     bool done_ = false;
+};
+
+// Runs a report's queries as reading only; restores the connection when it ends.
+class ReadOnlyUnit {
+public:
+    explicit ReadOnlyUnit(ConnectionPtr c);
+    ~ReadOnlyUnit();
+    ReadOnlyUnit(const ReadOnlyUnit&) = delete;
+    ReadOnlyUnit& operator=(const ReadOnlyUnit&) = delete;
+
+private:
+    ConnectionPtr conn_;
 };
 
 // Converts a value read from the database to a date and time (text dates included).

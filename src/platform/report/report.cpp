@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include <optional>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -780,6 +782,10 @@ void Report::load_data()
     };
 
     try {
+        // A report only reads: every query runs alone, in a unit that cannot write.
+        std::optional<data::ReadOnlyUnit> reading;
+        if (conn)
+            reading.emplace(conn);
         // Lookups: single-row queries over the parameters (the company heading and the like).
         for (const Lookup& l : def.lookups) {
             const BoundSql q = bind_placeholders(l.sql, [&](const QString& a, const QString& b, int days) {
@@ -905,6 +911,10 @@ void Report::load_data()
                 walk(0, int(r), cur);
         }
     } catch (const data::DbError& e) {
+        if (e.kind() == data::DbError::Kind::WriteRefused)
+            throw ReportError(QStringLiteral("The report \"%1\" was refused: a report may only read the data, and its "
+                                             "definition would change it. Nothing was changed.\n%2")
+                                  .arg(file_name_, e.text()));
         throw ReportError(QStringLiteral("The report \"%1\" could not read its data:\n%2").arg(file_name_, e.text()));
     }
     layout_ = std::move(lay);
