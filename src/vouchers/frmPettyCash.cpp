@@ -44,6 +44,14 @@ void place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(ui::rect_twips(left, top, width, height));
 }
 
+// A write that failed: a lost connection or a busy database says so plainly (nothing was
+// stored, the entry stays); any other failure gives what and the driver's text.
+void write_failed(const QString& what, const DbError& e)
+{
+    const QString outage = data::outage_text(e);
+    ui::msg_box(outage.isEmpty() ? what + QStringLiteral(":\n") + e.text() : outage, Icon::Critical);
+}
+
 bool same_register(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString number_text(const QVariant& v) { return v.isValid() ? ui::num_str(v.toDouble()) : QString(); }
@@ -329,7 +337,7 @@ void frmPettyCash::cmdSave_Click()
         db_connection->insert(kTable, c.names, c.values);
         tx.commit();
     } catch (const DbError& e) {
-        ui::msg_box(QStringLiteral("The entry was not saved; it is still on screen:\n") + e.text(), Icon::Critical);
+        write_failed(QStringLiteral("The entry was not saved; it is still on screen"), e);
         return;
     }
     disable_inputs();
@@ -365,8 +373,7 @@ void frmPettyCash::cmdUpdate_Click()
         if (n > 0)
             tx.commit();
     } catch (const DbError& e) {
-        ui::msg_box(QStringLiteral("The entry was not updated; the changes are still on screen:\n") + e.text(),
-                    Icon::Critical);
+        write_failed(QStringLiteral("The entry was not updated; the changes are still on screen"), e);
         return;
     }
     if (n == 0) {
@@ -397,8 +404,11 @@ void frmPettyCash::cmdDelete_Click()
         if (db_connection->execute(QStringLiteral("delete from PettyCashTbl where PCEnum = ?"), {key}) == 0)
             throw DbError(QStringLiteral("The entry is no longer stored."), DbError::Kind::RowVanished);
         tx.commit();
-    } catch (const DbError&) {
-        ui::msg_box(QStringLiteral("Record Is  Not Delete"), Icon::Information);
+    } catch (const DbError& e) {
+        if (const QString outage = data::outage_text(e); !outage.isEmpty())
+            ui::msg_box(outage, Icon::Critical);
+        else
+            ui::msg_box(QStringLiteral("Record Is  Not Delete"), Icon::Information);
         return;
     }
     ui::msg_box(QStringLiteral(" Data deleted successfully"), Icon::Information);

@@ -287,6 +287,49 @@ private slots:
         QCOMPARE(count(), 1);
     }
 
+    // Another till holds the table (on PostgreSQL) or the database (SQLite) for longer than a
+    // save waits, or the server ends the session: nothing is stored, the entry stays, and a
+    // later Save stores it once.
+    void an_outage_keeps_the_entry_on_screen_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("busy") << false;
+        QTest::newRow("connection lost") << true;
+    }
+    void an_outage_keeps_the_entry_on_screen()
+    {
+        QFETCH(bool, lost);
+        if (lost && !test::is_postgres())
+            QSKIP("an embedded database has no server connection to lose");
+        type_entry(kPayment, QStringLiteral("60"));
+        test::messages().clear();
+        if (lost) {
+            const qint64 pid = db_connection->scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+            test::scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
+            QTRY_VERIFY(test::scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ?"), {pid}).toInt() == 0);
+            click("cmdSave");
+        } else {
+            data::Transaction other(test::db());
+            if (test::is_postgres())
+                test::execute(QStringLiteral("lock table PettyCashTbl in exclusive mode"));
+            else
+                test::insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("OTHER TILL")});
+            click("cmdSave");
+        }
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY2(test::messages().last().contains(lost ? QStringLiteral("connection to the database was lost")
+                                                       : QStringLiteral("The database is busy")),
+                 qPrintable(test::messages().last()));
+        QCOMPARE(test::messages().last_icon(), ui::Icon::Critical);
+        QCOMPARE(count(), 0);
+        QCOMPARE(w->mode(), Mode::Adding);
+        QCOMPARE(w->txtAmount->text(), QStringLiteral("60"));
+        test::messages().clear();
+        click("cmdSave");
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Record Added")});
+        QCOMPARE(count(), 1);
+    }
+
     void load_shows_the_entry_data()
     {
         QTest::addColumn<QVariant>("key");
