@@ -228,7 +228,16 @@ void frmPettyCash::next_doc_no()
         const QVariant top = db_connection->scalar(
             QStringLiteral("select max(DocNo) from PettyCashTbl where Register = ? and CompanyCode = ?"),
             {cmbRegister->currentText(), company_code});
-        txtDocNo->setText(top.isValid() ? ui::num_str(top.toDouble() + 1) : QStringLiteral("1"));
+        const double next = top.isValid() ? top.toDouble() + 1 : 1;
+        if (next > kLargestDocNo) {
+            // No number above the register's highest can be stored: the user types a free one.
+            txtDocNo->clear();
+            ui::msg_box(QStringLiteral("The register's numbers have reached %1: type a free Doc No from 1 to %1")
+                            .arg(kLargestDocNo),
+                        Icon::Information);
+            return;
+        }
+        txtDocNo->setText(ui::num_str(next));
     } catch (const DbError& e) {
         ui::msg_box(QStringLiteral("The next Doc No could not be read:\n") + e.text(), Icon::Critical);
     }

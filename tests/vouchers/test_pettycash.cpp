@@ -135,6 +135,18 @@ private slots:
         QCOMPARE(w->txtDocNo->text(), proposed);
     }
 
+    void a_full_register_proposes_no_number()
+    {
+        store(kPayment, 2147483647);
+        click("cmdAdd");
+        pick_register(kPayment);
+        QCOMPARE(test::messages().texts(),
+                 QStringList{QStringLiteral("The register's numbers have reached 2147483647: type a free Doc No from 1 to 2147483647")});
+        QVERIFY(w->txtDocNo->text().isEmpty());
+        pick_register(kReceipt);
+        QCOMPARE(w->txtDocNo->text(), QStringLiteral("1"));
+    }
+
     void each_entry_numbers_on_in_its_register()
     {
         type_entry(kReceipt, QStringLiteral("10"));
