@@ -445,6 +445,14 @@ void DocumentForm::delete_data()
 
 void DocumentForm::RetriveData(const QString& entry_no)
 {
+    // The rows are filled without a computation per box; the totals are summed once at the
+    // end, and the stored bill amount stays on screen until a line is changed.
+    struct Fill {
+        LineGrid* g;
+        bool keep = false;
+        explicit Fill(LineGrid* grid) : g(grid) { g->begin_fill(); }
+        ~Fill() { g->end_fill(keep); }
+    } fill(grid_);
     grid_->clear_rows();
     const qint64 key = std::llround(val(entry_no));
     const DocumentStore::Tables& tb = store_.tables();
@@ -456,9 +464,11 @@ void DocumentForm::RetriveData(const QString& entry_no)
                         .arg(tb.header, tb.number_column, tb.key),
                     db_connection, {key});
         if (header.eof()) {
+            grid_->end_fill(false);  // the rows are gone before the message shows
             ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
             return;
         }
+        fill.keep = true;
         // Row 0 still holds the line of the document shown before; one without lines must
         // not show (and, on Update, store) it as its own.
         grid_->clear_row0();

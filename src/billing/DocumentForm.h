@@ -33,6 +33,8 @@
 //   RetriveData(key)        reads the header by key (Texts::not_found when none), show_header(),
 //                           then its lines in serial-number order (numerically), each line with a
 //                           code into the next grid row (fill_row). The mode does not change.
+//                           The rows fill without a computation per box (LineGrid::begin_fill);
+//                           the bill amount shown is the stored one until a line changes.
 //
 // A follower (frmSales, frmPurchase, frmTable, ...):
 //   1. passes a Setup (tables, grid spec, texts, numbering rule) to the constructor;

@@ -1,11 +1,16 @@
 #include "billing/LineGrid.h"
 #include "billing/statements.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include "platform/ui/messages.h"
@@ -58,6 +63,263 @@ std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only)
 std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only)
 {
     return find_item(QStringLiteral("ProdName"), name, company_only);
+}
+
+// ------------------------------------------------------------------------------------ item lists
+
+namespace {
+
+// Completes a typed code or name from the items that begin with it, read as the user types.
+class ItemCompleter : public QCompleter {
+public:
+    ItemCompleter(ItemListModel::Scope scope, int column, QObject* parent)
+        : QCompleter(parent), column_(column), matches_(new ItemListModel(scope, this))
+    {
+        setModel(matches_);
+        setCompletionColumn(column);
+        setCaseSensitivity(Qt::CaseInsensitive);
+        setCompletionMode(QCompleter::InlineCompletion);
+    }
+    QStringList splitPath(const QString& path) const override
+    {
+        matches_->set_prefix(column_, path);
+        return {path};
+    }
+
+private:
+    int column_;
+    ItemListModel* matches_;
+};
+
+// A LIKE pattern that matches the text literally at the start ('!' escapes).
+QString starts_with_pattern(const QString& text)
+{
+    QString p;
+    for (QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            p += QLatin1Char('!');
+        p += c;
+    }
+    return p + QLatin1Char('%');
+}
+
+// The text with its letters A to Z in lower case, as the names' comparison sees them.
+QString fold_ascii(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(char16_t(c.unicode() + 32));
+    return t;
+}
+
+// The first text after every text that begins with prefix (its last character one higher),
+// for an index range; empty when there is none.
+QString after_prefix(const QString& prefix)
+{
+    QString p = fold_ascii(prefix);
+    if (p.isEmpty() || p.back().isSurrogate() || p.back().unicode() == 0xFFFF)
+        return QString();
+    p.back() = QChar(char16_t(p.back().unicode() + 1));
+    return p;
+}
+
+}  // namespace
+
+ItemListModel::ItemListModel(Scope scope, QObject* parent) : QAbstractTableModel(parent), scope_(scope) {}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int ItemListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const Item& it = rows_[index.row()];
+    return index.column() == 0 ? it.code : it.name;
+}
+
+bool ItemListModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !at_end_ && !rows_.isEmpty(); }
+
+void ItemListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    QList<Item> page;
+    try {
+        page = read_page(&rows_.last());
+    } catch (const data::DbError& e) {
+        // A list being scrolled is no place for a message: it ends here.
+        qWarning("The item list could not be read further: %s", qPrintable(e.text()));
+        at_end_ = true;
+        return;
+    }
+    at_end_ = page.size() < kPage;
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size() - 1));
+    rows_ += page;
+    endInsertRows();
+}
+
+QList<ItemListModel::Item> ItemListModel::read_page(const Item* after) const
+{
+    if (!conn_)
+        throw data::DbError(QStringLiteral("There is no database connection."));
+    QString sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
+    QVariantList params;
+    if (scope_ == Scope::SessionCompany) {
+        sql += QStringLiteral(" and CompanyCode = ?");
+        params << company_;
+    }
+    if (prefix_column_ >= 0) {
+        const QString column = prefix_column_ == 0 ? QStringLiteral("ProdCode") : QStringLiteral("ProdName");
+        // The range lets the index find the rows; LIKE keeps exactly those that begin so.
+        sql += QStringLiteral(" and %1 >= ?").arg(column);
+        params << fold_ascii(prefix_);
+        if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
+            sql += QStringLiteral(" and %1 < ?").arg(column);
+            params << end;
+        }
+        sql += QStringLiteral(" and %1 like ? escape '!'").arg(column);
+        params << starts_with_pattern(prefix_);
+    }
+    if (after) {
+        sql += QStringLiteral(" and (ProdName > ? or (ProdName = ? and ProdENum > ?))");
+        params << after->name << after->name << after->key;
+    }
+    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(kPage);
+    data::Recordset rs;
+    rs.open(sql, conn_, params, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
+    QList<Item> out;
+    for (; !rs.eof(); rs.move_next())
+        out << Item{rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toLongLong()};
+    rs.close();
+    return out;
+}
+
+void ItemListModel::set_prefix(int column, const QString& prefix)
+{
+    beginResetModel();
+    prefix_column_ = column;
+    prefix_ = prefix;
+    rows_.clear();
+    at_end_ = true;
+    if (!prefix.isEmpty()) {
+        conn_ = db_connection;
+        company_ = company_code;
+        try {
+            rows_ = read_page(nullptr);
+            at_end_ = rows_.size() < kPage;
+        } catch (const data::DbError& e) {
+            qWarning("The items could not be read for completion: %s", qPrintable(e.text()));
+        }
+    }
+    endResetModel();
+}
+
+void ItemListModel::refresh()
+{
+    conn_ = db_connection;
+    company_ = company_code;
+    const QList<Item> page = read_page(nullptr);
+    boxes_.removeAll(nullptr);
+    // A box that shows a picked item keeps its text but no longer points at a row.
+    QList<QPair<QComboBox*, QString>> kept;
+    for (QComboBox* b : std::as_const(boxes_)) {
+        if (b->model() != this)
+            continue;
+        kept << qMakePair(b, b->currentText());
+        if (b->currentIndex() >= 0) {
+            const QSignalBlocker block(b);
+            b->setCurrentIndex(-1);
+            b->setEditText(kept.last().second);
+        }
+    }
+    const int old = int(rows_.size());
+    const int fresh = int(page.size());
+    if (old > fresh) {
+        beginRemoveRows({}, fresh, old - 1);
+        rows_.erase(rows_.begin() + fresh, rows_.end());
+        endRemoveRows();
+    }
+    int first = -1, last = -1;
+    for (int i = 0; i < std::min(old, fresh); ++i)
+        if (rows_[i].key != page[i].key || rows_[i].code != page[i].code || rows_[i].name != page[i].name) {
+            rows_[i] = page[i];
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, 1));
+    if (fresh > old) {
+        beginInsertRows({}, old, fresh - 1);
+        rows_ += page.mid(old);
+        endInsertRows();
+        // Into an empty list a box picks the first item: the boxes keep their texts.
+        for (const auto& [b, t] : std::as_const(kept)) {
+            if (b->currentIndex() < 0 && b->currentText() == t)
+                continue;
+            const QSignalBlocker block(b);
+            b->setCurrentIndex(-1);
+            b->setEditText(t);
+        }
+    }
+    at_end_ = fresh < kPage;
+}
+
+QCompleter* ItemListModel::completer(int column)
+{
+    column = column == 0 ? 0 : 1;
+    if (!completers_[column])
+        completers_[column] = new ItemCompleter(scope_, column, this);
+    return completers_[column];
+}
+
+void ItemListModel::attach(QComboBox* box)
+{
+    boxes_.removeAll(nullptr);
+    if (!boxes_.contains(box))
+        boxes_ << box;
+}
+
+void show_item_list(QComboBox* box, ItemListModel* model, int column)
+{
+    if (!box)
+        return;
+    QLineEdit* edit = box->lineEdit();
+    const QString text = box->currentText();
+    const bool shared = qobject_cast<ItemListModel*>(box->model()) != nullptr;
+    if (!model && !shared) {
+        box->clear();  // its own list
+        return;
+    }
+    const QSignalBlocker block(box);
+    // setModel hands the box's completer the model: the shared completers stay out of it.
+    if (edit)
+        edit->setCompleter(nullptr);
+    if (model) {
+        box->setModel(model);
+        box->setModelColumn(column);
+        model->attach(box);
+    } else {
+        box->setModel(new QStandardItemModel(0, 1, box));
+    }
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(text);
+    if (model) {
+        if (edit)
+            edit->setCompleter(model->completer(column));
+    } else if (edit) {
+        // The completer an editable box has of itself.
+        auto* c = new QCompleter(box->model(), edit);
+        c->setCaseSensitivity(Qt::CaseInsensitive);
+        c->setCompletionMode(QCompleter::InlineCompletion);
+        box->setCompleter(c);
+    }
 }
 
 // ------------------------------------------------------------------------------------ spec
@@ -179,10 +441,13 @@ void LineGrid::build()
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
             combo_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), cb);
+            // Rows come and go with every bill: removed rows' boxes are kept for the next.
+            combo_array(c)->set_keep_unloaded(true);
             w = cb;
         } else {
             auto* e = new QLineEdit(parent_for(c));
             text_array(c)->set_element0(QString::fromLatin1(kArrayNames[i]), e);
+            text_array(c)->set_keep_unloaded(true);
             w = e;
         }
         place(w, cs.row0);
@@ -217,6 +482,13 @@ void LineGrid::wire()
             }
         };
     };
+    // Before the computations: a change in a row makes the totals sum that row again.
+    for (int i = 0; i < kColumns; ++i) {
+        if (is_combo(Column(i)))
+            combo_array(Column(i))->on_change([this](int n) { rows_changed_from(n); });
+        else
+            text_array(Column(i))->on_change([this](int n) { rows_changed_from(n); });
+    }
     cmbProdCode.on_lost_focus(guard([this](int i) { code_lost_focus(i); }));
     cmbProdName.on_lost_focus(guard([this](int i) { name_lost_focus(i); }));
     txtProdQty.on_got_focus(guard([this](int i) { qty_got_focus(i); }));
@@ -224,7 +496,7 @@ void LineGrid::wire()
     txtProdRate.on_lost_focus(guard([this](int i) { rate_lost_focus(i); }));
     txtNarration.on_lost_focus(guard([this](int i) { narration_lost_focus(i); }));
     for (Column c : {Qty, Rate, DisPer, DisVal, TaxPer, TaxVal})
-        text_array(c)->on_change(guard([this](int i) { calc_line(i); }));
+        text_array(c)->on_change(guard([this](int i) { line_changed(i); }));
     for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal}) {
         text_array(c)->on_key_press([](int, int& key) { decimal_key_filter(key); });
         // Pasted or dropped text passes the same filter.
@@ -265,6 +537,8 @@ QWidget* LineGrid::box(Column c, int row) const
 
 QString LineGrid::text(Column c, int row) const
 {
+    if (filling_ && row >= 0 && row < int(staged_.size()) && staged_[row].set[c])
+        return staged_[row].text[c];
     if (is_combo(c)) {
         QComboBox* b = (*combo_array(c))[row];
         return b ? b->currentText() : QString();
@@ -277,6 +551,11 @@ double LineGrid::number(Column c, int row) const { return val(text(c, row)); }
 
 void LineGrid::set_text(Column c, int row, const QString& t)
 {
+    if (filling_) {
+        if (box(c, row) && text(c, row) != t)
+            stage(c, row, t);
+        return;
+    }
     if (is_combo(c)) {
         QComboBox* b = (*combo_array(c))[row];
         if (b && b->currentText() != t)
@@ -344,21 +623,40 @@ bool LineGrid::add_row(int n)
         ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
         ProdScrollbar->setValue(ProdScrollbar->maximum());
     }
+    {
+        // A row's boxes may be those of a row removed before, whose handlers are still
+        // bound: copying row 0 into them is no change of the user's.
+        struct Quiet {
+            bool& flag;
+            bool was;
+            explicit Quiet(bool& f) : flag(f), was(f) { flag = true; }
+            ~Quiet() { flag = was; }
+        } quiet(destroying_);
+        for (int i = 0; i < kColumns; ++i) {
+            const auto c = Column(i);
+            if (!spec_.columns[i].present)
+                continue;
+            // While filling, the copy of row 0's texts is staged below and the lists are
+            // refilled by fill_lists: the boxes are written once, at the end.
+            if (is_combo(c))
+                combo_array(c)->load(n, false);  // fill_lists gives it its list and text
+            else
+                text_array(c)->load(n, !filling_);
+        }
+    }
+    if (filling_)
+        for (int i = 0; i < kColumns; ++i)
+            if (spec_.columns[i].present && !is_combo(Column(i)))
+                stage(Column(i), n, text(Column(i), 0));  // the copy of row 0, as it now stands
     for (int i = 0; i < kColumns; ++i) {
         const auto c = Column(i);
-        if (!spec_.columns[i].present)
-            continue;
-        if (is_combo(c))
-            combo_array(c)->load(n);
-        else
-            text_array(c)->load(n);
-        if (c == Name || (c == Code && !spec_.columns[Name].present))
+        if (spec_.columns[i].present && (c == Name || (c == Code && !spec_.columns[Name].present)))
             fill_lists(n);
     }
+    rows_changed_from(n);
     place_row(n);
     set_text(SrNo, n, QString::number(n + 1));
-    for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal, Narration})
-        set_text(c, n, QString());
+    write_row(n, {{Qty, {}}, {Rate, {}}, {Amt, {}}, {DisPer, {}}, {DisVal, {}}, {TaxPer, {}}, {TaxVal, {}}, {Narration, {}}});
     return true;
 }
 
@@ -373,30 +671,39 @@ void LineGrid::fill_lists(int n)
 
 void LineGrid::clear_rows()
 {
+    rows_changed_from(1);
+    if (staged_.size() > 1)
+        staged_.resize(1);
     const int last = row_count() - 1;
     const bool was = destroying_;
     destroying_ = true;
     for (int k = last; k >= 1; --k)
         for (int i = 0; i < kColumns; ++i) {
             const auto c = Column(i);
+            // While filling, the rows' boxes stay shown for the rows filled again right away
+            // (the focus does not stay in a row that goes).
+            QWidget* w = box(c, k);
+            QWidget* focus = QApplication::focusWidget();
+            const bool hide = !filling_ || (w && focus && (w == focus || w->isAncestorOf(focus)));
             if (is_combo(c))
-                combo_array(c)->unload(k);
+                combo_array(c)->unload(k, hide);
             else
-                text_array(c)->unload(k);
+                text_array(c)->unload(k, hide);
         }
     destroying_ = was;
 }
 
 void LineGrid::clear_row0()
 {
+    if (!filling_)
+        keep_stored_amount_ = false;
     set_text(SrNo, 0, QString());
     for (Column c : {Code, Name})
         if (QComboBox* b = (*combo_array(c))[0]) {
-            b->clear();
+            show_item_list(b, nullptr, c == Code ? 0 : 1);
             set_text(c, 0, QString());
         }
-    for (Column c : {Qty, Rate, DisVal, DisPer, TaxVal, TaxPer, Amt, Narration})
-        set_text(c, 0, QString());
+    write_row(0, {{Qty, {}}, {Rate, {}}, {DisVal, {}}, {DisPer, {}}, {TaxVal, {}}, {TaxPer, {}}, {Amt, {}}, {Narration, {}}});
 }
 
 void LineGrid::fill_row(int n, const data::Recordset& line)
@@ -406,18 +713,171 @@ void LineGrid::fill_row(int n, const data::Recordset& line)
     const QVariant dis = line.field(QStringLiteral("ProdDisVal"));
     const QVariant tax = line.field(QStringLiteral("ProdTaxVal"));
     const double q = qty.toDouble(), r = rate.toDouble(), dv = dis.toDouble(), tv = tax.toDouble();
-    set_text(SrNo, n, line.text(QStringLiteral("ProdSrNo")));
-    set_text(Code, n, line.text(QStringLiteral("ProdCode")));
-    set_text(Name, n, line.text(QStringLiteral("ProdName")));
-    set_text(Qty, n, number_text(qty));
-    set_text(Rate, n, number_text(rate));
-    set_text(DisVal, n, number_text(dis));
     // num_str writes "0" for a division by zero.
-    set_text(DisPer, n, num_str(dv * 100 / (q * r)));
-    set_text(TaxVal, n, number_text(tax));
-    set_text(TaxPer, n, num_str(tv * 100 / (q * r - dv)));
-    set_text(Amt, n, number_text(line.field(QStringLiteral("ProdAmt"))));
-    set_text(Narration, n, line.text(QStringLiteral("Narration")));
+    write_row(n, {{SrNo, line.text(QStringLiteral("ProdSrNo"))},
+                  {Code, line.text(QStringLiteral("ProdCode"))},
+                  {Name, line.text(QStringLiteral("ProdName"))},
+                  {Qty, number_text(qty)},
+                  {Rate, number_text(rate)},
+                  {DisVal, number_text(dis)},
+                  {DisPer, num_str(dv * 100 / (q * r))},
+                  {TaxVal, number_text(tax)},
+                  {TaxPer, num_str(tv * 100 / (q * r - dv))},
+                  {Amt, number_text(line.field(QStringLiteral("ProdAmt")))},
+                  {Narration, line.text(QStringLiteral("Narration"))}});
+}
+
+// ------------------------------------------------------------------------------------ filling
+
+// A row's texts, and the line computation worked out on them exactly as the boxes' change
+// events run it: a write that changes the text of a quantity, rate, discount or tax box runs
+// the computation again, nested.
+struct LineGrid::RowTexts {
+    std::array<QString, kColumns> text;
+    std::array<bool, kColumns> present{};
+    bool computed = false;  // a computation ran
+    QString amount;         // the amount as the last computation left it
+
+    RowTexts(const LineGrid& g, int n)
+    {
+        for (int i = 0; i < kColumns; ++i) {
+            present[i] = g.box(Column(i), n) != nullptr;
+            text[i] = g.text(Column(i), n);
+        }
+    }
+    static bool computes(Column c) { return c == Qty || c == Rate || c == DisPer || c == DisVal || c == TaxPer || c == TaxVal; }
+    double number(Column c) const { return val(text[c]); }
+    void set(Column c, const QString& t)
+    {
+        if (!present[c] || text[c] == t)
+            return;
+        text[c] = t;
+        if (computes(c))
+            compute();
+    }
+    void compute()
+    {
+        if (!present[Amt])
+            return;
+        set(Amt, QStringLiteral("0"));
+        set(Amt, num_str(number(Qty) * number(Rate) - number(DisVal) + number(TaxVal)));
+        set(DisVal, num_str(number(Qty) * number(Rate) * number(DisPer) / 100));
+        set(TaxVal, num_str((number(Qty) * number(Rate) - number(DisVal)) * number(TaxPer) / 100));
+        computed = true;
+        amount = text[Amt];  // the totals were summed here
+    }
+};
+
+void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
+{
+    if (!filling_) {
+        for (const auto& [c, t] : writes)
+            set_text(c, n, t);
+        return;
+    }
+    RowTexts row(*this, n);
+    for (const auto& [c, t] : writes)
+        row.set(c, t);
+    for (int i = 0; i < kColumns; ++i)
+        set_text(Column(i), n, row.text[i]);  // the change events find the grid filling
+    if (row.computed) {
+        fill_pending_ = true;
+        fill_row_ = n;
+        fill_amount_ = row.amount;
+    }
+}
+
+void LineGrid::fill_computation(int n)
+{
+    RowTexts row(*this, n);
+    row.compute();
+    for (int i = 0; i < kColumns; ++i)
+        set_text(Column(i), n, row.text[i]);
+    if (row.computed) {
+        fill_pending_ = true;
+        fill_row_ = n;
+        fill_amount_ = row.amount;
+    }
+}
+
+void LineGrid::stage(Column c, int row, const QString& t)
+{
+    if (row < 0)
+        return;
+    if (row >= int(staged_.size()))
+        staged_.resize(row + 1);
+    staged_[row].text[c] = t;
+    staged_[row].set[c] = true;
+}
+
+void LineGrid::flush_staged()
+{
+    std::vector<Staged> rows;
+    rows.swap(staged_);  // text() reads the boxes again from here on
+    const int saved = filling_;
+    filling_ = 0;
+    const bool was = destroying_;
+    destroying_ = true;  // the fill has worked the computations out already
+    for (int r = 0; r < int(rows.size()) && r < row_count(); ++r)
+        for (int i = 0; i < kColumns; ++i)
+            if (rows[r].set[i])
+                set_text(Column(i), r, rows[r].text[i]);
+    destroying_ = was;
+    filling_ = saved;
+}
+
+void LineGrid::begin_fill()
+{
+    if (filling_++ == 0) {
+        fill_pending_ = false;
+        fill_row_ = -1;
+        fill_amount_.clear();
+    }
+}
+
+void LineGrid::end_fill(bool keep_stored_amount)
+{
+    if (filling_ == 0)
+        return;
+    if (filling_ > 1) {
+        --filling_;
+        return;
+    }
+    flush_staged();
+    const bool was = destroying_;
+    destroying_ = true;  // the rows not used again go: no handler of theirs runs
+    for (int i = 0; i < kColumns; ++i) {
+        if (is_combo(Column(i)))
+            combo_array(Column(i))->hide_unloaded();
+        else
+            text_array(Column(i))->hide_unloaded();
+    }
+    destroying_ = was;
+    filling_ = 0;
+    rows_changed_from(0);
+    fill_done();
+    keep_stored_amount_ = keep_stored_amount;
+    if (fill_pending_) {
+        fill_pending_ = false;
+        // Rows after the last computation's row were not touched since; that row's amount may
+        // have been written after it (a stored line's amount), so the totals read it as it was.
+        write_totals(fill_row_ <= last_row() ? fill_row_ : -1, fill_amount_);
+    }
+}
+
+void LineGrid::line_changed(int n)
+{
+    if (filling_)
+        return;  // the fill has worked the computation out on the row's texts
+    keep_stored_amount_ = false;
+    calc_line(n);
+}
+
+void LineGrid::header_changed()
+{
+    if (!filling_)
+        keep_stored_amount_ = false;
+    calc_line(last_row());
 }
 
 // ------------------------------------------------------------------------------------ arithmetic
@@ -426,12 +886,23 @@ void LineGrid::calc_line(int n)
 {
     if (!box(Amt, n))
         return;
+    if (filling_) {
+        fill_computation(n);
+        return;
+    }
     auto v = [this, n](Column c) { return number(c, n); };
+    struct Depth {
+        int& d;
+        explicit Depth(int& x) : d(x) { ++d; }
+        ~Depth() { --d; }
+    } depth(calc_depth_);
     set_text(Amt, n, QStringLiteral("0"));
     set_text(Amt, n, num_str(v(Qty) * v(Rate) - v(DisVal) + v(TaxVal)));
     set_text(DisVal, n, num_str(v(Qty) * v(Rate) * v(DisPer) / 100));
     set_text(TaxVal, n, num_str((v(Qty) * v(Rate) - v(DisVal)) * v(TaxPer) / 100));
-    calc_totals();
+    // A nested pass's totals would be summed again by the pass around it, from the same boxes.
+    if (calc_depth_ == 1)
+        calc_totals();
 }
 
 bool LineGrid::counts(int n) const
@@ -441,22 +912,63 @@ bool LineGrid::counts(int n) const
 
 void LineGrid::calc_totals()
 {
-    for (QLineEdit* t : total_boxes_)
-        t->setText(QStringLiteral("0"));
+    const int m = std::min<int>(int(spec_.totals.size()), 8);
+    const int last = last_row();
+    if (int(partial_.size()) < kMaxRows)
+        partial_.resize(kMaxRows);
+    int k = std::clamp(totals_valid_, 0, last + 1);
+    Partial sum;
+    if (k > 0) {
+        sum = partial_[k - 1];
+    } else {
+        for (int i = 0; i < m; ++i)
+            sum.text[i] = QStringLiteral("0");
+    }
+    // Each partial sum passes through the 15-digit text form, as it would through the box.
+    for (; k <= last; ++k) {
+        if (counts(k))
+            for (int i = 0; i < m; ++i) {
+                sum.text[i] = num_str(sum.read[i] + number(spec_.totals[i].column, k));
+                sum.read[i] = val(sum.text[i]);
+            }
+        partial_[k] = sum;
+    }
+    totals_valid_ = last + 1;
+    for (int i = 0; i < m; ++i)
+        total_boxes_[i]->setText(sum.text[i]);
+    after_totals();
+}
+
+void LineGrid::write_totals(int amount_row, const QString& amount_text)
+{
+    const int m = int(spec_.totals.size());
+    // Each partial sum passes through the 15-digit text form, as it would through the box.
+    QVarLengthArray<QString, 8> sums(m);
+    QVarLengthArray<double, 8> read(m);
+    for (int i = 0; i < m; ++i) {
+        sums[i] = QStringLiteral("0");
+        read[i] = 0;
+    }
     const int last = last_row();
     for (int k = 0; k <= last; ++k) {
         if (!counts(k))
             continue;
-        // Each partial sum passes through the box's text.
-        for (int i = 0; i < spec_.totals.size(); ++i)
-            total_boxes_[i]->setText(num_str(val(total_boxes_[i]->text()) + number(spec_.totals[i].column, k)));
+        for (int i = 0; i < m; ++i) {
+            const Column c = spec_.totals[i].column;
+            const double x = (k == amount_row && c == Amt) ? val(amount_text) : number(c, k);
+            sums[i] = num_str(read[i] + x);
+            read[i] = val(sums[i]);
+        }
     }
+    for (int i = 0; i < m; ++i)
+        total_boxes_[i]->setText(sums[i]);
+    totals_valid_ = 0;
     after_totals();
 }
 
 void LineGrid::after_totals()
 {
-    if (bill_amount_) {
+    if (bill_amount_ && !keep_stored_amount_) {
         QLineEdit* amt = total_box(Amt);
         const double total = amt ? val(amt->text()) : 0;
         bill_amount_->setText(num_str(total - (discount_ ? val(discount_->text()) : 0)));

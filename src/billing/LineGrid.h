@@ -30,6 +30,14 @@
 //   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
 //   Columns that a window does not have (Spec::columns[c].present == false) read as 0 / "".
+//   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
+//   and writes each total box once.
+//
+// Filling (loading a stored document): between begin_fill() and end_fill() no box write runs a
+// computation. Each row's boxes are written once with the texts that the writes one by one,
+// with their nested computations, would leave; end_fill() then sums the totals once, as the
+// last of those computations would have. With keep_stored_amount the bill amount shown stays
+// the stored one (the balance follows it) until a line or a header discount/advance changes.
 //
 // Events the grid wires itself (each with the row number):
 //   code box lost focus -> code_lost_focus; name box lost focus -> name_lost_focus;
@@ -44,18 +52,24 @@
 // geometry, viewport height, margin, look-up rules), and override the virtual handlers
 // (counts, row_is_filled, code_lost_focus, name_lost_focus, qty_lost_focus, rate_lost_focus,
 // fill_lists, after_totals) where its behaviour differs. The defaults are the counter sales bill's.
+#include <QAbstractTableModel>
 #include <QList>
+#include <QPair>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/data/data.h"
 #include "platform/ui/control_array.h"
 
 class QComboBox;
+class QCompleter;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -73,6 +87,64 @@ struct ItemRow {
 std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only = false);
 // The first item whose ProdName equals name exactly as given. One indexed query.
 std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only = false);
+
+// The items that the code and name boxes of grid rows offer: ProdCode (column 0) and ProdName
+// (column 1) of CustomerProductList in name order, of every company or of the session's
+// company only. One model serves every row box of a window that offers the same items: the
+// boxes show it (show_item_list), nothing is copied into them. It reads a page of items at a
+// time as a list is scrolled (canFetchMore/fetchMore), always on the connection it was filled
+// on, and refresh() reads it again where the window fills its lists again, without touching
+// the boxes' texts. completer(column) completes what is typed into a row's code or name box
+// from the same items, by an indexed look-up of the text typed so far.
+class ItemListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class Scope { AllCompanies, SessionCompany };
+    static constexpr int kPage = 100;  // rows read at a time
+
+    explicit ItemListModel(Scope scope, QObject* parent = nullptr);
+    Scope scope() const { return scope_; }
+
+    // Reads the first page again (on db_connection as it now is); later pages follow as needed.
+    void refresh();
+    // Only the items whose code (column 0) or name (column 1) begins with prefix (letter case
+    // ignored; an empty prefix: none): the completers' models.
+    void set_prefix(int column, const QString& prefix);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // The completer of the code (0) or name (1) boxes that show this model.
+    QCompleter* completer(int column);
+    // The boxes that show this model (their texts are kept across a refresh).
+    void attach(QComboBox* box);
+
+private:
+    struct Item {
+        QString code, name;
+        qint64 key = 0;
+    };
+    QList<Item> read_page(const Item* after) const;
+    QString where() const;
+    QVariantList where_params() const;
+
+    Scope scope_;
+    orbisk::data::ConnectionPtr conn_;  // the connection the rows come from
+    QString company_;
+    QList<Item> rows_;
+    bool at_end_ = true;
+    int prefix_column_ = -1;            // -1: the whole list
+    QString prefix_;
+    QList<QPointer<QComboBox>> boxes_;
+    std::array<QCompleter*, 2> completers_{};
+};
+
+// Shows a model's items in a row's code (column 0) or name (column 1) box, keeping the box's
+// text and its completer; model nullptr gives the box an empty list of its own.
+void show_item_list(QComboBox* box, ItemListModel* model, int column);
 
 class LineGrid : public QObject {
     Q_OBJECT
@@ -141,6 +213,13 @@ public:
     bool add_row(int n);
     void calc_line(int n);
     void clear_rows();
+    // Loading a document: see the top of this file. Scopes nest; the outermost end_fill acts.
+    void begin_fill();
+    void end_fill(bool keep_stored_amount = false);
+    bool filling() const { return filling_ > 0; }
+    // A header box that feeds the bill (discount, advance) changed: calc_line of the last row,
+    // and the bill amount follows the lines again.
+    void header_changed();
     // Copies the current row of a line recordset (ProdSrNo, ProdCode, ProdName, ProdQty,
     // ProdRate, ProdDisVal, ProdTaxVal, ProdAmt, Narration) into row n, deriving the percentages.
     void fill_row(int n, const orbisk::data::Recordset& line);
@@ -209,12 +288,40 @@ protected:
     virtual void fill_lists(int n);
     virtual void calc_totals();
     virtual void after_totals();
+    // The outermost end_fill has written the rows (before the totals are summed).
+    virtual void fill_done() {}
     // A database failure during a look-up.
     virtual void report_failure(const orbisk::data::DbError& e);
 
     QWidget* window() const { return window_; }
 
 private:
+    struct RowTexts;
+    // Writes texts into row n in the order given, as set_text would; while filling, the row's
+    // computations are worked out on its texts and each box is written once.
+    void write_row(int n, const QList<QPair<Column, QString>>& writes);
+    void fill_computation(int n);
+    // While filling, box texts are kept here and written to the boxes once, at the end.
+    struct Staged {
+        std::array<QString, kColumns> text;
+        std::array<bool, kColumns> set{};
+    };
+    void stage(Column c, int row, const QString& text);
+    void flush_staged();
+    std::vector<Staged> staged_;
+    // The totals' partial sums after each row (the text each total box would hold, and its
+    // number), valid for rows below totals_valid_: a change in row n sums rows n.. again.
+    struct Partial {
+        std::array<QString, 8> text;
+        std::array<double, 8> read{};
+    };
+    std::vector<Partial> partial_;
+    int totals_valid_ = 0;
+    void rows_changed_from(int n) { totals_valid_ = std::min(totals_valid_, n); }
+    void line_changed(int n);
+    // Sums the totals (the amount of row amount_row read as amount_text when amount_row >= 0)
+    // and writes each total box once, then the header boxes.
+    void write_totals(int amount_row, const QString& amount_text);
     void build();
     void wire();
     void apply_inner_frame();
@@ -230,6 +337,12 @@ private:
     int inner_top_ = 0;
     int inner_height_ = 0;
     bool destroying_ = false;
+    int calc_depth_ = 0;                // nesting of calc_line passes
+    int filling_ = 0;
+    bool fill_pending_ = false;         // a computation ran (on its texts) during the fill
+    int fill_row_ = -1;                 // its row, and that row's amount as it left it
+    QString fill_amount_;
+    bool keep_stored_amount_ = false;   // the bill amount shown is the stored one
     QList<QLineEdit*> total_boxes_;
     QLineEdit* bill_amount_ = nullptr;
     QLineEdit* discount_ = nullptr;

@@ -83,10 +83,17 @@ LineGrid::Spec purchase_spec()
 
 class PurchaseGrid : public LineGrid {
 public:
-    PurchaseGrid(QWidget* window, Spec spec, QComboBox* const* supplier)
-        : LineGrid(window, std::move(spec)), supplier_(supplier)
+    PurchaseGrid(QWidget* window, Spec spec)
+        : LineGrid(window, std::move(spec)),
+          all_items(new ItemListModel(ItemListModel::Scope::AllCompanies, this)),
+          company_items(new ItemListModel(ItemListModel::Scope::SessionCompany, this))
     {
     }
+
+    // Row 0 offers the items of every company, the rows added later the session company's:
+    // one list of each for the whole window, read again where the lists are filled again.
+    ItemListModel* all_items;
+    ItemListModel* company_items;
 
     // A row with an item code counts and is stored, whatever its quantity and rate.
     bool counts(int n) const override { return !text(Code, n).isEmpty(); }
@@ -108,18 +115,33 @@ protected:
             focus_box(Rate, n);
         }
     }
-    // Added rows offer the session company's items.
+    // Added rows offer the session company's items; while a bill is being filled the list is
+    // read again once, when the rows are written.
     void fill_lists(int n) override
     {
-        const QString party = *supplier_ ? (*supplier_)->currentText() : QString();
-        if (auto* code = qobject_cast<QComboBox*>(box(Code, n)))
-            fill_company_item_codes(code, party);
-        if (auto* name = qobject_cast<QComboBox*>(box(Name, n)))
-            fill_company_item_names(name, party);
+        if (filling())
+            refresh_pending_ = true;
+        else
+            company_items->refresh();
+        for (Column c : {Code, Name}) {
+            show_item_list(qobject_cast<QComboBox*>(box(c, n)), company_items, c == Code ? 0 : 1);
+            set_text(c, n, QString());  // filling a list empties its text
+        }
+    }
+    void fill_done() override
+    {
+        if (!refresh_pending_)
+            return;
+        refresh_pending_ = false;
+        try {
+            company_items->refresh();
+        } catch (const data::DbError& e) {
+            report_failure(e);
+        }
     }
 
 private:
-    QComboBox* const* supplier_;
+    bool refresh_pending_ = false;
 };
 
 DocumentForm::Setup purchase_setup()
@@ -156,7 +178,7 @@ QDateEdit* date_picker(const char* name, QWidget* parent)
 frmPurchase::frmPurchase(QWidget* parent)
     : DocumentForm(purchase_setup(), parent,
                    [this](QWidget* window, LineGrid::Spec spec) -> LineGrid* {
-                       return new PurchaseGrid(window, std::move(spec), &cmbSuppName);
+                       return new PurchaseGrid(window, std::move(spec));
                    })
 {
     setWindowTitle(QStringLiteral("Purchase Entry"));
@@ -278,8 +300,13 @@ void frmPurchase::init_lists()
     grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
     fill_supplier_names(cmbSuppName);
     fill_combo_from_query(cmbSoNo, QStringLiteral("select SONo from SO_Header_Tbl order by SONo"));
-    fill_item_names(qobject_cast<QComboBox*>(grid()->box(LineGrid::Name, 0)));
-    fill_item_codes(qobject_cast<QComboBox*>(grid()->box(LineGrid::Code, 0)));
+    // Row 0's lists: every item's name and code, in name order.
+    auto* items = static_cast<PurchaseGrid*>(grid())->all_items;
+    items->refresh();
+    for (LineGrid::Column c : {LineGrid::Name, LineGrid::Code}) {
+        show_item_list(qobject_cast<QComboBox*>(grid()->box(c, 0)), items, c == LineGrid::Code ? 0 : 1);
+        grid()->set_text(c, 0, QString());
+    }
 }
 
 void frmPurchase::clear_data()

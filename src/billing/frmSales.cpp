@@ -184,8 +184,8 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     register_box_ = cmbSalesReg;
     grid()->set_header_boxes(txtBillAmt, txtHDiscount, txtAdvance, txtBal);
     // A new header discount or advance reworks the totals from the last row.
-    ui::on_change(txtHDiscount, [this] { guarded([this] { grid()->calc_line(grid()->last_row()); }); });
-    ui::on_change(txtAdvance, [this] { guarded([this] { grid()->calc_line(grid()->last_row()); }); });
+    ui::on_change(txtHDiscount, [this] { guarded([this] { grid()->header_changed(); }); });
+    ui::on_change(txtAdvance, [this] { guarded([this] { grid()->header_changed(); }); });
 
     load();
 }

@@ -558,8 +558,9 @@ private slots:
         QCOMPARE(box("txtProdTaxVal", 0)->text(), QStringLiteral("4.5"));
         QCOMPARE(box("txtProdAmt", 0)->text(), QStringLiteral("44.5"));
         QCOMPARE(box("txtNarration", 0)->text(), QStringLiteral("first"));
-        // 50 * (1 + ... + 12) - 10 + 4.5
-        QCOMPARE(c<QLineEdit>("txtBillAmt")->text(), QStringLiteral("3894.5"));
+        // 50 * (1 + ... + 12) - 10 + 4.5; the bill amount shown is the stored one.
+        QCOMPARE(c<QLineEdit>("txtTotalProdAmt")->text(), QStringLiteral("3894.5"));
+        QCOMPARE(c<QLineEdit>("txtBillAmt")->text(), QStringLiteral("999"));
         QCOMPARE(c<QLineEdit>("txtTotaProdTax")->text(), QStringLiteral("4.5"));
         QCOMPARE(shown_buttons(), (QStringList{"cmdAdd", "cmdEdit", "cmdDelete", "cmdClose", "cmdRetrive"}));
     }

@@ -416,7 +416,7 @@ private slots:
     {
         const qint64 key = store_header(9);
         test::execute(QStringLiteral("update Sales_Header_Tbl set ChallanNo = 'CH1', SalesRemark = 'Against C Form', "
-                                     "Discount = 5 where SalesENum = ?"),
+                                     "Discount = 5, BillAmt = 120 where SalesENum = ?"),
                       {key});
         store_line(key, QStringLiteral("1"), QStringLiteral("8901"), 2, 50, 10, 4.5);
         store_line(key, QStringLiteral("2"), QStringLiteral("8902"), 1, 30.5);
@@ -434,7 +434,8 @@ private slots:
         QCOMPARE(box(w, "txtProdTaxPer", 0)->text(), QStringLiteral("5"));
         QCOMPARE(amt(w, 0)->text(), QStringLiteral("94.5"));
         QCOMPARE(name(w, 1)->currentText(), QStringLiteral("ITEM 8902"));
-        QCOMPARE(w->txtBillAmt->text(), QStringLiteral("120"));  // 94.5 + 30.5 - 5
+        QCOMPARE(edit(w, "txtTotalProdAmt")->text(), QStringLiteral("125"));  // 94.5 + 30.5
+        QCOMPARE(w->txtBillAmt->text(), QStringLiteral("120"));               // as stored: 125 - 5
     }
 
     void retrieve_of_a_missing_bill()
@@ -455,7 +456,7 @@ private slots:
             QCOMPARE(box(w, "txtProdSrNo", row)->text(), QString::number(row + 1));
             QCOMPARE(code(w, row)->currentText(), QStringLiteral("C%1").arg(row + 1));
         }
-        QCOMPARE(w->txtBillAmt->text(), QStringLiteral("78"));
+        QCOMPARE(edit(w, "txtTotalProdAmt")->text(), QStringLiteral("78"));
     }
 
     void lines_without_a_code_are_not_shown_and_leave_no_gap()
@@ -498,9 +499,9 @@ private slots:
         const qint64 key = test::insert(QStringLiteral("Sales_Header_Tbl"),
                                         {QStringLiteral("RegisterName"), QStringLiteral("DocNo"), QStringLiteral("SONo"),
                                          QStringLiteral("TableStatus"), QStringLiteral("HDiscount"),
-                                         QStringLiteral("PaymentMode"), QStringLiteral("CustName")},
+                                         QStringLiteral("PaymentMode"), QStringLiteral("CustName"), QStringLiteral("BillAmt")},
                                         {kReg, 4, QStringLiteral("T1"), QStringLiteral("Open"), 0.0,
-                                         QStringLiteral("Complimentary"), QStringLiteral("WALK INN")});
+                                         QStringLiteral("Complimentary"), QStringLiteral("WALK INN"), 75.0});
         store_line(key, QStringLiteral("1"), QStringLiteral("8901"), 3, 25);
         w->RetriveData(QString::number(key));
         QVERIFY(test::messages().seen.isEmpty());

@@ -7,7 +7,7 @@ namespace orbisk::ui {
 
 QString element_name(const QString& base, int index) { return QStringLiteral("%1(%2)").arg(base).arg(index); }
 
-void copy_control(const QWidget* from, QWidget* to)
+void copy_control(const QWidget* from, QWidget* to, bool with_text)
 {
     to->setGeometry(from->geometry());
     to->setFont(from->font());
@@ -25,17 +25,21 @@ void copy_control(const QWidget* from, QWidget* to)
         b->setEchoMode(a->echoMode());
         b->setFrame(a->hasFrame());
         b->setValidator(a->validator());
-        b->setText(a->text());
+        if (with_text)
+            b->setText(a->text());
     } else if (auto* a = qobject_cast<const QComboBox*>(from)) {
         auto* b = static_cast<QComboBox*>(to);
-        b->setEditable(a->isEditable());
+        if (b->isEditable() != a->isEditable())
+            b->setEditable(a->isEditable());
         b->setInsertPolicy(a->insertPolicy());
         b->setMaxVisibleItems(a->maxVisibleItems());
-        for (int i = 0; i < a->count(); ++i)
-            b->addItem(a->itemText(i), a->itemData(i));
-        b->setCurrentIndex(a->currentIndex());
-        if (a->isEditable())
-            b->setEditText(a->currentText());
+        if (with_text) {
+            for (int i = 0; i < a->count(); ++i)
+                b->addItem(a->itemText(i), a->itemData(i));
+            b->setCurrentIndex(a->currentIndex());
+            if (a->isEditable())
+                b->setEditText(a->currentText());
+        }
     } else if (auto* a = qobject_cast<const QLabel*>(from)) {
         auto* b = static_cast<QLabel*>(to);
         b->setAlignment(a->alignment());

@@ -9,14 +9,16 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/events.h"
 
 namespace orbisk::ui {
 
-// Copies what a created element takes over from element 0.
-void copy_control(const QWidget* from, QWidget* to);
+// Copies what a created element takes over from element 0; without with_text, not its text
+// (nor a combo box's list), for a caller that writes them itself right after.
+void copy_control(const QWidget* from, QWidget* to, bool with_text = true);
 QString element_name(const QString& base, int index);
 
 template <class W>
@@ -36,6 +38,19 @@ public:
 
     const QString& base_name() const { return base_; }
 
+    // With keep_unloaded, unload(n) hides element n and keeps it (nameless, outside the array)
+    // for the next load(n), which gives it element 0's text (with_text) and enabled state
+    // again without creating a widget: for arrays whose elements come and go often and whose
+    // element 0 keeps its look. unload(n, false) leaves a kept element shown until
+    // hide_unloaded(), for a caller that loads most of them again right away.
+    void set_keep_unloaded(bool keep) { keep_ = keep; }
+    void hide_unloaded()
+    {
+        for (auto& [i, e] : kept_)
+            if (e)
+                e->hide();
+    }
+
     // Element n, or nullptr when it is not loaded.
     W* operator[](int n) const
     {
@@ -46,14 +61,40 @@ public:
     int ubound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
     int count() const { return int(elements_.size()); }
 
-    // Creates element n as a copy of element 0 in element 0's parent.
-    W* load(int n)
+    // Creates element n as a copy of element 0 in element 0's parent (see copy_control for
+    // with_text).
+    W* load(int n, bool with_text = true)
     {
         W* e0 = (*this)[0];
         if (!e0 || n <= 0 || loaded(n))
             return (*this)[n];
+        if (auto kept = kept_.find(n); kept != kept_.end()) {
+            W* w = kept->second.data();
+            kept_.erase(kept);
+            if (w) {
+                // Its handlers are still bound, to index n; the rest of its look is element 0's.
+                w->setEnabled(e0->isEnabled());
+                if (with_text) {
+                    if constexpr (std::is_base_of_v<QComboBox, W>) {
+                        w->clear();
+                        for (int i = 0; i < e0->count(); ++i)
+                            w->addItem(e0->itemText(i), e0->itemData(i));
+                        w->setCurrentIndex(e0->currentIndex());
+                        if (e0->isEditable())
+                            w->setEditText(e0->currentText());
+                    } else if constexpr (std::is_base_of_v<QLineEdit, W>) {
+                        w->setText(e0->text());
+                    } else {
+                        copy_control(e0, w, true);
+                    }
+                }
+                w->setObjectName(element_name(base_, n));
+                elements_[n] = w;
+                return w;
+            }
+        }
         auto* w = new W(e0->parentWidget());
-        copy_control(e0, w);
+        copy_control(e0, w, with_text);
         w->setObjectName(element_name(base_, n));
         elements_[n] = w;
         attach(n, w);
@@ -61,15 +102,23 @@ public:
     }
 
     // Destroys element n (never element 0).
-    void unload(int n)
+    void unload(int n, bool hide = true)
     {
         if (n <= 0)
             return;
         auto it = elements_.find(n);
         if (it == elements_.end())
             return;
-        if (it->second)
-            delete it->second.data();
+        if (it->second) {
+            if (keep_) {
+                if (hide)
+                    it->second->hide();
+                it->second->setObjectName(QString());
+                kept_[n] = it->second;
+            } else {
+                delete it->second.data();
+            }
+        }
         elements_.erase(it);
     }
 
@@ -112,6 +161,9 @@ private:
         for (auto& [i, e] : elements_)
             if (e)
                 b(i, e.data());
+        for (auto& [i, e] : kept_)
+            if (e)
+                b(i, e.data());
         binders_.push_back(std::move(b));
     }
     void attach(int n, W* w)
@@ -122,6 +174,8 @@ private:
 
     QString base_;
     std::map<int, QPointer<W>> elements_;
+    std::map<int, QPointer<W>> kept_;  // unloaded elements kept for reuse
+    bool keep_ = false;
     std::vector<Binder> binders_;
 };
 
