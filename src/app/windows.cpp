@@ -4,6 +4,7 @@
 
 #include "billing/register.h"
 #include "masters/register.h"
+#include "reports/register.h"
 #include "session/register.h"
 #include "vouchers/register_pettycash.h"
 #include "vouchers/register_receipts.h"
@@ -13,6 +14,7 @@ void register_all_windows()
     register_session_windows();
     register_billing_windows();
     register_masters_windows();
+    register_reports_windows();
     register_receipt_windows();
     register_pettycash_windows();
 }

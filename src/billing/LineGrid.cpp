@@ -140,7 +140,14 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const
     return index.column() == 0 ? it.code : it.name;
 }
 
-bool ItemListModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !at_end_ && !rows_.isEmpty(); }
+bool ItemListModel::canFetchMore(const QModelIndex& parent) const
+{
+    if (parent.isValid() || at_end_ || rows_.isEmpty())
+        return false;
+    // A completer's list offers the first matches only: Qt's completer reads on as long as the
+    // model has more, which would read every item that begins with a common letter.
+    return prefix_column_ < 0 || rows_.size() < kCompleterRows;
+}
 
 void ItemListModel::fetchMore(const QModelIndex& parent)
 {

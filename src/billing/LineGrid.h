@@ -101,6 +101,7 @@ class ItemListModel : public QAbstractTableModel {
 public:
     enum class Scope { AllCompanies, SessionCompany };
     static constexpr int kPage = 100;  // rows read at a time
+    static constexpr int kCompleterRows = 500;  // the most matches a completer offers
 
     explicit ItemListModel(Scope scope, QObject* parent = nullptr);
     Scope scope() const { return scope_; }

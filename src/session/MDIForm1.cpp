@@ -319,6 +319,8 @@ void MDIForm1::toolbar_click(int button)
     }
 }
 
+void MDIForm1::ShowStockReport() { open(QStringLiteral("rptStockReport")); }
+
 void MDIForm1::open(const QString& window)
 {
     try {

@@ -19,6 +19,9 @@ public:
 
     QMdiArea* area() const { return area_; }
 
+    // Opens the stock report window; no menu entry, button or control calls it.
+    void ShowStockReport();
+
 private:
     void load();
     void build_menus();

@@ -282,6 +282,102 @@ private slots:
         QVERIFY(rpt->page_texts().contains(QStringLiteral("10")));
     }
 
+    // The layout over rows handed to it, without a database: a ledger that starts from the
+    // opening balance, keeps a running balance row by row, totals each month's group, and
+    // repeats its page header with "page N of M" on every page.
+    void layout_over_rows_in_memory()
+    {
+        auto rpt = open_text(QStringLiteral("ledger.rpt"), R"({"format":"orbisk-report 1",
+            "page":{"size":{"width":6000,"height":1200},"margins":{"top":200,"bottom":200,"left":200,"right":200}},
+            "parameters":[],
+            "lookups":[{"name":"Party","sql":"select 1"}],
+            "data":{"name":"Moves","sql":"select 1"},
+            "groups":[{"field":"Month","footer":{"height":200,"controls":[
+                {"type":"label","text":"month","at":[0,0,900,200]},{"type":"sum","field":"Debit","at":[1000,0,900,200]},
+                {"type":"sum","field":"Credit","at":[2000,0,900,200]}]}}],
+            "sections":{
+                "pageHeader":{"height":200,"controls":[{"type":"label","text":"head %p of %P","at":[0,0,3000,200]}]},
+                "opening":{"height":200,"controls":[{"type":"label","text":"opening","at":[0,0,900,200]},
+                    {"type":"running","field":"Debit","less":"Credit","start":"Party.OpBal","at":[1000,0,900,200]}]},
+                "detail":{"height":200,"controls":[{"type":"field","field":"Doc","at":[0,0,900,200]},
+                    {"type":"running","name":"bal","field":"Debit","less":"Credit","start":"Party.OpBal","at":[1000,0,900,200]}]},
+                "reportFooter":{"height":200,"controls":[{"type":"label","text":"closing","at":[0,0,900,200]},
+                    {"type":"running","field":"Debit","less":"Credit","start":"Party.OpBal","at":[1000,0,900,200]}]}}})");
+        report::TableRows moves{QStringLiteral("Moves"), {QStringLiteral("Month"), QStringLiteral("Doc"), QStringLiteral("Debit"), QStringLiteral("CREDIT")}, {}};
+        const QList<QVariantList> rows = {{1, QStringLiteral("B1"), 100.0, 0.0}, {1, QStringLiteral("R1"), 0.0, 30.0},
+                                          {2, QStringLiteral("B2"), 50.5, 0.0}, {2, QStringLiteral("P1"), QStringLiteral("20"), QVariant()}};
+        for (const QVariantList& r : rows)
+            moves.rows.push_back(r);
+        rpt->use_tables(moves, {{QStringLiteral("Party"), {QStringLiteral("OpBal")}, {{QVariant(10.0)}}}});
+        const QStringList texts = rpt->page_texts();
+        const QStringList body = QStringList(texts).filter(QRegularExpression(QStringLiteral("^(?!head )")));
+        QCOMPARE(body, (QStringList{QStringLiteral("opening"), QStringLiteral("10"),
+                                    QStringLiteral("B1"), QStringLiteral("110"), QStringLiteral("R1"), QStringLiteral("80"),
+                                    QStringLiteral("month"), QStringLiteral("100"), QStringLiteral("30"),
+                                    QStringLiteral("B2"), QStringLiteral("130.5"), QStringLiteral("P1"), QStringLiteral("150.5"),
+                                    QStringLiteral("month"), QStringLiteral("70.5"), QStringLiteral("0"),
+                                    QStringLiteral("closing"), QStringLiteral("150.5")}));
+        const int pages = rpt->page_count();
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        QStringList heads;
+        for (int i = 1; i <= pages; ++i)
+            heads << QStringLiteral("head %1 of %2").arg(i).arg(pages);
+        QCOMPARE(QStringList(texts).filter(QStringLiteral("head ")), heads);
+
+        // No rows: the headings and the opening balance, nothing else.
+        rpt->use_tables({QStringLiteral("Moves"), moves.columns, {}}, {{QStringLiteral("Party"), {QStringLiteral("OpBal")}, {{QVariant(10.0)}}}});
+        QCOMPARE(rpt->page_texts(), (QStringList{QStringLiteral("head 1 of 1"), QStringLiteral("opening"), QStringLiteral("10"),
+                                                 QStringLiteral("closing"), QStringLiteral("10")}));
+    }
+
+    // A long layout or export tells the progress handler how far it is, and stops with a
+    // cancellation when the handler says so.
+    void long_steps_show_progress_and_can_be_cancelled()
+    {
+        auto rpt = open_text(QStringLiteral("long.rpt"), R"({"format":"orbisk-report 1",
+            "data":{"name":"Rows","sql":"select 1"},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"N","at":[0,0,900,200]}]},
+                        "reportFooter":{"height":200,"controls":[{"type":"sum","field":"N","at":[0,0,900,200]}]}}})");
+        report::TableRows rows{QStringLiteral("Rows"), {QStringLiteral("N")}, {}};
+        for (int i = 1; i <= 3000; ++i)
+            rows.rows.push_back({i});
+        QStringList heard;
+        report::set_progress_handler([&](const QString& step, int done, int total) {
+            heard << QStringLiteral("%1 %2/%3").arg(step).arg(done).arg(total);
+            return !(step.startsWith(QLatin1String("Laying")) && done == 1000);
+        });
+        rpt->use_tables(rows);
+        try {
+            rpt->prepare();
+            QFAIL("the layout went on after the cancel");
+        } catch (const ReportError& e) {
+            QVERIFY(e.cancelled());
+        }
+        QCOMPARE(heard, (QStringList{"Laying out the report 0/3000", "Laying out the report 500/3000", "Laying out the report 1000/3000"}));
+
+        heard.clear();
+        bool cancel_export = true;
+        report::set_progress_handler([&](const QString& step, int done, int total) {
+            heard << QStringLiteral("%1 %2/%3").arg(step).arg(done).arg(total);
+            return !(cancel_export && step.startsWith(QLatin1String("Writing")) && done == 20);
+        });
+        rpt->use_tables(rows);
+        const int pages = rpt->prepare();
+        QVERIFY(heard.contains(QStringLiteral("Laying out the report 3000/3000")));
+        QVERIFY(rpt->page_texts().contains(QStringLiteral("4501500")));
+        try {
+            rpt->export_pdf(tmp.filePath(QStringLiteral("long.pdf")));
+            QFAIL("the export went on after the cancel");
+        } catch (const ReportError& e) {
+            QVERIFY(e.cancelled());
+        }
+        QVERIFY(heard.contains(QStringLiteral("Writing the PDF file 20/%1").arg(pages)));
+        cancel_export = false;
+        rpt->export_pdf(tmp.filePath(QStringLiteral("long.pdf")));
+        QVERIFY(heard.contains(QStringLiteral("Writing the PDF file %1/%1").arg(pages)));
+        report::set_progress_handler(nullptr);
+    }
+
     void data_is_read_afresh_after_discard()
     {
         const qint64 e = add_bill(QStringLiteral("TOLO"), 8, QStringLiteral("CounterSales"), QDateTime::currentDateTime(), 10);

@@ -14,8 +14,21 @@ ReportViewerForm::ReportViewerForm(QWidget* parent) : QWidget(parent)
     addActions(CrystalActiveXReportViewer1->actions());
 }
 
+namespace {
+// Marks the window busy while a long step runs, so that a second View or Print pressed
+// meanwhile is let go.
+struct Busy {
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy() { flag_ = false; }
+    bool& flag_;
+};
+}  // namespace
+
 bool ReportViewerForm::show_report(const QString& report_file, const NamedValues& parameters)
 {
+    if (busy_)
+        return false;
+    const Busy busy(busy_);
     try {
         Application app;
         ReportPtr rpt = app.open_report(report_path(report_file));
@@ -43,6 +56,9 @@ bool ReportViewerForm::show_report(const QString& report_file, const NamedValues
 
 bool ReportViewerForm::print_shown(bool read_afresh)
 {
+    if (busy_)
+        return false;
+    const Busy busy(busy_);
     try {
         if (read_afresh && CrystalActiveXReportViewer1->report_source()) {
             CrystalActiveXReportViewer1->report_source()->discard_saved_data();

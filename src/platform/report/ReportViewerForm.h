@@ -61,6 +61,7 @@ protected:
 private:
     bool loaded_ = false;
     bool maximised_ = false;
+    bool busy_ = false;  // a report is being laid out or printed (its progress window is up)
 };
 
 }  // namespace orbisk::report

@@ -34,10 +34,23 @@ class ReportError : public std::runtime_error {
 public:
     explicit ReportError(const QString& text);
     const QString& text() const { return text_; }
+    // The user cancelled a long step (show_report_error shows nothing for it).
+    bool cancelled() const { return cancelled_; }
+    static ReportError cancellation();
 
 private:
     QString text_;
+    bool cancelled_ = false;
 };
+
+// Progress of the long steps (laying out the rows, painting the pages of a print, an export
+// or the viewer's preview): the handler hears the step, how far it is and where it ends,
+// now and then while the step runs. Returning false cancels the step, which then raises a
+// ReportError whose cancelled() is true. The viewer installs one that shows a progress
+// window with a Cancel button once a step takes longer than a moment.
+using ProgressHandler = std::function<bool(const QString& step, int done, int total)>;
+void set_progress_handler(ProgressHandler handler);
+bool has_progress_handler();
 
 // ------------------------------------------------------------------ where things are
 
@@ -128,6 +141,14 @@ private:
 
 // ------------------------------------------------------------------ the report
 
+// Rows handed to the layout in place of what the data step reads: a data member's or a
+// lookup's name, its column names and its rows (each row its values in column order).
+struct TableRows {
+    QString name;
+    QStringList columns;
+    std::vector<QVariantList> rows;
+};
+
 struct Definition;
 struct Layout;
 
@@ -156,6 +177,10 @@ public:
     // before showing the report. Returns the number of pages.
     int prepare();
     int page_count();
+    // Lays the report out over the given rows instead of reading them: the rows of its one
+    // data member (named as in the definition) and of its lookups. Used to check layouts and
+    // totals without a database; a later discard_saved_data reads from the database again.
+    void use_tables(const TableRows& rows, const std::vector<TableRows>& lookups = {});
     // The rows of the report's root data member (reads the data when not read yet).
     int record_count();
     // Paints the prepared pages on a printer (or the viewer's preview printer), one

@@ -1,6 +1,10 @@
 #include "platform/report/viewer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,11 +63,55 @@ constexpr int kZoomSteps[] = {10, 25, 50, 75, 100, 125, 150, 200, 300, 400};
 
 }  // namespace
 
+namespace {
+
+// The progress window of a long step: it appears once the step has taken a moment, shows how
+// far it is, and its Cancel stops the step. Other windows keep working meanwhile.
+bool show_progress(const QString& step, int done, int total)
+{
+    static QPointer<QProgressDialog> dialog;
+    static QElapsedTimer since;
+    static QString current;
+    if (done == 0 || step != current) {
+        current = step;
+        since.start();
+    }
+    if (done >= total) {
+        delete dialog;
+        return true;
+    }
+    if (!dialog && since.elapsed() >= 300) {
+        dialog = new QProgressDialog(step, QStringLiteral("Cancel"), 0, total, QApplication::activeWindow());
+        dialog->setObjectName(QStringLiteral("ReportProgress"));
+        dialog->setWindowTitle(QStringLiteral("Report"));
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->setMinimumDuration(0);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->show();
+    }
+    if (dialog) {
+        dialog->setLabelText(step);
+        dialog->setMaximum(total);
+        dialog->setValue(done);
+    }
+    QCoreApplication::processEvents();
+    if (dialog && dialog->wasCanceled()) {
+        delete dialog;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void set_print_dialog_hook(PrintDialogHook hook) { print_dialog_hook() = std::move(hook); }
 void set_save_file_chooser(SaveFileChooser chooser) { save_file_chooser() = std::move(chooser); }
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
+    if (!has_progress_handler())
+        set_progress_handler(show_progress);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -382,8 +430,10 @@ bool ReportViewer::export_pdf()
         QFile::remove(pending);
         try {
             shown_->export_pdf(pending);
-        } catch (const ReportError&) {
+        } catch (const ReportError& e) {
             QFile::remove(pending);
+            if (e.cancelled())
+                throw;
             throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
         }
         if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
