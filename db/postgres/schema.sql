@@ -542,3 +542,18 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo, Sal
 CREATE EXTENSION IF NOT EXISTS pg_trgm;
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdName_trgm ON CustomerProductList USING gin (ProdName gin_trgm_ops);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdCode_trgm ON CustomerProductList USING gin (ProdCode gin_trgm_ops);
+
+-- ---------------------------------------------------------------------
+-- The workshop's names that one row only may carry (letter case ignored,
+-- as the columns compare): a supplier product's code and its name each
+-- within the company, a vehicle's registration number, a vehicle model's
+-- name, a job's code and its description over the whole table. The
+-- windows test them before they write; these indexes keep two
+-- workstations from storing the same one at the same moment.
+-- ---------------------------------------------------------------------
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ProductTbl_Company_ProdCode ON ProductTbl (CompanyCode, ProdCode);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ProductTbl_Company_ProdName ON ProductTbl (CompanyCode, ProdName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTbl_RegNo ON VehicalTbl (RegNo);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTypeTbl_VehicalName ON VehicalTypeTbl (VehicalName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobCode ON JobTbl (JobCode);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobDesc ON JobTbl (JobDesc);

@@ -551,3 +551,18 @@ END;
 
 -- Items stored before the index existed are taken in (instant on an empty table).
 INSERT INTO ProductSearch (ProductSearch) VALUES ('rebuild');
+
+-- ---------------------------------------------------------------------
+-- The workshop's names that one row only may carry (letter case ignored,
+-- as the columns compare): a supplier product's code and its name each
+-- within the company, a vehicle's registration number, a vehicle model's
+-- name, a job's code and its description over the whole table. The
+-- windows test them before they write; these indexes keep two
+-- workstations from storing the same one at the same moment.
+-- ---------------------------------------------------------------------
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ProductTbl_Company_ProdCode ON ProductTbl (CompanyCode, ProdCode);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ProductTbl_Company_ProdName ON ProductTbl (CompanyCode, ProdName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTbl_RegNo ON VehicalTbl (RegNo);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTypeTbl_VehicalName ON VehicalTypeTbl (VehicalName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobCode ON JobTbl (JobCode);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobDesc ON JobTbl (JobDesc);

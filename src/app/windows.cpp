@@ -5,9 +5,11 @@
 #include "billing/register.h"
 #include "masters/register.h"
 #include "reports/register.h"
+#include "reports/register_designers.h"
 #include "session/register.h"
 #include "vouchers/register_pettycash.h"
 #include "vouchers/register_receipts.h"
+#include "workshop/register.h"
 
 void register_all_windows()
 {
@@ -15,8 +17,10 @@ void register_all_windows()
     register_billing_windows();
     register_masters_windows();
     register_reports_windows();
+    register_designer_windows();
     register_receipt_windows();
     register_pettycash_windows();
+    register_workshop_windows();
 }
 
 void set_program_names()

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "platform/data/like.h"
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
@@ -34,12 +33,7 @@ using ui::rect_twips;
 
 namespace {
 // The entry frame's grid, in twips inside frame_main.
-constexpr int kRowPitch = 450;
 constexpr int kBoxHeight = 375;
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 1900;
-constexpr int kBoxLeft = 2100;
-constexpr int kBoxWidth = 4200;
 constexpr int kBesideLabelLeft = 6420;
 constexpr int kBesideLabelWidth = 1100;
 constexpr int kBesideBoxLeft = 7560;
@@ -66,25 +60,43 @@ MasterForm::MasterForm(Settings settings, QWidget* parent)
     setWindowTitle(settings_.caption);
     setFixedSize(px(settings_.width_twips), px(settings_.height_twips));
 
+    const bool one_list = settings_.layout == Layout::SingleList;
+    if (one_list) {
+        // The one-list window's grid: larger boxes further right, one under the other.
+        grid_ = {360, 960, 720, 405, 1200, 1680, 2880, 3495};
+    }
     if (!settings_.title.isEmpty()) {
         Label16 = new QLabel(settings_.title, this);
         Label16->setObjectName(QStringLiteral("Label16"));
         QFont f = Label16->font();
         f.setBold(true);
-        f.setPointSizeF(14);
+        f.setPointSizeF(one_list ? 12 : 14);
         Label16->setFont(f);
-        Label16->setAlignment(Qt::AlignCenter);
-        Label16->setGeometry(rect_twips(360, 60, 8775, 480));
+        if (one_list) {
+            Label16->setGeometry(rect_twips(4920, 120, 4200, 405));
+        } else {
+            Label16->setAlignment(Qt::AlignCenter);
+            Label16->setGeometry(rect_twips(360, 60, 8775, 480));
+        }
     }
 
     frame_main = new QFrame(this);
     frame_main->setObjectName(QStringLiteral("frame_main"));
-    frame_main->setFrameShape(QFrame::StyledPanel);
-    frame_main->setGeometry(rect_twips(360, 600, 8775, 7815));
+    frame_main->setFrameShape(one_list ? QFrame::NoFrame : QFrame::StyledPanel);
+    frame_main->setGeometry(rect_twips(360, 600, 8775, one_list ? 5655 : 7815));
+    if (one_list) {
+        QFont f = frame_main->font();
+        f.setBold(true);
+        f.setPointSizeF(12);
+        frame_main->setFont(f);
+    }
+    next_row_top_ = grid_.first_top;
 
     Frame2 = new QFrame(frame_main);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(rect_twips(120, 6600, 8535, 1095));
+    Frame2->setGeometry(rect_twips(120, one_list ? 4440 : 6600, 8535, 1095));
+    if (one_list)
+        Frame2->setFont(font());
     cmdSearch = make_button_row(Frame2, ModeButtons::kMasterRow);
 
     if (settings_.has_list) {
@@ -93,8 +105,9 @@ MasterForm::MasterForm(Settings settings, QWidget* parent)
         ListView1 = entry_list::make(this, QStringLiteral("ListView1"), settings_.list_headers);
         const int columns = ListView1->columnCount();
         const int listWidth = columns > 1 ? 4860 : 3615;
-        txtSearch->setGeometry(rect_twips(9480, 600, listWidth, 480));
-        ListView1->setGeometry(rect_twips(9480, 1080, listWidth, 7335));
+        const int listLeft = one_list ? 9360 : 9480;
+        txtSearch->setGeometry(rect_twips(listLeft, 600, listWidth, 480));
+        ListView1->setGeometry(rect_twips(listLeft, 1080, listWidth, one_list ? 5175 : 7335));
         // One column fills the list; two share it.
         if (columns > 1)
             for (int i = 0; i < columns; ++i)
@@ -145,9 +158,10 @@ QLabel* MasterForm::add_caption(QWidget* w, const QString& caption, int rows, QW
         label->setGeometry(px(kBesideLabelLeft), r.top(), px(kBesideLabelWidth), px(kBoxHeight));
         w->setGeometry(px(kBesideBoxLeft), r.top(), px(kBesideBoxWidth), px(kBoxHeight));
     } else {
-        label->setGeometry(rect_twips(kLabelLeft, next_row_top_, kLabelWidth, kBoxHeight));
-        w->setGeometry(rect_twips(kBoxLeft, next_row_top_, kBoxWidth, kBoxHeight + (rows - 1) * kRowPitch));
-        next_row_top_ += rows * kRowPitch;
+        label->setGeometry(rect_twips(grid_.label_left, next_row_top_, grid_.label_width, grid_.box_height));
+        w->setGeometry(rect_twips(grid_.box_left, next_row_top_, grid_.box_width, grid_.box_height + (rows - 1) * grid_.pitch));
+        next_row_top_ = (next_row_top_ == grid_.first_top ? grid_.second_top : next_row_top_ + grid_.pitch) +
+                        (rows - 1) * grid_.pitch;
     }
     label->setBuddy(w);
     return label;
@@ -234,6 +248,20 @@ QComboBox* MasterForm::choice_box(const QString& name, const QString& caption, c
     return c;
 }
 
+QComboBox* MasterForm::combo_box(const QString& name, const QString& caption, const QString& column, Box box)
+{
+    auto* c = new QComboBox(frame_main);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // what is typed is stored as typed
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    box.kind = Kind::Text;
+    add_field(column, c, caption, box);
+    return c;
+}
+
 QDateEdit* MasterForm::date_box(const QString& name, const QString& caption, const QString& column, Box box)
 {
     auto* d = new QDateEdit(QDate::currentDate(), frame_main);
@@ -278,12 +306,14 @@ void MasterForm::clear_data()
             e->clear();
         else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
             m->clear();
-        else if (auto* c = qobject_cast<QComboBox*>(f.widget))
+        else if (auto* c = qobject_cast<QComboBox*>(f.widget)) {
             c->setCurrentIndex(-1);
-        else if (auto* d = qobject_cast<QDateEdit*>(f.widget))
+            if (c->isEditable())
+                c->setEditText(QString());
+        } else if (auto* d = qobject_cast<QDateEdit*>(f.widget))
             d->setDate(QDate::currentDate());
     }
-    if (txtSearch)
+    if (txtSearch && settings_.clear_search)
         txtSearch->clear();
 }
 
@@ -295,6 +325,10 @@ void MasterForm::set_field(const Field& f, const QVariant& v)
             e->setText(v.toString());
         else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
             m->setPlainText(v.toString());
+        else if (auto* c = qobject_cast<QComboBox*>(f.widget)) {
+            c->setCurrentIndex(c->findText(v.toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            c->setEditText(v.toString());
+        }
         break;
     case Kind::Number: {
         QString text;
@@ -323,6 +357,11 @@ void MasterForm::set_field(const Field& f, const QVariant& v)
 bool MasterForm::fill_data(const QString& query, const QVariantList& params)
 {
     rs_.open(query, db_connection, params);
+    return show_current();
+}
+
+bool MasterForm::show_current()
+{
     if (rs_.eof()) {
         ui::msg_box(settings_.texts.not_found, Icon::Information);
         clear_data();
@@ -336,33 +375,21 @@ bool MasterForm::fill_data(const QString& query, const QVariantList& params)
     return true;
 }
 
-QString MasterForm::where(const QString& extra) const
+MasterStore MasterForm::store() const
 {
-    QStringList parts;
-    if (settings_.company_rows)
-        parts << QStringLiteral("CompanyCode = ?");
-    if (!extra.isEmpty())
-        parts << extra;
-    return parts.isEmpty() ? QString() : QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
+    return MasterStore({settings_.table, settings_.key_column, settings_.name_column, settings_.company_rows});
 }
 
-QVariantList MasterForm::company_params() const
+void MasterForm::show_row(const std::function<void(data::Recordset&)>& open)
 {
-    return settings_.company_rows ? QVariantList{company_code} : QVariantList{};
-}
-
-QString MasterForm::newest_query() const
-{
-    const QString& t = settings_.table;
-    const QString& k = settings_.key_column;
-    return QStringLiteral("select * from %1%2").arg(t, where(QStringLiteral("%1 = (select max(%1) from %2%3)").arg(k, t, where())));
+    // fill_data's steps for a query the store opens.
+    open(rs_);
+    show_current();
 }
 
 void MasterForm::show_newest()
 {
-    QVariantList params = company_params();
-    params += company_params();
-    fill_data(newest_query(), params);
+    show_row([this](data::Recordset& rs) { store().open_newest(rs); });
 }
 
 void MasterForm::fill_list() { fill_list_with({}, false); }
@@ -372,22 +399,12 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
     if (!ListView1)
         return;
     const QStringList columns = settings_.list_columns.isEmpty() ? QStringList{settings_.name_column} : settings_.list_columns;
-    QString sql = QStringLiteral("select %1, %2 from %3").arg(settings_.key_column, columns.join(QStringLiteral(", ")), settings_.table);
-    QVariantList params = company_params();
-    if (use_filter) {
-        sql += where(settings_.name_column + QStringLiteral(" like ?") + QLatin1String(data::kLikeEscape));
-        params << data::like_starts(name_filter);
-    } else {
-        sql += where();
-        if (settings_.list_in_name_order)
-            sql += QStringLiteral(" order by ") + settings_.name_column;
-    }
+    const bool keyset = settings_.list_in_name_order;
     // The search's refill has a recordset of its own; the list fill is the window's action.
     data::Recordset own;
     data::Recordset& rs = use_filter ? own : rs_;
-    rs.open(sql, db_connection, params,
-            settings_.list_in_name_order ? CursorType::Keyset : CursorType::Dynamic,
-            settings_.list_in_name_order ? LockType::Pessimistic : LockType::Optimistic);
+    store().open_list(rs, columns, use_filter ? &name_filter : nullptr, !use_filter && settings_.list_in_name_order,
+                      keyset ? CursorType::Keyset : CursorType::Dynamic, keyset ? LockType::Pessimistic : LockType::Optimistic);
     QList<QTreeWidgetItem*> items;
     for (; !rs.eof(); rs.move_next()) {
         QStringList texts;
@@ -395,7 +412,7 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
             texts << rs.field(i + 1).toString();
         items << entry_list::entry(texts, rs.field(0));
     }
-    if (!use_filter && settings_.list_in_name_order)
+    if (!use_filter && keyset)
         rs.close();
     entry_list::replace(ListView1, items);
 }
@@ -411,24 +428,16 @@ void MasterForm::show_list_entry()
 {
     if (QTreeWidgetItem* item = entry_list::current_or_first(ListView1, true)) {
         // The entry's own row, by its key.
-        QVariantList params = company_params();
-        params << entry_list::key_of(item);
-        fill_data(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
-                  params);
+        const QVariant key = entry_list::key_of(item);
+        show_row([this, &key](data::Recordset& rs) { store().open_by_key(rs, key); });
     }
     return_to_browse();
 }
 
 void MasterForm::search_lost_focus()
 {
-    QVariantList params = company_params();
-    params << data::like_starts(txtSearch->text());
-    const bool shown = fill_data(QStringLiteral("select * from %1%2 order by %3")
-                                     .arg(settings_.table,
-                                          where(settings_.name_column + QStringLiteral(" like ?") +
-                                                QLatin1String(data::kLikeEscape)),
-                                          settings_.name_column),
-                                 params);
+    store().open_starting(rs_, txtSearch->text());
+    const bool shown = show_current();
     // A row the search brought into boxes that were being edited is no longer the row the
     // user typed for: the window returns to browse, as a list pick does.
     if (shown && mode() != Mode::Browse)
@@ -440,7 +449,7 @@ bool MasterForm::is_empty(QWidget* w)
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text().isEmpty();
     if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentIndex() < 0 || c->currentText().isEmpty();
+        return c->isEditable() ? c->currentText().isEmpty() : c->currentIndex() < 0 || c->currentText().isEmpty();
     if (auto* m = qobject_cast<QPlainTextEdit*>(w))
         return m->toPlainText().isEmpty();
     return false;
@@ -450,7 +459,7 @@ bool MasterForm::run_checks(const std::vector<Check>& checks)
 {
     for (const Check& c : checks)
         if (is_empty(c.box)) {
-            ui::msg_box(c.message, Icon::Information);
+            ui::msg_box(c.message, c.icon);
             if (c.move_focus)
                 c.box->setFocus(Qt::OtherFocusReason);
             return false;
@@ -467,6 +476,8 @@ QVariant MasterForm::value_of(const Field& f, bool inserting) const
             t = e->text();
         else if (auto* m = qobject_cast<QPlainTextEdit*>(f.widget))
             t = m->toPlainText();
+        else if (auto* c = qobject_cast<QComboBox*>(f.widget))
+            t = c->currentText();
         if (f.box.trim)
             t = t.trimmed();
         if (f.box.upper == Upper::Always || (f.box.upper == Upper::OnInsert && inserting))
@@ -486,26 +497,28 @@ QVariant MasterForm::value_of(const Field& f, bool inserting) const
     return {};
 }
 
+MasterStore::Row MasterForm::row_of(bool inserting) const
+{
+    MasterStore::Row row;
+    for (const Field& f : fields_)
+        if (!f.column.isEmpty())
+            row.set(f.column, value_of(f, inserting));
+    return row;
+}
+
 void MasterForm::save_data()
 {
     if (!run_checks(save_checks))
         return;
     if (duplicate_found(true, 0))
         return;
-    QStringList columns;
-    QVariantList values;
-    for (const Field& f : fields_)
-        if (!f.column.isEmpty()) {
-            columns << f.column;
-            values << value_of(f, true);
-        }
-    if (settings_.company_rows) {
-        columns << QStringLiteral("CompanyCode");
-        values << company_code;
-    }
     try {
-        db_connection->insert(settings_.table, columns, values);
+        store().insert(row_of(true));
     } catch (const DbError& e) {
+        // Another workstation took the name (or code) meanwhile: the unique index refused
+        // the row, and the test tells which. The window stays in adding with what was typed.
+        if (e.kind() == DbError::Kind::Duplicate && duplicate_found(true, 0))
+            return;
         const QString outage = data::outage_text(e);
         ui::msg_box(outage.isEmpty() ? settings_.texts.not_saved + QLatin1Char('\n') + e.text() : outage, Icon::Critical);
         return;
@@ -523,27 +536,17 @@ bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
     std::vector<DuplicateTest> dups = settings_.duplicates;
     if (dups.empty() && name_)
         dups.push_back({settings_.name_column, name_, settings_.texts.name_exists});
+    const MasterStore st = store();
     for (const DuplicateTest& d : dups) {
-        // The typed text is compared as typed and in the form it would be stored in
-        // (upper-cased), and the column's own comparison ignores letter case.
-        QString stored_form = d.box->text().toUpper();
+        // The typed text is compared as typed and in the form it would be stored in, and the
+        // column's own comparison ignores letter case.
+        QStringList forms{d.box->text()};
         for (const Field& f : fields_)
             if (f.widget == d.box)
-                stored_form = value_of(f, inserting).toString();
-        QVariantList params = d.whole_table ? QVariantList{} : company_params();
-        params << d.box->text() << stored_form;
-        QString filter = QStringLiteral("(%1 = ? or %1 = ?)").arg(d.column);
-        if (except_key) {
-            // The row being rewritten may keep its own name.
-            filter += QStringLiteral(" and %1 <> ?").arg(settings_.key_column);
-            params << except_key;
-        }
-        rs_.open(QStringLiteral("select %1 from %2%3")
-                     .arg(settings_.key_column, settings_.table,
-                          d.whole_table || !settings_.company_rows ? QStringLiteral(" where ") + filter : where(filter)),
-                 db_connection, params);
-        if (!rs_.eof()) {
-            ui::msg_box(d.message, Icon::Information);
+                forms << value_of(f, inserting).toString();
+        if (st.taken(d.column, forms, except_key, d.whole_table)) {
+            const QString& text = inserting || d.update_message.isEmpty() ? d.message : d.update_message;
+            ui::msg_box(text, Icon::Information);
             return true;
         }
     }
@@ -565,30 +568,22 @@ void MasterForm::update_data()
     // refers to the row by it. The window stays in editing with what was typed.
     if (duplicate_found(false, key))
         return;
-    QVariantList params = company_params();
-    params << key;
-    rs_.open(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
-             db_connection, params);
+    const MasterStore st = store();
+    st.open_by_key(rs_, key);
     if (rs_.eof()) {
         // The row was deleted meanwhile: say so, and keep what was typed.
         ui::msg_box(settings_.texts.not_found, Icon::Information);
         return;
     }
     try {
-        for (const Field& f : fields_)
-            if (!f.column.isEmpty())
-                rs_.set(f.column, value_of(f, false));
-        if (settings_.company_rows)
-            rs_.set(QStringLiteral("CompanyCode"), company_code);
-        rs_.update();
+        st.rewrite(rs_, row_of(false));
     } catch (const DbError& e) {
-        rs_.cancel_update();
         if (e.kind() == DbError::Kind::RowVanished)
             ui::msg_box(settings_.texts.not_found, Icon::Information);
         else if (const QString outage = data::outage_text(e); !outage.isEmpty())
             ui::msg_box(outage, Icon::Critical);
-        else
-            report_update_failure(e);
+        else if (e.kind() != DbError::Kind::Duplicate || !duplicate_found(false, key))
+            report_update_failure(e);  // (taken meanwhile by another workstation: the test's own message)
         // The window stays in editing with what the user typed.
         return;
     }
@@ -602,16 +597,14 @@ void MasterForm::update_data()
 
 void MasterForm::delete_data()
 {
-    QVariantList params = company_params();
-    params << qlonglong(ui::val(entry_ ? entry_->text() : QString()));
-    rs_.open(QStringLiteral("select * from %1%2").arg(settings_.table, where(settings_.key_column + QStringLiteral(" = ?"))),
-             db_connection, params);
+    const MasterStore st = store();
+    st.open_by_key(rs_, qlonglong(ui::val(entry_ ? entry_->text() : QString())));
     if (rs_.eof())
         return;
     if (!ui::ask_yes_no(settings_.texts.ask_delete, Icon::Question))
         return;
     try {
-        rs_.delete_current();
+        st.remove(rs_);
     } catch (const DbError& e) {
         if (const QString outage = data::outage_text(e); !outage.isEmpty())
             ui::msg_box(outage, Icon::Critical);

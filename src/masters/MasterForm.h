@@ -52,10 +52,16 @@
 // Today; filter Decimal / Integer (the key filters with "Enter number"); hidden with the
 // label; beside = another box: placed at the right of that box's row; suffix: a label after
 // the box ("%"). Controls outside the table (a label quantity) go in with place().
+// combo_box makes a combo box that also takes typing (its text is the value); a Check may
+// carry another icon (Icon::None: a plain box); Settings::clear_search false keeps the search
+// text when the boxes are emptied; a DuplicateTest's update_message is Update's own words.
 // Later members: a two-column list sets list_columns and list_headers; a table without
 // CompanyCode sets company_rows = false; a delete right is may_delete(); "Add runs the load
 // again" is before_add(); a member's own "row on show" test is row_on_show(); a failed update
-// with other messages is report_update_failure(); a hidden search box is txtSearch->hide().
+// with other messages is report_update_failure(); a hidden search box is txtSearch->hide();
+// the one-list window's look is Settings::layout = Layout::SingleList.
+// The SQL of the list, the newest row, the row by key, the duplicate tests and the writes is
+// MasterStore's (session/master_store.h), shared with SingleListMaster.
 // Everything a member's description states as data goes into Settings and the Box options;
 // behaviour that data cannot say goes into those virtual hooks.
 //
@@ -103,6 +109,7 @@
 #include "platform/data/data.h"
 #include "platform/ui/messages.h"
 #include "session/event_guard.h"
+#include "session/master_store.h"
 #include "session/mode_buttons.h"
 
 class QLabel;
@@ -139,13 +146,20 @@ enum class Placement {
     MainWindowLeft,  // top 0, left = the main window's left
     TopLeft,         // top 0, left 0, the size set once when the window is made
 };
-// A duplicate test of Save: a row whose `column` equals the box's text (letter case
-// ignored) refuses the save with `message`. whole_table: over every company.
+// A duplicate test of Save and Update: a row whose `column` equals the box's text (letter
+// case ignored) refuses the save with `message` (an update with update_message where the
+// member has one of its own). whole_table: over every company.
 struct DuplicateTest {
     QString column;
     QLineEdit* box;
     QString message;
     bool whole_table = false;
+    QString update_message{};
+};
+// Where the entry frame, the button row and the list stand.
+enum class Layout {
+    Master,      // a tall entry frame with the buttons at its foot
+    SingleList,  // the one-list window's shorter frame, larger boxes and a taller font
 };
 struct Settings {
     QString name;          // the window's class name, also its objectName
@@ -165,6 +179,8 @@ struct Settings {
     bool list_in_name_order = false;
     bool show_newest_on_load = true;
     bool update_checks_entry_no = true;
+    bool clear_search = true;   // clear_data empties the search box too
+    Layout layout = Layout::Master;
     // Duplicate tests of Save, in order; default: the name within the company with
     // the message "<word> Name already exits" (set by the member).
     std::vector<DuplicateTest> duplicates;
@@ -190,6 +206,7 @@ struct Check {
     QWidget* box;
     QString message;
     bool move_focus = true;
+    orbisk::ui::Icon icon = orbisk::ui::Icon::Information;
 };
 
 }  // namespace master_form
@@ -225,6 +242,7 @@ public:
     using Filter = master_form::Filter;
     using Box = master_form::Box;
     using Check = master_form::Check;
+    using Layout = master_form::Layout;
 
     static Texts texts_for(const QString& word);
 
@@ -238,6 +256,8 @@ protected:
     QPlainTextEdit* memo_box(const QString& name, const QString& caption, const QString& column);
     QComboBox* choice_box(const QString& name, const QString& caption, const QString& column,
                           const QStringList& items, Box box = {});
+    // A combo box that also takes typing: its text is the value, as typed or picked.
+    QComboBox* combo_box(const QString& name, const QString& caption, const QString& column, Box box = {});
     QDateEdit* date_box(const QString& name, const QString& caption, const QString& column, Box box = {});
     // Places a control that is no column of the table in the frame's next row, with its
     // caption (the item master's label quantity box).
@@ -251,8 +271,8 @@ protected:
     virtual void report_update_failure(const orbisk::data::DbError& e);
     void size_master_form();
     void show_newest();
-    QString newest_query() const;
-    QVariantList company_params() const;
+    // The member's table as the shared store reads and writes it.
+    MasterStore store() const;
 
     // Runs a step, reporting a database failure instead of letting it escape an event.
     bool guarded(const std::function<void()>& step);
@@ -293,8 +313,11 @@ private:
     bool duplicate_found(bool inserting, qint64 except_key);
     void set_field(const Field& f, const QVariant& v);
     QVariant value_of(const Field& f, bool inserting) const;
+    MasterStore::Row row_of(bool inserting) const;
     static bool is_empty(QWidget* w);
-    QString where(const QString& extra = {}) const;
+    // fill_data's display of the window's recordset, opened by `open` or already open.
+    void show_row(const std::function<void(orbisk::data::Recordset&)>& open);
+    bool show_current();
     void fill_list_with(const QString& name_filter, bool use_filter);
     void show_list_entry();
     void search_lost_focus();
@@ -307,6 +330,12 @@ private:
     void cmdSearch_Click();
 
     std::vector<Field> fields_;
+    // The entry frame's grid, in twips inside frame_main: the first row's top, the second's,
+    // the pitch after it, the box height, the label's left and width, the box's left and width.
+    struct Grid {
+        int first_top, second_top, pitch, box_height, label_left, label_width, box_left, box_width;
+    };
+    Grid grid_{120, 570, 450, 375, 120, 1900, 2100, 4200};
     int next_row_top_ = 120;
     bool placement_pending_ = true;
     bool closing_ = false;

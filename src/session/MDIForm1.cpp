@@ -320,6 +320,9 @@ void MDIForm1::toolbar_click(int button)
 }
 
 void MDIForm1::ShowStockReport() { open(QStringLiteral("rptStockReport")); }
+void MDIForm1::ShowCustomerWiseSales() { open(QStringLiteral("FrmCustomerWiseSales")); }
+void MDIForm1::ShowOutStandingRpt() { open(QStringLiteral("OutStandingRpt")); }
+void MDIForm1::ShowProductRpt() { open(QStringLiteral("ProductRpt")); }
 
 void MDIForm1::open(const QString& window)
 {
@@ -329,6 +332,10 @@ void MDIForm1::open(const QString& window)
         ui::msg_box(e.text(), ui::Icon::Critical);
     }
 }
+
+void MDIForm1::show_frmVehicalType() { open(QStringLiteral("frmVehicalType")); }
+void MDIForm1::show_frmVehical() { open(QStringLiteral("frmVehical")); }
+void MDIForm1::show_frmJobList() { open(QStringLiteral("frmJobList")); }
 
 void MDIForm1::mnuLoginUser_Click()
 {

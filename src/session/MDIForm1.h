@@ -21,6 +21,16 @@ public:
 
     // Opens the stock report window; no menu entry, button or control calls it.
     void ShowStockReport();
+    // Open the customer-wise sales search, the outstanding list and the supplier product
+    // list (the last two run their commands themselves); nothing calls them either.
+    void ShowCustomerWiseSales();
+    void ShowOutStandingRpt();
+    void ShowProductRpt();
+    // Procedures that load and show a workshop window; no menu entry, toolbar button or
+    // other event calls them.
+    void show_frmVehicalType();
+    void show_frmVehical();
+    void show_frmJobList();
 
 private:
     void load();

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "platform/data/like.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
 #include "session/entry_list.h"
+#include "session/master_store.h"
 #include "session/session.h"
 
 using namespace orbisk;
@@ -203,6 +203,11 @@ void SingleListMaster::clear_data()
 void SingleListMaster::fill_data(const QString& sql, const QVariantList& params)
 {
     rs_.open(sql, db_connection, params, CursorType::Dynamic, LockType::Optimistic);
+    show_current();
+}
+
+void SingleListMaster::show_current()
+{
     if (rs_.eof()) {
         clear_data();
         return;
@@ -212,14 +217,14 @@ void SingleListMaster::fill_data(const QString& sql, const QVariantList& params)
     show_further(&rs_);
 }
 
-void SingleListMaster::fill_list() { list_names({}, {}); }
+void SingleListMaster::fill_list() { list_names(nullptr); }
 
-void SingleListMaster::list_names(const QString& filter, const QVariantList& params)
+MasterStore SingleListMaster::store() const { return MasterStore({s_.table, s_.key_column, s_.name_column, true}); }
+
+void SingleListMaster::list_names(const QString* starts_with)
 {
     data::Recordset rs;
-    rs.open(QStringLiteral("select %1, %2 from %3 where CompanyCode = ?%4 order by %2")
-                .arg(s_.key_column, s_.name_column, s_.table, filter),
-            db_connection, QVariantList{company_code} + params, CursorType::Keyset, LockType::Pessimistic);
+    store().open_list(rs, {}, starts_with, true, CursorType::Keyset, LockType::Pessimistic);
     // Each entry carries its row's key: a pick shows that very row.
     QList<QTreeWidgetItem*> items;
     for (; !rs.eof(); rs.move_next())
@@ -239,21 +244,16 @@ void SingleListMaster::save_data()
     if (!check_further(false))
         return;
 
-    rs_.open(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
-                 .arg(select_list(), s_.table, s_.name_column),
-             db_connection, {company_code, name});
-    if (!rs_.eof()) {
+    if (name_taken({name}, 0)) {
         ui::msg_box(QStringLiteral("Record Already already exits"), ui::Icon::Information);
         return;
     }
     try {
-        rs_.add_new();
-        rs_.set(s_.name_column, name);
-        write_further(rs_);
-        rs_.set(QStringLiteral("CompanyCode"), company_code);
-        rs_.update();
+        MasterStore::Row row;
+        row.set(s_.name_column, name);
+        write_further(row);
+        store().insert(row);
     } catch (const DbError& e) {
-        rs_.close();
         // The window stays in the adding mode with what was typed.
         if (e.kind() == DbError::Kind::Duplicate)
             ui::msg_box(QStringLiteral("Record Already already exits"), ui::Icon::Information);
@@ -294,16 +294,15 @@ void SingleListMaster::update_data()
         ui::msg_box(QStringLiteral("Dublicate Entry Can Not Allow"));
         return;
     }
-    rs_.open(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
-                 .arg(select_list(), s_.table, s_.key_column),
-             db_connection, {company_code, key});
+    const MasterStore st = store();
+    st.open_by_key(rs_, key, true, select_list());
     if (rs_.eof())
         return;  // deleted meanwhile: the window stays in the editing mode
     try {
-        rs_.set(s_.name_column, stored_name);
-        write_further(rs_);
-        rs_.set(QStringLiteral("CompanyCode"), company_code);
-        rs_.update();
+        MasterStore::Row row;
+        row.set(s_.name_column, stored_name);
+        write_further(row);
+        st.rewrite(rs_, row);
     } catch (const DbError& e) {
         rs_.close();
         if (const QString outage = data::outage_text(e); !outage.isEmpty())
@@ -322,14 +321,15 @@ void SingleListMaster::update_data()
 
 void SingleListMaster::delete_data()
 {
-    rs_.open(QStringLiteral("select %1 from %2 where %3 = ?").arg(select_list(), s_.table, s_.key_column),
-             db_connection, {shown_key()});
+    // The look-up before a deletion goes by the key alone.
+    const MasterStore st = store();
+    st.open_by_key(rs_, shown_key(), false, select_list());
     if (rs_.eof())
         return;
     if (!ui::ask_yes_no(QStringLiteral("Are you sure  you want to delete Entry "), ui::Icon::Question))
         return;
     try {
-        rs_.delete_current();
+        st.remove(rs_);
     } catch (const DbError& e) {
         rs_.close();
         if (const QString outage = data::outage_text(e); !outage.isEmpty())
@@ -345,7 +345,7 @@ void SingleListMaster::delete_data()
 
 void SingleListMaster::show_further(const data::Recordset*) {}
 bool SingleListMaster::check_further(bool) { return true; }
-void SingleListMaster::write_further(data::Recordset&) {}
+void SingleListMaster::write_further(MasterStore::Row&) {}
 
 // ---------------------------------------------------------------- helpers
 
@@ -358,26 +358,11 @@ QString SingleListMaster::select_list() const
 
 void SingleListMaster::show_newest()
 {
-    fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = "
-                             "(select max(%3) from %2 where CompanyCode = ?)")
-                  .arg(select_list(), s_.table, s_.key_column),
-              {company_code, company_code});
+    store().open_newest(rs_, select_list());
+    show_current();
 }
 
-bool SingleListMaster::name_taken(const QStringList& names, qint64 except)
-{
-    QStringList tests;
-    for (int i = 0; i < names.size(); ++i)
-        tests << s_.name_column + QStringLiteral(" = ?");
-    QVariantList params{company_code, except};
-    for (const QString& n : names)
-        params << n;
-    data::Recordset rs;
-    rs.open(QStringLiteral("select %1 from %2 where CompanyCode = ? and %1 <> ? and (%3)")
-                .arg(s_.key_column, s_.table, tests.join(QStringLiteral(" or "))),
-            db_connection, params);
-    return !rs.eof();
-}
+bool SingleListMaster::name_taken(const QStringList& names, qint64 except) { return store().taken(s_.name_column, names, except); }
 
 bool SingleListMaster::entering() const { return button_mode() != EntryMode::Browse; }
 
@@ -431,16 +416,15 @@ void SingleListMaster::cmdSearch_Click()
 
 void SingleListMaster::txtSearch_Change()
 {
-    list_names(QStringLiteral(" and %1 like ?").arg(s_.name_column) + QLatin1String(data::kLikeEscape),
-               {data::like_starts(txtSearch->text())});
+    const QString text = txtSearch->text();
+    list_names(&text);
 }
 
 void SingleListMaster::txtSearch_LostFocus()
 {
     const bool was_entering = entering();
-    fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 like ?%4 order by %3")
-                  .arg(select_list(), s_.table, s_.name_column, QLatin1String(data::kLikeEscape)),
-              {company_code, data::like_starts(txtSearch->text())});
+    store().open_starting(rs_, txtSearch->text(), select_list());
+    show_current();
     // The boxes being typed into now hold another row: the entry is over, so an Update
     // cannot rewrite the row the search brought up. With no match the boxes are only
     // emptied and the mode stays.
@@ -453,10 +437,10 @@ void SingleListMaster::txtSearch_LostFocus()
 
 void SingleListMaster::ListView1_Show()
 {
-    if (QTreeWidgetItem* item = entry_list::current_or_first(ListView1, false))
-        fill_data(QStringLiteral("select %1 from %2 where CompanyCode = ? and %3 = ?")
-                      .arg(select_list(), s_.table, s_.key_column),
-                  {company_code, entry_list::key_of(item)});
+    if (QTreeWidgetItem* item = entry_list::current_or_first(ListView1, false)) {
+        store().open_by_key(rs_, entry_list::key_of(item), true, select_list());
+        show_current();
+    }
     ade_show();
     cus_hide();
     disable_ctrl();

@@ -16,6 +16,7 @@
 
 #include "platform/data/data.h"
 #include "session/event_guard.h"
+#include "session/master_store.h"
 #include "session/mode_buttons.h"
 
 class QFrame;
@@ -72,7 +73,7 @@ protected:
     // shows the message, moves the focus and returns false.
     virtual bool check_further(bool updating);
     // Sets the further columns of the row being written.
-    virtual void write_further(orbisk::data::Recordset& rs);
+    virtual void write_further(MasterStore::Row& row);
 
     const Setup& setup() const { return s_; }
     // The company's rows whose name equals name (in the database's comparison), but not
@@ -97,9 +98,12 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString select_list() const;
-    // Fills the list with the company's names that pass the filter (" and ..."), in name
-    // order.
-    void list_names(const QString& filter, const QVariantList& params);
+    // The table as the shared store reads and writes it.
+    MasterStore store() const;
+    // Fills the list with the company's names (those beginning with *starts_with, when
+    // given), in name order.
+    void list_names(const QString* starts_with);
+    void show_current();
     void show_newest();
     bool entering() const;  // adding or editing
     qint64 shown_key() const;

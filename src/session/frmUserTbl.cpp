@@ -70,8 +70,8 @@ bool frmUserTbl::check_further(bool updating)
     return true;
 }
 
-void frmUserTbl::write_further(data::Recordset& rs)
+void frmUserTbl::write_further(MasterStore::Row& row)
 {
-    rs.set(QStringLiteral("Password"), hash_password(txtPassword->text()));
-    rs.set(QStringLiteral("UserType"), cmbUserType->currentText());
+    row.set(QStringLiteral("Password"), hash_password(txtPassword->text()));
+    row.set(QStringLiteral("UserType"), cmbUserType->currentText());
 }

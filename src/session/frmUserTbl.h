@@ -13,7 +13,7 @@ public:
 protected:
     void show_further(const orbisk::data::Recordset* rs) override;
     bool check_further(bool updating) override;
-    void write_further(orbisk::data::Recordset& rs) override;
+    void write_further(MasterStore::Row& row) override;
 
 private:
     QLineEdit* txtUserName;

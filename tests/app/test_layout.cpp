@@ -196,7 +196,7 @@ private slots:
         for (const char* w : {"frmLogin", "MDIForm1", "frmUserTbl", "frmSales", "Dialog_SalesRetrive", "frmCryInvoice",
                               "DialogReminder", "frmPurchase", "Dialog_PurchaseRetrive", "frmCustomer", "frmSupplier",
                               "frmEmployee", "frmCustomerProductList", "DialogViewProducts", "frmProductType",
-                              "frmTableName"})
+                              "frmTableName", "FrmSupplierProduct", "frmVehical", "frmVehicalType", "frmJobList"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     // In the state the window opens in, and again in adding mode (document windows with three

@@ -92,12 +92,18 @@ ReportPtr Application::open_report(const QString& path)
                               .arg(fi.fileName(), QDir::toNativeSeparators(fi.absolutePath())));
     if (!f.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("The report file \"%1\" cannot be opened: %2.").arg(fi.fileName(), f.errorString()));
-    ReportPtr r(new Report());
-    r->file_name_ = fi.fileName();
+    ReportPtr r = open_definition(fi.fileName(), f.readAll());
     r->path_ = fi.absoluteFilePath();
+    return r;
+}
+
+ReportPtr Application::open_definition(const QString& name, const QByteArray& json)
+{
+    ReportPtr r(new Report());
+    r->file_name_ = name;
     r->params_.report_name_ = r->file_name_;
     std::vector<ParameterField> fields;
-    r->def_ = parse_definition(f.readAll(), r->file_name_, r->params_, fields);
+    r->def_ = parse_definition(json, r->file_name_, r->params_, fields);
     r->params_.fields_ = std::move(fields);
     for (ParameterField& p : r->params_.fields_)
         p.owner_ = r.get();

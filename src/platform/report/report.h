@@ -183,6 +183,18 @@ public:
     void use_tables(const TableRows& rows, const std::vector<TableRows>& lookups = {});
     // The rows of the report's root data member (reads the data when not read yet).
     int record_count();
+    // Reads through this connection instead of the program's (the data environment keeps
+    // one of its own); an empty pointer goes back to the program's.
+    void set_connection(data::ConnectionPtr connection);
+    // Lays the report out over the data tree another report read (a data environment
+    // command's rows): its data members carry the same names as the source's, level for
+    // level, and need no sql of their own. The rows are copied now, so the source may be
+    // closed or run again; the report's own lookups still read. A later
+    // discard_saved_data lays out the same rows again.
+    void use_rows_of(Report& source);
+    // The rows read for a data member, every row of its level (reads the data when not read
+    // yet); nothing for a name that is no member of the report.
+    TableRows member_rows(const QString& member);
     // Paints the prepared pages on a printer (or the viewer's preview printer), one
     // page after another; sets the printer's page size, orientation and margins first
     // when set_up is true.
@@ -203,6 +215,8 @@ private:
     std::unique_ptr<Definition> def_;
     ParameterFields params_;
     std::unique_ptr<Layout> layout_;
+    data::ConnectionPtr connection_;
+    std::shared_ptr<const Layout> given_rows_;
 };
 
 using ReportPtr = std::shared_ptr<Report>;
@@ -212,6 +226,8 @@ class Application {
 public:
     // Opens a report file by its full path (see report_path).
     ReportPtr open_report(const QString& path);
+    // Opens a definition held in memory (the JSON text of a report file) under a name.
+    ReportPtr open_definition(const QString& name, const QByteArray& json);
 };
 
 // Shows a report failure to the user (an information box with the error's text).

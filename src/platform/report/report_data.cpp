@@ -151,8 +151,14 @@ void Report::load_data()
 {
     auto lay = std::make_unique<Layout>();
     const Definition& def = *def_;
-    data::ConnectionPtr conn;
-    if (!def.levels.empty() || !def.lookups.empty()) {
+    data::ConnectionPtr conn = connection_;
+    if (!given_rows_)
+        for (const DataMember& m : def.levels)
+            if (m.sql.isEmpty())
+                throw ReportError(QStringLiteral("The report \"%1\" lays out the rows of \"%2\", which it does not read itself: "
+                                                 "it is shown from that command.")
+                                      .arg(file_name_, m.name));
+    if (!conn && ((!def.levels.empty() && !given_rows_) || !def.lookups.empty())) {
         if (settings().provider)
             conn = settings().provider();
         if (!conn)
@@ -205,7 +211,7 @@ void Report::load_data()
         // The data tree, level by level. A child level runs once per parent row when its
         // query names the parent's columns (":Member.Column"), or once in all when it
         // relates its rows to the parent's by columns ("relate").
-        const int depth = int(def.levels.size());
+        const int depth = given_rows_ ? 0 : int(def.levels.size());
         std::vector<std::vector<std::vector<int>>> children(static_cast<size_t>(depth));  // [level][parent row] -> child rows
         std::vector<std::vector<std::vector<int>>> ancestors(static_cast<size_t>(depth));  // [level][row] -> rows above it
         for (int lv = 0; lv < depth; ++lv) {
@@ -318,6 +324,10 @@ void Report::load_data()
                                              "definition would change it. Nothing was changed.\n%2")
                                   .arg(file_name_, e.text()));
         throw ReportError(QStringLiteral("The report \"%1\" could not read its data:\n%2").arg(file_name_, e.text()));
+    }
+    if (given_rows_) {
+        lay->levels = given_rows_->levels;
+        lay->stream = given_rows_->stream;
     }
     layout_ = std::move(lay);
 }

@@ -219,12 +219,15 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
         DataMember m;
         m.name = o.value(QLatin1String("name")).toString();
         m.sql = o.value(QLatin1String("sql")).toString();
-        if (m.name.isEmpty() || m.sql.isEmpty())
-            bad_definition(file, QStringLiteral("every data member needs a name and its sql"));
+        // A member without sql takes its rows from another report (Report::use_rows_of).
+        if (m.name.isEmpty())
+            bad_definition(file, QStringLiteral("every data member needs a name"));
         const QJsonValue rel = o.value(QLatin1String("relate"));
-        if (rel.isObject())
-            for (auto it = rel.toObject().begin(); it != rel.toObject().end(); ++it)
+        if (rel.isObject()) {
+            const QJsonObject pairs = rel.toObject();
+            for (auto it = pairs.begin(); it != pairs.end(); ++it)
                 m.relate.emplace_back(it.key(), it.value().toString());
+        }
         if (def->levels.empty() && !m.relate.empty())
             bad_definition(file, QStringLiteral("the root data member \"%1\" has no parent to relate to").arg(m.name));
         def->levels.push_back(m);

@@ -1,0 +1,43 @@
+#include "workshop/frmVehicalType.h"
+
+#include <QLineEdit>
+
+namespace {
+MasterForm::Settings vehicle_model_settings()
+{
+    MasterForm::Settings s;
+    s.name = QStringLiteral("frmVehicalType");
+    s.caption = QStringLiteral("Vehical Type");
+    s.title = QStringLiteral("Vehical Name");
+    s.table = QStringLiteral("VehicalTypeTbl");
+    s.company_rows = false;
+    s.layout = MasterForm::Layout::SingleList;
+    s.texts.not_found = QStringLiteral("Vehical Type Not Found");
+    s.texts.name_blank = QStringLiteral("Vehical Name Can't Be Blank");
+    s.texts.name_exists = QStringLiteral("Vehical Name already exits");
+    s.texts.added = QStringLiteral("Vehical type added succussfully");
+    s.texts.updated = QStringLiteral("Vehical Type updated succussfully");
+    s.texts.ask_delete = QStringLiteral("Are you sure  you want to vehical model ");
+    s.width_twips = 13580;
+    s.height_twips = 7260;
+    s.list_headers = QStringList{QStringLiteral("Reg. No")};
+    // Update is reached only through Edit, which needs a model on show.
+    s.update_checks_entry_no = false;
+    return s;
+}
+}  // namespace
+
+frmVehicalType::frmVehicalType(QWidget* parent) : MasterForm(vehicle_model_settings(), parent)
+{
+    txtVehicalTypeENum = entry_box(QStringLiteral("txtVehicalTypeENum"), QStringLiteral("VehicalTypeENum"));
+    txtVehicalName = name_box(QStringLiteral("txtVehicalName"), QStringLiteral("Vehical Name"), QStringLiteral("VehicalName"));
+    txtManufacturer = text_box(QStringLiteral("txtManufacturer"), QStringLiteral("Manufacturer"), QStringLiteral("Manufacturer"),
+                               {.upper = Upper::Always});
+    const std::vector<Check> checks = {{txtVehicalName, settings_.texts.name_blank},
+                                       {txtManufacturer, QStringLiteral("Manufacturer Can't Blanl")}};
+    save_checks = checks;
+    update_checks = checks;
+    // A model's name is one model's over the whole table (the default test of name_box,
+    // on a table without a company).
+    load();
+}
