@@ -10,6 +10,7 @@
 #include "tables/register.h"
 #include "tables/register_orders.h"
 #include "workshop/register_estimate.h"
+#include "vouchers/register_pettycash.h"
 #include "vouchers/register_receipts.h"
 #include "workshop/register.h"
 
@@ -21,6 +22,7 @@ void register_all_windows()
     register_reports_windows();
     register_designer_windows();
     register_receipt_windows();
+    register_pettycash_windows();
     register_workshop_windows();
     register_tables_windows();
     register_order_windows();
