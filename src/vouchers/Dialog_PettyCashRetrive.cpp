@@ -22,9 +22,9 @@ namespace {
 const QString kEntries = QStringLiteral(
     "select PCEnum, DocNo, Register, PCDate, Amount, CashToFrom, Ledger from PettyCashTbl where CompanyCode = ?");
 
-RetrieveDialog::Options options()
+RetrieveDialog::Setup options()
 {
-    RetrieveDialog::Options o;
+    RetrieveDialog::Setup o;
     o.name = QStringLiteral("Dialog_PettyCashRetrive");
     o.caption = QStringLiteral("Petty Cash");
     o.columns = {{QStringLiteral("Entry No"), QStringLiteral("PCENum"), Kind::Number, 1000},
