@@ -68,6 +68,7 @@ Dialog_SORetrive::Dialog_SORetrive(QWidget* parent) : RetrieveDialog(options(), 
 
     Label1 = new QLabel(QStringLiteral("Sales Order Register"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setMinimumWidth(Label1->sizeHint().width());
     cmbSORegister = new QComboBox(this);
     cmbSORegister->setObjectName(QStringLiteral("cmbSORegister"));
     cmbSORegister->setMinimumWidth(ui::px(2895));

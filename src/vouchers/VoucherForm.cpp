@@ -174,7 +174,7 @@ VoucherForm::VoucherForm(Setup setup, QWidget* parent)
         dtpChequeDate = date_box(grpbankDetails, QStringLiteral("dtpChequeDate"), 1560, 720, 1695));
     label(grpbankDetails, QStringLiteral("lblChequeNo"), QStringLiteral("Cheque No"), 3480, 720, 1095)->setBuddy(
         txtChequeNo = box(grpbankDetails, QStringLiteral("txtChequeNo"), 4680, 720, 1695));
-    label(grpbankDetails, QStringLiteral("lblChequeAmt"), QStringLiteral("Cheque Amt"), 6600, 720, 1095)->setBuddy(
+    label(grpbankDetails, QStringLiteral("lblChequeAmt"), QStringLiteral("Cheque Amt"), 6600, 720, 1185)->setBuddy(
         txtChequeAmt = box(grpbankDetails, QStringLiteral("txtChequeAmt"), 7800, 720, 1695));
 
     // The bill row under its column heads.

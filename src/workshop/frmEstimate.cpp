@@ -31,7 +31,7 @@ struct HeaderControl {
 // The estimate's header, in the order the controls stand.
 const HeaderControl kHeader[] = {
     {"Entry No", "txtEstNo", Kind::Text, 1560, 120, 2535, 360, 120, nullptr},
-    {"Estimate No", "Text1", Kind::Text, 6120, 120, 2415, 360, 4800, nullptr},
+    {"Estimate No", "Text1", Kind::Text, 6120, 120, 2415, 360, 4740, nullptr},
     {"Estimate Date", "DTPicker2", Kind::Date, 10200, 120, 2535, 375, 8640, nullptr},
     {"Ro Made By", "Combo4", Kind::List, 13800, 120, 2535, 360, 12840, nullptr},
     {"Cust. Name", "cmbJobType", Kind::List, 1560, 600, 3135, 360, 120, nullptr},
@@ -63,7 +63,7 @@ struct CardChange {
     int left, width;
 };
 const CardChange kJobCard[] = {
-    {"Text1", "Est. No.", 4920, 6120, 2415},      {"DTPicker2", "Est. Date", 9120, 10320, 2055},
+    {"Text1", "Est. No.", 4920, 6120, 2415},      {"DTPicker2", "Est. Date", 9060, 10320, 2055},
     {"Combo4", "Ro Made By", 12720, 13800, 2655}, {"Combo3", "Job Type", 9120, 10320, 2055},
     {"Combo5", "M.O.P.", 12720, 13800, 2655},     {"Text14", "Engine No", 9120, 10320, 2055},
     {"Text9", "Vin No.", 12720, 13800, 2655},     {"Combo2", "Fuel", 9120, 10320, 2055},
@@ -92,7 +92,11 @@ void build_estimate_header(QWidget* w, bool job_card)
         auto* l = new QLabel(QString::fromLatin1(caption), w);
         l->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(h.name));
         l->setFont(label_font);
-        l->setGeometry(ui::rect_twips(c.label_left, c.top, c.left - c.label_left, 315));
+        // A caption longer than its place grows to the left, so that it ends where its box begins.
+        QRect place = ui::rect_twips(c.label_left, c.top, c.left - c.label_left, 315);
+        if (const int need = l->sizeHint().width(); place.width() < need)
+            place.setLeft(place.right() + 1 - need);
+        l->setGeometry(place);
         QWidget* box = nullptr;
         switch (c.kind) {
         case Kind::Text: {

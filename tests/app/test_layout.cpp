@@ -116,6 +116,10 @@ class TestLayout : public QObject {
         test::click(child<QAbstractButton>(w, QStringLiteral("cmdAdd")));
         if (w->findChild<QWidget*>(QStringLiteral("frame_in_prod")))
             for (int row = 0; row < 2; ++row) {
+                // Grids whose rows carry other names are looked at with their first row only.
+                if (!w->findChild<QWidget*>(QStringLiteral("cmbProdName(%1)").arg(row)) ||
+                    !w->findChild<QWidget*>(QStringLiteral("txtProdQty(%1)").arg(row)))
+                    break;
                 test::type(child(w, QStringLiteral("cmbProdName(%1)").arg(row)), QStringLiteral("TEA"));
                 test::focus(child(w, QStringLiteral("txtProdQty(%1)").arg(row)));
             }
@@ -196,7 +200,11 @@ private slots:
         for (const char* w : {"frmLogin", "MDIForm1", "frmUserTbl", "frmSales", "Dialog_SalesRetrive", "frmCryInvoice",
                               "DialogReminder", "frmPurchase", "Dialog_PurchaseRetrive", "frmCustomer", "frmSupplier",
                               "frmEmployee", "frmCustomerProductList", "DialogViewProducts", "frmProductType",
-                              "frmTableName", "FrmSupplierProduct", "frmVehical", "frmVehicalType", "frmJobList"})
+                              "frmTableName", "FrmSupplierProduct", "frmVehical", "frmVehicalType", "frmJobList",
+                              "frmReceipt", "frmPayment", "DialogREList", "Dialoag_PYList", "frmPettyCash",
+                              "Dialog_PettyCashRetrive", "frmCryPettyCash", "frmTable", "Dialog_RetriveTbl",
+                              "FrmPurchaseOrder", "Dialog_PORetrive", "frmSalesOrder", "Dialog_SORetrive",
+                              "frmEstimate", "frmJobCard", "frmJobCard1", "FrmCustomerWiseSales"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     // In the state the window opens in, and again in adding mode (document windows with three
