@@ -281,6 +281,15 @@ void MasterForm::place(QWidget* control, const QString& caption)
     add_caption(control, caption, 1, nullptr);
 }
 
+QLabel* MasterForm::search_caption(const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setGeometry(ui::rect_twips(9480, 150, 2400, 405));
+    label->setBuddy(txtSearch);
+    return label;
+}
+
 // ------------------------------------------------------------------ procedures
 
 void MasterForm::enable_ctrl()

@@ -262,6 +262,8 @@ protected:
     // Places a control that is no column of the table in the frame's next row, with its
     // caption (the item master's label quantity box).
     void place(QWidget* control, const QString& caption);
+    // The caption above the search box, which the search box's access key goes with.
+    QLabel* search_caption(const QString& name, const QString& caption);
 
     // The steps the events take; members override to change them.
     virtual void load();

@@ -21,19 +21,13 @@ MasterForm::Setup customer_setup()
 }
 }  // namespace
 
-frmCustomer::frmCustomer(QWidget* parent) : MasterForm(customer_setup(), parent)
+frmCustomer::frmCustomer(QWidget* parent) : PartyMaster(customer_setup(), parent)
 {
     txtCustENum = entry_box(QStringLiteral("txtCustENum"), QStringLiteral("CustENum"));
     txtCustName = name_box(QStringLiteral("txtCustName"), QStringLiteral("Cust. Name"), QStringLiteral("CustName"));
     // Upper-cased when the customer is added, written as it stands on update.
     txtBillTo = text_box(QStringLiteral("txtBillTo"), QStringLiteral("Bill To"), QStringLiteral("BillTo"), {.upper = Upper::OnInsert});
-    txtAddress = memo_box(QStringLiteral("txtAddress"), QStringLiteral("Address"), QStringLiteral("Address"));
-    txtCity = text_box(QStringLiteral("txtCity"), QStringLiteral("City"), QStringLiteral("City"));
-    txtPhoneNo = text_box(QStringLiteral("txtPhoneNo"), QStringLiteral("Phone No."), QStringLiteral("PhoneNo"));
-    txtFaxNo = text_box(QStringLiteral("txtFaxNo"), QStringLiteral("Fax No."), QStringLiteral("FaxNo"));
-    txtEmail = text_box(QStringLiteral("txtEmail"), QStringLiteral("E-mail"), QStringLiteral("EmailId"));
-    txtRefName = text_box(QStringLiteral("txtRefName"), QStringLiteral("Ref. Name"), QStringLiteral("RefName"));
-    txtMobileNo = text_box(QStringLiteral("txtMobileNo"), QStringLiteral("Mobile no."), QStringLiteral("MobileNo"));
+    contact_boxes();
     txtOpBal = text_box(QStringLiteral("txtOpBal"), QStringLiteral("Op. Bal"), QStringLiteral("OpBal"), {.kind = Kind::Number});
     // Add leaves the birth date as it was.
     dtBirthDate = date_box(QStringLiteral("dtBirthDate"), QStringLiteral("Birth Date"), QStringLiteral("BirthDate"),

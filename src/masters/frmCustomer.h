@@ -1,8 +1,8 @@
 #pragma once
-#include "masters/MasterForm.h"
+#include "masters/PartyMaster.h"
 
 // The company's customers (CustomerTbl).
-class frmCustomer : public MasterForm {
+class frmCustomer : public PartyMaster {
     Q_OBJECT
 public:
     explicit frmCustomer(QWidget* parent = nullptr);
@@ -10,13 +10,6 @@ public:
     QLineEdit* txtCustENum;
     QLineEdit* txtCustName;
     QLineEdit* txtBillTo;
-    QPlainTextEdit* txtAddress;
-    QLineEdit* txtCity;
-    QLineEdit* txtPhoneNo;
-    QLineEdit* txtFaxNo;
-    QLineEdit* txtEmail;
-    QLineEdit* txtRefName;
-    QLineEdit* txtMobileNo;
     QLineEdit* txtOpBal;
     QDateEdit* dtBirthDate;
     QLineEdit* txtServiceTax;

@@ -16,17 +16,11 @@ MasterForm::Setup supplier_setup()
 }
 }  // namespace
 
-frmSupplier::frmSupplier(QWidget* parent) : MasterForm(supplier_setup(), parent)
+frmSupplier::frmSupplier(QWidget* parent) : PartyMaster(supplier_setup(), parent)
 {
     txtSuppENum = entry_box(QStringLiteral("txtSuppENum"), QStringLiteral("SuppENum"));
     txtSuppName = name_box(QStringLiteral("txtSuppName"), QStringLiteral("Supp. Name"), QStringLiteral("SuppName"));
-    txtAddress = memo_box(QStringLiteral("txtAddress"), QStringLiteral("Address"), QStringLiteral("Address"));
-    txtCity = text_box(QStringLiteral("txtCity"), QStringLiteral("City"), QStringLiteral("City"));
-    txtPhoneNo = text_box(QStringLiteral("txtPhoneNo"), QStringLiteral("Phone No."), QStringLiteral("PhoneNo"));
-    txtFaxNo = text_box(QStringLiteral("txtFaxNo"), QStringLiteral("Fax No."), QStringLiteral("FaxNo"));
-    txtEmail = text_box(QStringLiteral("txtEmail"), QStringLiteral("E-mail"), QStringLiteral("EmailId"));
-    txtRefName = text_box(QStringLiteral("txtRefName"), QStringLiteral("Ref. Name"), QStringLiteral("RefName"));
-    txtMobileNo = text_box(QStringLiteral("txtMobileNo"), QStringLiteral("Mobile no."), QStringLiteral("MobileNo"));
+    contact_boxes();
     txtSTNo = text_box(QStringLiteral("txtSTNo"), QStringLiteral("S.T.No."), QStringLiteral("STNo"));
     TxtVATNo = text_box(QStringLiteral("TxtVATNo"), QStringLiteral("VAT No."), QStringLiteral("VATNo"));
     txtBankNo = text_box(QStringLiteral("txtBankNo"), QStringLiteral("Bank No."), QStringLiteral("BankACNO"));

@@ -25,6 +25,19 @@ std::vector<Box> name_and_span(const char* caption, const char* combo)
     return b;
 }
 
+// A window with no inputs: no strip and no buttons, the company's report shown as it opens,
+// the viewer at that place.
+ReportWindowSetup shown_at_load(ReportWindowSetup s, int viewer_left, int viewer_top)
+{
+    s.strip = false;
+    s.view_caption = nullptr;
+    s.print_caption = nullptr;
+    s.viewer_left = viewer_left, s.viewer_top = viewer_top;
+    s.params = {{"CompanyCode", nullptr}};
+    s.show_at_load = true;
+    return s;
+}
+
 const char* kCustomers = "select distinct CustName from CustomerTbl where CompanyCode = ? order by CustName";
 const char* kEveryCustomer = "select CustName from CustomerTbl where CompanyCode = ? order by CustName";
 const char* kSuppliers = "select distinct SuppName from SupplierTbl where CompanyCode = ? order by SuppName";
@@ -38,26 +51,8 @@ std::vector<ReportWindowSetup> make_designs()
     using P = ReportWindowSetup::Param;
     const std::vector<P> dates = {{"CompanyCode", nullptr}, {"FromBillDate", "dtpFromBillDate"}, {"ToBillDate", "dtpToBillDate"}};
 
-    {
-        ReportWindowSetup s{"frmCryCustomerProductReport", "Customer Product Report", "rptCustomerProduct.rpt", 60, 450, 13680, 7440, QColor(255, 224, 192)};
-        s.strip = false;
-        s.view_caption = nullptr;
-        s.print_caption = nullptr;
-        s.viewer_left = 0, s.viewer_top = 120;
-        s.params = {{"CompanyCode", nullptr}};
-        s.show_at_load = true;
-        add(s);
-    }
-    {
-        ReportWindowSetup s{"frmCrySupplierProductReport", "Supplier Wise Product Report", "rptSupplierProduct.rpt", 60, 450, 13920, 6750, none};
-        s.strip = false;
-        s.view_caption = nullptr;
-        s.print_caption = nullptr;
-        s.viewer_left = 120, s.viewer_top = 240;
-        s.params = {{"CompanyCode", nullptr}};
-        s.show_at_load = true;
-        add(s);
-    }
+    add(shown_at_load({"frmCryCustomerProductReport", "Customer Product Report", "rptCustomerProduct.rpt", 60, 450, 13680, 7440, QColor(255, 224, 192)}, 0, 120));
+    add(shown_at_load({"frmCrySupplierProductReport", "Supplier Wise Product Report", "rptSupplierProduct.rpt", 60, 450, 13920, 6750, none}, 120, 240));
     {
         ReportWindowSetup s{"frmCoveringLetter", "Covering Letter", "rptCoveringLetter.rpt", 60, 450, 14085, 7455, none};
         s.tooltip_back = true;
@@ -150,16 +145,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.lists = {{"cmbCustomerName", kEverySupplier}};
         add(s);
     }
-    {
-        ReportWindowSetup s{"frmOnAccount", "On Account Payment", "rptOnAccount.rpt", 60, 450, 4680, 3090, none};
-        s.strip = false;
-        s.view_caption = nullptr;
-        s.print_caption = nullptr;
-        s.viewer_left = 0, s.viewer_top = 0;
-        s.params = {{"CompanyCode", nullptr}};
-        s.show_at_load = true;
-        add(s);
-    }
+    add(shown_at_load({"frmOnAccount", "On Account Payment", "rptOnAccount.rpt", 60, 450, 4680, 3090, none}, 0, 0));
     {
         ReportWindowSetup s{"frmCryPettyCashRep", "Petty Cash Report", "ClosingPeetyCash.rpt", 60, 450, 13410, 7290, none};
         s.strip = false;

@@ -66,6 +66,15 @@ QLabel* frmPettyCash::label(const char* name, const char* text, int left, int to
     return l;
 }
 
+QLineEdit* frmPettyCash::line_box(const char* name, const Caption& caption, int left, int top, int width)
+{
+    label(caption.name, caption.text, caption.left, top, caption.width);
+    auto* box = new QLineEdit(Frame1);
+    box->setObjectName(QString::fromLatin1(name));
+    place(box, left, top, width, 315);
+    return box;
+}
+
 frmPettyCash::frmPettyCash(QWidget* parent)
     : QWidget(parent), guard_(EventGuard::message(EventGuard::data_source_failure()))
 {
@@ -93,25 +102,10 @@ frmPettyCash::frmPettyCash(QWidget* parent)
     DtpPCDate->setDate(QDate::currentDate());
     place(DtpPCDate, 5520, 360, 1815, 315);
 
-    label("lblDocNo", "Doc No", 7680, 360, 975);
-    txtDocNo = new QLineEdit(Frame1);
-    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
-    place(txtDocNo, 8760, 360, 2055, 315);
-
-    label("lblAmount", "Amount", 240, 960, 1215);
-    txtAmount = new QLineEdit(Frame1);
-    txtAmount->setObjectName(QStringLiteral("txtAmount"));
-    place(txtAmount, 1560, 960, 2655, 315);
-
-    label("lblCashFromTo", "Cash From / Cash To", 4560, 960, 1815);
-    txtCashFromTo = new QLineEdit(Frame1);
-    txtCashFromTo->setObjectName(QStringLiteral("txtCashFromTo"));
-    place(txtCashFromTo, 6480, 960, 4335, 315);
-
-    label("lblLedger", "Ledger", 240, 1560, 1215);
-    txtLedger = new QLineEdit(Frame1);
-    txtLedger->setObjectName(QStringLiteral("txtLedger"));
-    place(txtLedger, 1560, 1560, 9255, 315);
+    txtDocNo = line_box("txtDocNo", {"lblDocNo", "Doc No", 7680, 975}, 8760, 360, 2055);
+    txtAmount = line_box("txtAmount", {"lblAmount", "Amount", 240, 1215}, 1560, 960, 2655);
+    txtCashFromTo = line_box("txtCashFromTo", {"lblCashFromTo", "Cash From / Cash To", 4560, 1815}, 6480, 960, 4335);
+    txtLedger = line_box("txtLedger", {"lblLedger", "Ledger", 240, 1215}, 1560, 1560, 9255);
 
     label("lblNarration", "Narration", 240, 2160, 1215);
     txtNarration = new QPlainTextEdit(Frame1);

@@ -90,6 +90,13 @@ private:
     void forget_loaded();
 
     QLabel* label(const char* name, const char* text, int left, int top, int width);
+    // A one-line box of the entry frame and, in the same row at its left, its caption.
+    struct Caption {
+        const char* name;
+        const char* text;
+        int left, width;
+    };
+    QLineEdit* line_box(const char* name, const Caption& caption, int left, int top, int width);
 
     EventGuard guard_;
     // The register and number of the entry loaded from the list, and the register the

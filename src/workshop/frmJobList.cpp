@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "platform/ui/twips.h"
 
 namespace {
 MasterForm::Setup job_setup()
@@ -45,10 +44,7 @@ frmJobList::frmJobList(QWidget* parent) : MasterForm(job_setup(), parent)
                          {.kind = Kind::Number, .filter = Filter::Decimal});
     txtNarration = memo_box(QStringLiteral("txtNarration"), QStringLiteral("Narration"), QStringLiteral("Narration"));
 
-    auto* caption = new QLabel(QStringLiteral("Job Desc."), this);
-    caption->setObjectName(QStringLiteral("Label9"));
-    caption->setGeometry(orbisk::ui::rect_twips(9480, 150, 2400, 405));
-    caption->setBuddy(txtSearch);
+    search_caption(QStringLiteral("Label9"), QStringLiteral("Job Desc."));
 
     // Only a blank code moves the focus.
     const std::vector<Check> checks = {{txtJobCode, QStringLiteral("Job Code Can't Be Blank")},
