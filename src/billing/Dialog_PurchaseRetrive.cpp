@@ -1,13 +1,10 @@
 #include "billing/Dialog_PurchaseRetrive.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QTreeView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <cmath>
 
 #include "billing/frmPurchase.h"
 #include "platform/data/data.h"
@@ -29,15 +26,6 @@ namespace {
 const QString kBills = QStringLiteral(
     "select PurchaseENum, DocNo, BillNo, SuppName, RegisterName from Purchase_Header_Tbl where CompanyCode = ?");
 
-// A number as the number column compares it: whole numbers as integers, so the index serves.
-QVariant doc_number(const QString& text)
-{
-    const double n = ui::val(text);
-    if (n == std::floor(n) && std::fabs(n) < 9e15)
-        return QVariant(qlonglong(n));
-    return QVariant(n);
-}
-
 RetrieveDialog::Setup options()
 {
     RetrieveDialog::Setup o;
@@ -54,6 +42,7 @@ RetrieveDialog::Setup options()
     };
     o.child_window = true;
     o.maximised = false;
+    o.fixed_border = true;
     o.geometry_twips = QRect(0, 0, 9855, 6465);
     return o;
 }
@@ -62,9 +51,6 @@ RetrieveDialog::Setup options()
 
 Dialog_PurchaseRetrive::Dialog_PurchaseRetrive(QWidget* parent) : RetrieveDialog(options(), parent)
 {
-    // A fixed dialog border: no minimise or maximise button, and the size stays.
-    setFixedSize(size());
-
     Label1 = new QLabel(QStringLiteral("Purchase Register"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     cmbPurchaseRegister = new QComboBox(this);
@@ -76,16 +62,10 @@ Dialog_PurchaseRetrive::Dialog_PurchaseRetrive(QWidget* parent) : RetrieveDialog
     cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
     cmbDocNo->setMinimumWidth(ui::px(1215));
     // The register's numbers, a page at a time as the drop-down scrolls.
-    numbers_ = new data::PagedModel(this);
-    numbers_->set_columns({{QString(), QStringLiteral("DocNo"), [](const QVariant& v) {
-                                return v.isValid() ? ui::num_str(v.toDouble()) : QString();
-                            }}});
-    numbers_->on_error([this](const data::DbError& e) { list_failed(e); });
-    cmbDocNo->setModel(numbers_);
+    numbers_ = number_list(cmbDocNo, QStringLiteral("DocNo"), QStringLiteral("The list could not be read:\n"));
     cmdView = new QPushButton(QStringLiteral("&View"), this);
     cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
-    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    cmdShowAll = show_all_button([this] { show_all(); });
 
     filters()->addWidget(Label1);
     filters()->addWidget(cmbPurchaseRegister);
@@ -103,24 +83,9 @@ Dialog_PurchaseRetrive::Dialog_PurchaseRetrive(QWidget* parent) : RetrieveDialog
 
     ui::on_lost_focus(cmbPurchaseRegister, [this] { cmbPurchaseRegister_LostFocus(); });
     ui::on_lost_focus(cmbDocNo, [this] { cmbDocNo_LostFocus(); });
-    ui::on_click(cmdShowAll, [this] { show_all(); });
     ui::on_click(cmdView, [this] { cmdView_Click(); });
 
     load();
-}
-
-bool Dialog_PurchaseRetrive::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint);
-    return RetrieveDialog::event(e);
-}
-
-void Dialog_PurchaseRetrive::list_failed(const data::DbError& e)
-{
-    ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
 }
 
 void Dialog_PurchaseRetrive::load()
@@ -143,22 +108,17 @@ void Dialog_PurchaseRetrive::cmbPurchaseRegister_LostFocus()
 {
     const QString reg = cmbPurchaseRegister->currentText();
     fill_list(kBills + QStringLiteral(" and RegisterName = ?"), {company_code, reg});
-    try {
-        numbers_->clear();
-        numbers_->open(db_connection,
-                       QStringLiteral("select distinct DocNo from Purchase_Header_Tbl "
-                                      "where CompanyCode = ? and RegisterName = ? and DocNo is not null order by DocNo"),
-                       {company_code, reg}, QStringLiteral("DocNo"));
-        cmbDocNo->setCurrentIndex(-1);  // filling picks no number
-    } catch (const data::DbError& e) {
-        list_failed(e);
-    }
+    // Filling picks no number.
+    fill_numbers(cmbDocNo,
+                 QStringLiteral("select distinct DocNo from Purchase_Header_Tbl "
+                                "where CompanyCode = ? and RegisterName = ? and DocNo is not null order by DocNo"),
+                 {company_code, reg}, QStringLiteral("DocNo"), QStringLiteral("The list could not be read:\n"));
 }
 
 void Dialog_PurchaseRetrive::cmbDocNo_LostFocus()
 {
     fill_list(kBills + QStringLiteral(" and RegisterName = ? and DocNo = ?"),
-              {company_code, cmbPurchaseRegister->currentText(), doc_number(cmbDocNo->currentText())});
+              {company_code, cmbPurchaseRegister->currentText(), number_value(cmbDocNo->currentText())});
 }
 
 void Dialog_PurchaseRetrive::cmdView_Click()
@@ -168,15 +128,10 @@ void Dialog_PurchaseRetrive::cmdView_Click()
     if (cmbPurchaseRegister->currentText().isEmpty() || cmbDocNo->currentText().isEmpty())
         return;
     QVariant key;
-    try {
-        key = db_connection->scalar(
-            QStringLiteral("select PurchaseENum from Purchase_Header_Tbl "
-                           "where CompanyCode = ? and RegisterName = ? and DocNo = ? order by PurchaseENum"),
-            {company_code, cmbPurchaseRegister->currentText(), doc_number(cmbDocNo->currentText())});
-    } catch (const data::DbError& e) {
-        list_failed(e);
-        return;
-    }
-    if (key.isValid())
+    if (look_up(QStringLiteral("select PurchaseENum from Purchase_Header_Tbl "
+                               "where CompanyCode = ? and RegisterName = ? and DocNo = ? order by PurchaseENum"),
+                {company_code, cmbPurchaseRegister->currentText(), number_value(cmbDocNo->currentText())},
+                QStringLiteral("The list could not be read:\n"), key) &&
+        key.isValid())
         open_entry(ui::num_str(key.toDouble()));
 }

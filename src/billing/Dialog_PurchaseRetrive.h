@@ -24,11 +24,7 @@ public:
     QPushButton* cmdView;
     QPushButton* cmdShowAll;
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
-    void list_failed(const orbisk::data::DbError& e);
     void load();
     void show_all();
     void cmbPurchaseRegister_LostFocus();

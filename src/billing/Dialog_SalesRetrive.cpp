@@ -5,11 +5,9 @@
 #include <QTreeView>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 
 #include "billing/frmSales.h"
 #include "platform/data/data.h"
-#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -23,18 +21,6 @@ using Kind = RetrieveDialog::Column::Kind;
 namespace {
 
 const QString kAllBills = QStringLiteral("select SalesENum, DocNo, BillDate from Sales_Header_Tbl");
-
-// The bill number typed or picked: the whole text, blanks around it ignored, as a whole
-// number ("0012" is 12). Anything else is no bill number.
-bool bill_number(const QString& text, qlonglong& number)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9e15)
-        return false;
-    number = qlonglong(d);
-    return true;
-}
 
 }  // namespace
 
@@ -62,21 +48,12 @@ Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
     cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
     // The list holds the company's numbers a page at a time as it scrolls; no completer
     // walks it (one would read every page to find a text that is not there).
-    numbers_ = new data::PagedModel(this);
-    numbers_->set_columns({{QString(), QStringLiteral("DocNo"), [](const QVariant& v) {
-                                return v.isValid() ? ui::num_str(v.toDouble()) : QString();
-                            }}});
-    numbers_->on_error([](const data::DbError& e) {
-        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
-    });
-    cmbDocNo->setModel(numbers_);
-    cmbDocNo->setCompleter(nullptr);
+    number_list(cmbDocNo, QStringLiteral("DocNo"), QStringLiteral("The bill numbers could not be read:\n"));
     cmbDocNo->setMinimumWidth(ui::px(1800));
     lblDocNo->setBuddy(cmbDocNo);
     cmdView = new QPushButton(QStringLiteral("View &Bill"), this);
     cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
-    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    cmdShowAll = show_all_button([this] { cmdShowAll_Click(); });
     lblSalesRegister = new QLabel(QStringLiteral("Sales Register"), this);
     lblSalesRegister->setObjectName(QStringLiteral("lblSalesRegister"));
     cmbSalesRegister = new QComboBox(this);
@@ -97,7 +74,6 @@ Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
     setTabOrder(cmbDocNo, cmdView);
 
     ui::on_click(cmdView, [this] { cmdView_Click(); });
-    ui::on_click(cmdShowAll, [this] { cmdShowAll_Click(); });
 
     // Load.
     cmbSalesRegister->addItems({QStringLiteral("Sales Register"), QStringLiteral("Non-Chargable")});
@@ -107,18 +83,10 @@ Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
 
 void Dialog_SalesRetrive::fill_doc_numbers()
 {
-    numbers_->clear();
-    cmbDocNo->setEditText(QString());
-    try {
-        numbers_->open(db_connection,
-                       QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? "
-                                      "and DocNo is not null order by DocNo"),
-                       {company_code}, QStringLiteral("DocNo"));
-    } catch (const data::DbError& e) {
-        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
-    }
-    cmbDocNo->setCurrentIndex(-1);
-    cmbDocNo->setEditText(QString());
+    fill_numbers(cmbDocNo,
+                 QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? "
+                                "and DocNo is not null order by DocNo"),
+                 {company_code}, QStringLiteral("DocNo"), QStringLiteral("The bill numbers could not be read:\n"));
 }
 
 void Dialog_SalesRetrive::cmdShowAll_Click() { fill_list(kAllBills + QStringLiteral(" order by DocNo")); }
@@ -127,23 +95,10 @@ void Dialog_SalesRetrive::cmdView_Click()
 {
     qlonglong number = 0;
     QVariant key;
-    if (bill_number(cmbDocNo->currentText(), number)) {
-        try {
-            data::Recordset rs;
-            // Every register and company; the number's own index serves it.
-            rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), db_connection,
-                    {number},
-                    data::CursorType::ForwardOnly);
-            if (!rs.eof())
-                key = rs.field(0);
-        } catch (const data::DbError& e) {
-            ui::msg_box(QStringLiteral("The bill could not be looked up:\n") + e.text(), ui::Icon::Exclamation);
-            return;
-        }
-    }
-    if (!key.isValid()) {
-        ui::msg_box(QStringLiteral("Data Not Found"));
+    // Every register and company; the number's own index serves it.
+    if (whole_number(cmbDocNo->currentText(), 9e15, number) &&
+        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {number},
+                 QStringLiteral("The bill could not be looked up:\n"), key))
         return;
-    }
-    open_entry(ui::num_str(key.toDouble()));
+    open_found(key);
 }

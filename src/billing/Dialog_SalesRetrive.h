@@ -7,9 +7,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-namespace orbisk::data {
-class PagedModel;
-}
 
 class Dialog_SalesRetrive : public RetrieveDialog {
     Q_OBJECT
@@ -25,7 +22,6 @@ public:
 
 private:
     void fill_doc_numbers();
-    orbisk::data::PagedModel* numbers_;
     void cmdView_Click();
     void cmdShowAll_Click();
 };

@@ -1,13 +1,16 @@
 #include "session/RetrieveDialog.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/data/data.h"
 #include "platform/data/paged_model.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/session.h"
 
 using namespace orbisk;
@@ -78,9 +82,7 @@ RetrieveDialog::RetrieveDialog(Setup setup, QWidget* parent) : QWidget(parent), 
                                             [kind](const QVariant& v) { return cell_text(v, kind); }};
     }
     model_->set_columns(columns);
-    model_->on_error([](const data::DbError& e) {
-        ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
-    });
+    model_->on_error([](const data::DbError& e) { list_failed(e); });
     ListView1->setModel(model_);
     for (int i = 0; i < setup_.columns.size(); ++i)
         ListView1->setColumnWidth(i, ui::px(setup_.columns[i].width_twips));
@@ -88,6 +90,9 @@ RetrieveDialog::RetrieveDialog(Setup setup, QWidget* parent) : QWidget(parent), 
 
     // A double-click opens the selected row; a click only selects.
     ui::on_dbl_click(ListView1->viewport(), [this] { ListView1_DblClick(); });
+
+    if (setup_.fixed_border)
+        setFixedSize(size());
 }
 
 bool RetrieveDialog::fill_list(const QString& sql, const QVariantList& params)
@@ -97,9 +102,97 @@ bool RetrieveDialog::fill_list(const QString& sql, const QVariantList& params)
         return true;
     } catch (const data::DbError& e) {
         model_->clear();
-        ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
+        list_failed(e);
         return false;
     }
+}
+
+void RetrieveDialog::list_failed(const data::DbError& e)
+{
+    ui::msg_box(QStringLiteral("The list could not be read:\n") + e.text(), ui::Icon::Exclamation);
+}
+
+QPushButton* RetrieveDialog::show_all_button(std::function<void()> action, QWidget* parent)
+{
+    auto* b = new QPushButton(QStringLiteral("Show &All"), parent ? parent : this);
+    b->setObjectName(QStringLiteral("cmdShowAll"));
+    ui::on_click(b, std::move(action));
+    return b;
+}
+
+data::PagedModel* RetrieveDialog::number_list(QComboBox* box, const QString& field, const QString& failure)
+{
+    auto* numbers = new data::PagedModel(this);
+    numbers->set_columns({{QString(), field, [](const QVariant& v) {
+                               return v.isValid() ? ui::num_str(v.toDouble()) : QString();
+                           }}});
+    numbers->on_error([failure](const data::DbError& e) {
+        ui::msg_box(failure + e.text(), ui::Icon::Exclamation);
+    });
+    box->setModel(numbers);
+    if (box->isEditable())
+        box->setCompleter(nullptr);
+    return numbers;
+}
+
+void RetrieveDialog::fill_numbers(QComboBox* box, const QString& sql, const QVariantList& params,
+                                  const QString& field, const QString& failure)
+{
+    auto* numbers = qobject_cast<data::PagedModel*>(box->model());
+    if (!numbers)
+        return;
+    numbers->clear();
+    box->setEditText(QString());
+    try {
+        numbers->open(db_connection, sql, params, field);
+    } catch (const data::DbError& e) {
+        ui::msg_box(failure + e.text(), ui::Icon::Exclamation);
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+bool RetrieveDialog::look_up(const QString& sql, const QVariantList& params, const QString& failure,
+                             QVariant& key)
+{
+    key = QVariant();
+    try {
+        data::Recordset rs;
+        rs.open(sql, db_connection, params, data::CursorType::ForwardOnly);
+        if (!rs.eof())
+            key = rs.field(0);
+        return true;
+    } catch (const data::DbError& e) {
+        ui::msg_box(failure + e.text(), ui::Icon::Exclamation);
+        return false;
+    }
+}
+
+void RetrieveDialog::open_found(const QVariant& key)
+{
+    if (!key.isValid()) {
+        ui::msg_box(QStringLiteral("Data Not Found"));
+        return;
+    }
+    open_entry(ui::num_str(key.toDouble()));
+}
+
+bool RetrieveDialog::whole_number(const QString& text, double max, qlonglong& number)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > max)
+        return false;
+    number = qlonglong(d);
+    return true;
+}
+
+QVariant RetrieveDialog::number_value(const QString& text)
+{
+    const double n = ui::val(text);
+    if (n == std::floor(n) && std::fabs(n) < 9e15)
+        return QVariant(qlonglong(n));
+    return QVariant(n);
 }
 
 void RetrieveDialog::open_entry(const QString& key)
@@ -122,17 +215,20 @@ void RetrieveDialog::ListView1_DblClick()
     open_entry(model_->data(selected.first()).toString());
 }
 
+bool RetrieveDialog::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange && setup_.fixed_border)
+        ui::fixed_border(this);
+    return QWidget::event(e);
+}
+
 void RetrieveDialog::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (shown_once_)
         return;
     shown_once_ = true;
-    if (setup_.maximised) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->showMaximized();
-        else if (isWindow())
-            setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    if (setup_.maximised)
+        ui::show_maximised(this);
     ListView1->setFocus(Qt::OtherFocusReason);
 }

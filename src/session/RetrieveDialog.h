@@ -36,9 +36,12 @@
 #include <QWidget>
 #include <functional>
 
+class QComboBox;
 class QHBoxLayout;
+class QPushButton;
 class QTreeView;
 namespace orbisk::data {
+class DbError;
 class PagedModel;
 }
 
@@ -66,6 +69,9 @@ public:
         std::function<void(QString& key)> hand_over;
         bool child_window = true;  // a child of the main window; false: a window of its own
         bool maximised = false;    // maximised when it opens
+        // A fixed dialog border: the size stays, and in the main window no minimise or
+        // maximise button.
+        bool fixed_border = false;
         QRect geometry_twips = QRect(0, 0, 9855, 7965);
     };
 
@@ -88,6 +94,35 @@ protected:
     // The row above the list where a member places its filter boxes and buttons.
     QHBoxLayout* filters() const { return filters_; }
 
+    // The Show All button ("Show &All", cmdShowAll) on `parent` (this window when none),
+    // doing `action` when clicked.
+    QPushButton* show_all_button(std::function<void()> action, QWidget* parent = nullptr);
+
+    // A number box's drop-down: one column of numbers (`field`), read a page at a time as it
+    // scrolls; no completer walks it. A failure to read is shown as `failure` and the text.
+    orbisk::data::PagedModel* number_list(QComboBox* box, const QString& field, const QString& failure);
+    // Fills the number box afresh from `sql` (ordered by `field`) and leaves it with no number
+    // picked and no text.
+    void fill_numbers(QComboBox* box, const QString& sql, const QVariantList& params, const QString& field,
+                      const QString& failure);
+
+    // The View look-up: the key of the first row of `sql`. A database failure is shown as
+    // `failure` and the text, and returns false; `key` stays invalid when there is no row.
+    bool look_up(const QString& sql, const QVariantList& params, const QString& failure, QVariant& key);
+    // Hands a key found over to the owner; with none found, says "Data Not Found".
+    void open_found(const QVariant& key);
+
+    // A number typed or picked: the whole text, blanks around it ignored, as a whole number
+    // of at most `max` ("0012" is 12). Anything else is no number.
+    static bool whole_number(const QString& text, double max, qlonglong& number);
+    // A number as a number column compares it: whole numbers as integers, so the index
+    // serves; any text reads as the number it begins with (none is 0).
+    static QVariant number_value(const QString& text);
+
+    // Tells the user the list (or a box of it) could not be read.
+    static void list_failed(const orbisk::data::DbError& e);
+
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
-#include <cmath>
 
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
@@ -57,8 +56,7 @@ Dialog_PORetrive::Dialog_PORetrive(QWidget* parent) : RetrieveDialog(options(), 
     cmbPoNo->setMinimumWidth(ui::px(2895));
     cmdView = new QPushButton(QStringLiteral("&View"), this);
     cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
-    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    cmdShowAll = show_all_button([this] { show_all(); });
 
     filters()->addWidget(Label1);
     filters()->addWidget(cmbPoRegister);
@@ -69,7 +67,6 @@ Dialog_PORetrive::Dialog_PORetrive(QWidget* parent) : RetrieveDialog(options(), 
     filters()->addStretch(1);
 
     ui::on_lost_focus(cmbPoNo, [this] { cmbPoNo_LostFocus(); });
-    ui::on_click(cmdShowAll, [this] { show_all(); });
 
     show_all();
 }
@@ -79,7 +76,5 @@ void Dialog_PORetrive::show_all() { fill_list(kTickets, {company_code}); }
 void Dialog_PORetrive::cmbPoNo_LostFocus()
 {
     // The list holds no numbers: an empty box looks for number 0.
-    const double n = ui::val(cmbPoNo->currentText());
-    const QVariant number = n == std::floor(n) && std::fabs(n) < 9e15 ? QVariant(qlonglong(n)) : QVariant(n);
-    fill_list(kTickets + QStringLiteral(" and PoNo = ?"), {company_code, number});
+    fill_list(kTickets + QStringLiteral(" and PoNo = ?"), {company_code, number_value(cmbPoNo->currentText())});
 }

@@ -6,10 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "platform/data/data.h"
-#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
@@ -31,18 +29,6 @@ void hand_over(QString& key)
 {
     if (auto* w = ui::show_window_as<frmTable>(QStringLiteral("frmTable")))
         w->RetriveData(key);
-}
-
-// The bill number typed or picked: the whole text, blanks around it ignored, as a whole
-// number. Anything else is no bill number.
-bool bill_number(const QString& text, qlonglong& number)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 2147483647.0)
-        return false;
-    number = qlonglong(d);
-    return true;
 }
 
 }  // namespace
@@ -105,20 +91,11 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
     cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
     cmbDocNo->setMinimumWidth(140);
     // The company's bill numbers, a page at a time as the list scrolls; no completer walks it.
-    numbers_ = new data::PagedModel(this);
-    numbers_->set_columns({{QString(), QStringLiteral("DocNo"), [](const QVariant& v) {
-                                return v.isValid() ? ui::num_str(v.toDouble()) : QString();
-                            }}});
-    numbers_->on_error([](const data::DbError& e) {
-        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
-    });
-    cmbDocNo->setModel(numbers_);
-    cmbDocNo->setCompleter(nullptr);
+    number_list(cmbDocNo, QStringLiteral("DocNo"), QStringLiteral("The bill numbers could not be read:\n"));
     lblDocNo->setBuddy(cmbDocNo);
     cmdView = new QPushButton(QStringLiteral("View &Bill"), right);
     cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), right);
-    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    cmdShowAll = show_all_button([this] { fill_list(kAllByNumber); }, right);
     right_lay->addWidget(lblDocNo);
     right_lay->addWidget(cmbDocNo);
     right_lay->addWidget(cmdView);
@@ -137,7 +114,6 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
 
     ui::on_click(cmdViewTable, [this] { cmdViewTable_Click(); });
     ui::on_click(cmdView, [this] { cmdView_Click(); });
-    ui::on_click(cmdShowAll, [this] { fill_list(kAllByNumber); });
     ui::on_click(OptTableOpenStatus, [this] { fill_list(kOpenOrders); });
     ui::on_click(optAllStatus, [this] { fill_list(kAllOrders); });
 
@@ -155,18 +131,10 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
 
 void Dialog_RetriveTbl::fill_doc_numbers()
 {
-    numbers_->clear();
-    cmbDocNo->setEditText(QString());
-    try {
-        numbers_->open(db_connection,
-                       QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? "
-                                      "and DocNo is not null order by DocNo"),
-                       {company_code}, QStringLiteral("DocNo"));
-    } catch (const data::DbError& e) {
-        ui::msg_box(QStringLiteral("The bill numbers could not be read:\n") + e.text(), ui::Icon::Exclamation);
-    }
-    cmbDocNo->setCurrentIndex(-1);
-    cmbDocNo->setEditText(QString());
+    fill_numbers(cmbDocNo,
+                 QStringLiteral("select distinct DocNo from Sales_Header_Tbl where CompanyCode = ? "
+                                "and DocNo is not null order by DocNo"),
+                 {company_code}, QStringLiteral("DocNo"), QStringLiteral("The bill numbers could not be read:\n"));
 }
 
 void Dialog_RetriveTbl::cmdViewTable_Click()
@@ -177,43 +145,20 @@ void Dialog_RetriveTbl::cmdViewTable_Click()
         return;
     }
     QVariant key;
-    try {
-        data::Recordset rs;
-        rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where SONo = ? and TableStatus = ? "
-                               "order by SalesENum desc limit 1"),
-                db_connection, {table, QStringLiteral("Open")}, data::CursorType::ForwardOnly);
-        if (!rs.eof())
-            key = rs.field(0);
-    } catch (const data::DbError& e) {
-        ui::msg_box(QStringLiteral("The table's order could not be looked up:\n") + e.text(), ui::Icon::Exclamation);
+    if (!look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where SONo = ? and TableStatus = ? "
+                                "order by SalesENum desc limit 1"),
+                 {table, QStringLiteral("Open")}, QStringLiteral("The table's order could not be looked up:\n"), key))
         return;
-    }
-    if (!key.isValid()) {
-        ui::msg_box(QStringLiteral("Data Not Found"));
-        return;
-    }
-    open_entry(ui::num_str(key.toDouble()));
+    open_found(key);
 }
 
 void Dialog_RetriveTbl::cmdView_Click()
 {
     qlonglong number = 0;
     QVariant key;
-    if (bill_number(cmbDocNo->currentText(), number)) {
-        try {
-            data::Recordset rs;
-            rs.open(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), db_connection,
-                    {number}, data::CursorType::ForwardOnly);
-            if (!rs.eof())
-                key = rs.field(0);
-        } catch (const data::DbError& e) {
-            ui::msg_box(QStringLiteral("The bill could not be looked up:\n") + e.text(), ui::Icon::Exclamation);
-            return;
-        }
-    }
-    if (!key.isValid()) {
-        ui::msg_box(QStringLiteral("Data Not Found"));
+    if (whole_number(cmbDocNo->currentText(), 2147483647.0, number) &&
+        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {number},
+                 QStringLiteral("The bill could not be looked up:\n"), key))
         return;
-    }
-    open_entry(ui::num_str(key.toDouble()));
+    open_found(key);
 }

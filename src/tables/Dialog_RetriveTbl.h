@@ -9,9 +9,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-namespace orbisk::data {
-class PagedModel;
-}
 
 class Dialog_RetriveTbl : public RetrieveDialog {
     Q_OBJECT
@@ -32,7 +29,6 @@ public:
 
 private:
     void fill_doc_numbers();
-    orbisk::data::PagedModel* numbers_;
     void cmdViewTable_Click();
     void cmdView_Click();
 };

@@ -1,14 +1,11 @@
 #include "tables/Dialog_SORetrive.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QTreeView>
-#include <cmath>
 
 #include "platform/data/data.h"
 #include "platform/ui/events.h"
@@ -28,14 +25,6 @@ namespace {
 const QString kOrders = QStringLiteral(
     "select SOENum, SONo, SuppName, RegisterName from SO_Header_Tbl where CompanyCode = ?");
 
-QVariant order_number(const QString& text)
-{
-    const double n = ui::val(text);
-    if (n == std::floor(n) && std::fabs(n) < 9e15)
-        return QVariant(qlonglong(n));
-    return QVariant(n);
-}
-
 RetrieveDialog::Setup options()
 {
     RetrieveDialog::Setup o;
@@ -52,6 +41,7 @@ RetrieveDialog::Setup options()
     };
     o.child_window = true;
     o.maximised = false;
+    o.fixed_border = true;
     o.geometry_twips = QRect(2760, 3750, 8925, 8700);
     return o;
 }
@@ -60,7 +50,6 @@ RetrieveDialog::Setup options()
 
 Dialog_SORetrive::Dialog_SORetrive(QWidget* parent) : RetrieveDialog(options(), parent)
 {
-    setFixedSize(size());
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(128, 128, 255));
     setPalette(p);
@@ -79,8 +68,7 @@ Dialog_SORetrive::Dialog_SORetrive(QWidget* parent) : RetrieveDialog(options(), 
     cmbSoNo->setMinimumWidth(ui::px(1500));
     cmdView = new QPushButton(QStringLiteral("&View"), this);
     cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
-    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    cmdShowAll = show_all_button([this] { show_all(); });
 
     filters()->addWidget(Label1);
     filters()->addWidget(cmbSORegister);
@@ -92,23 +80,8 @@ Dialog_SORetrive::Dialog_SORetrive(QWidget* parent) : RetrieveDialog(options(), 
 
     ui::on_lost_focus(cmbSORegister, [this] { cmbSORegister_LostFocus(); });
     ui::on_lost_focus(cmbSoNo, [this] { cmbSoNo_LostFocus(); });
-    ui::on_click(cmdShowAll, [this] { show_all(); });
 
     load();
-}
-
-bool Dialog_SORetrive::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint);
-    return RetrieveDialog::event(e);
-}
-
-void Dialog_SORetrive::list_failed(const QString& text)
-{
-    ui::msg_box(QStringLiteral("The list could not be read:\n") + text, ui::Icon::Exclamation);
 }
 
 void Dialog_SORetrive::load()
@@ -121,7 +94,7 @@ void Dialog_SORetrive::load()
                               {company_code});
         cmbSORegister->setCurrentIndex(-1);
     } catch (const data::DbError& e) {
-        list_failed(e.text());
+        list_failed(e);
     }
 }
 
@@ -138,12 +111,12 @@ void Dialog_SORetrive::cmbSORegister_LostFocus()
                               {company_code, reg});
         cmbSoNo->setCurrentIndex(-1);
     } catch (const data::DbError& e) {
-        list_failed(e.text());
+        list_failed(e);
     }
 }
 
 void Dialog_SORetrive::cmbSoNo_LostFocus()
 {
     fill_list(kOrders + QStringLiteral(" and RegisterName = ? and SONo = ?"),
-              {company_code, cmbSORegister->currentText(), order_number(cmbSoNo->currentText())});
+              {company_code, cmbSORegister->currentText(), number_value(cmbSoNo->currentText())});
 }

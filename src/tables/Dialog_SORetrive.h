@@ -20,13 +20,9 @@ public:
     QPushButton* cmdView;  // no action
     QPushButton* cmdShowAll;
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void load();
     void show_all();
     void cmbSORegister_LostFocus();
     void cmbSoNo_LostFocus();
-    void list_failed(const QString& text);
 };

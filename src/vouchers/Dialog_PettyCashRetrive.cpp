@@ -1,10 +1,8 @@
 #include "vouchers/Dialog_PettyCashRetrive.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -45,6 +43,7 @@ RetrieveDialog::Setup options()
     };
     o.child_window = true;
     o.maximised = false;
+    o.fixed_border = true;
     o.geometry_twips = QRect(0, 0, 12885, 8475);
     return o;
 }
@@ -62,9 +61,6 @@ QString Dialog_PettyCashRetrive::stored_register(const QString& choice)
 
 Dialog_PettyCashRetrive::Dialog_PettyCashRetrive(QWidget* parent) : RetrieveDialog(options(), parent)
 {
-    // A fixed dialog border: no minimise or maximise button, and the size stays.
-    setFixedSize(size());
-
     Label1 = new QLabel(QStringLiteral("PO Register"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     cmbRegister = new QComboBox(this);
@@ -74,8 +70,7 @@ Dialog_PettyCashRetrive::Dialog_PettyCashRetrive(QWidget* parent) : RetrieveDial
     cmbRegister->setMinimumWidth(ui::px(2175));
     cmdView = new QPushButton(QStringLiteral("&View"), this);
     cmdView->setObjectName(QStringLiteral("cmdView"));
-    cmdShowAll = new QPushButton(QStringLiteral("Show &All"), this);
-    cmdShowAll->setObjectName(QStringLiteral("cmdShowAll"));
+    cmdShowAll = show_all_button([this] { cmdShowAll_Click(); });
 
     filters()->addWidget(Label1);
     filters()->addWidget(cmbRegister);
@@ -88,19 +83,9 @@ Dialog_PettyCashRetrive::Dialog_PettyCashRetrive(QWidget* parent) : RetrieveDial
     setTabOrder(cmdView, cmdShowAll);
 
     ui::on_click(cmdView, [this] { cmdView_Click(); });
-    ui::on_click(cmdShowAll, [this] { cmdShowAll_Click(); });
 
     // Load.
     cmdShowAll_Click();
-}
-
-bool Dialog_PettyCashRetrive::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint);
-    return RetrieveDialog::event(e);
 }
 
 void Dialog_PettyCashRetrive::cmdShowAll_Click() { fill_list(kEntries, {company_code}); }

@@ -23,9 +23,6 @@ public:
     // Receipt", "Cash Out": "Cash Payment"); no choice: entries saved without a register.
     static QString stored_register(const QString& choice);
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void cmdView_Click();
     void cmdShowAll_Click();

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,6 +21,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/fillers.h"
 #include "session/session.h"
 
@@ -235,9 +235,7 @@ bool VoucherForm::event(QEvent* e)
 {
     // A fixed-size voucher has no minimise or maximise button in the main window.
     if (e->type() == QEvent::ParentChange && setup_.fixed_size)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint);
+        ui::fixed_border(this);
     return QWidget::event(e);
 }
 
@@ -247,12 +245,8 @@ void VoucherForm::showEvent(QShowEvent* e)
     if (shown_once_)
         return;
     shown_once_ = true;
-    if (setup_.maximised) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->showMaximized();
-        else if (isWindow())
-            setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    if (setup_.maximised)
+        ui::show_maximised(this);
     cmdAdd->setFocus(Qt::OtherFocusReason);
 }
 
