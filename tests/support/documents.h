@@ -50,6 +50,7 @@ struct Controls {
     {
         return child<T>(w, name);
     }
+    QLineEdit* box(const QString& name) { return c<QLineEdit>(name); }
     QLineEdit* box(const char* base, int n) { return c<QLineEdit>(el(base, n)); }
     QComboBox* combo(const char* base, int n) { return c<QComboBox>(el(base, n)); }
     QPushButton* button(const QString& name) { return c<QPushButton>(name); }
