@@ -11,6 +11,7 @@
 
 #include "billing/frmPurchase.h"
 #include "billing/frmSales.h"
+#include "documents.h"
 #include "fixture.h"
 #include "rows.h"
 #include "session/session.h"
@@ -18,6 +19,8 @@
 
 using namespace orbisk;
 using test::child;
+using test::count;
+using test::el;
 
 namespace {
 
@@ -32,8 +35,6 @@ const Bill kPurchase{QStringLiteral("frmPurchase"), QStringLiteral("Purchase_Hea
                      QStringLiteral("Purchase_Details_Tbl")};
 const Bill& bill_of(const QString& window) { return window == kSales.window ? kSales : kPurchase; }
 
-int count(const QString& table) { return test::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(); }
-QString el(const char* base, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(n); }
 
 // A trigger that refuses a line of the item "BAD": on SQLite it ends the whole transaction
 // (as the engine itself does on some failures), on PostgreSQL it raises an error.
@@ -126,8 +127,7 @@ private slots:
     {
         test::reset_database();
         test::sign_in();
-        test::insert(QStringLiteral("SupplierTbl"), {QStringLiteral("SuppName"), QStringLiteral("CompanyCode")},
-                     {QStringLiteral("RAJ TRADERS"), QStringLiteral("TOLO")});
+        test::add_supplier(QStringLiteral("RAJ TRADERS"));
         test::add_item(QStringLiteral("A1"), QStringLiteral("APPLE"), 50);
         test::add_item(QStringLiteral("B2"), QStringLiteral("BREAD"), 20);
         test::add_item(QStringLiteral("BAD"), QStringLiteral("REFUSED ITEM"), 1);

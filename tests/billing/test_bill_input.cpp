@@ -15,6 +15,7 @@
 
 #include "billing/frmPurchase.h"
 #include "billing/frmSales.h"
+#include "documents.h"
 #include "fixture.h"
 #include "platform/ui/numbers.h"
 #include "rows.h"
@@ -22,6 +23,7 @@
 
 using namespace orbisk;
 using test::child;
+using test::el;
 using Mode = DocumentForm::Mode;
 
 namespace {
@@ -39,8 +41,6 @@ const Bill kPurchase{"frmPurchase", "Purchase_Header_Tbl", "PurchaseENum", "Purc
 const Bill& bill(const QString& window) { return window == kSales.window ? kSales : kPurchase; }
 
 double ui_val(const QString& t) { return ui::val(t); }
-
-QString el(const char* base, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(n); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ private slots:
     {
         test::reset_database();
         test::sign_in();
-        test::insert(QStringLiteral("SupplierTbl"), {"SuppName", "CompanyCode"}, {"RAJ TRADERS", "TOLO"});
+        test::add_supplier("RAJ TRADERS");
         test::add_item(QStringLiteral("A1"), QStringLiteral("APPLE"), 50);
     }
     void cleanup() { test::close_windows(); }

@@ -135,8 +135,7 @@ private slots:
     {
         test::reset_database();
         test::sign_in();
-        test::insert(QStringLiteral("SupplierTbl"), {QStringLiteral("SuppName"), QStringLiteral("CompanyCode")},
-                     {QStringLiteral("RAJ TRADERS"), QStringLiteral("TOLO")});
+        test::add_supplier(QStringLiteral("RAJ TRADERS"));
     }
     void cleanup() { test::close_windows(); }
 

@@ -48,7 +48,7 @@ class TestInvoice : public QObject {
 
     QTemporaryDir tmp;
     QString pdf() const { return tmp.filePath(QStringLiteral("invoice.pdf")); }
-    const QString reports = QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports");
+    const QString reports = test::source_reports();
 
     frmCryInvoice* invoice_window() { return ui::loaded_window_as<frmCryInvoice>(QStringLiteral("frmCryInvoice")); }
 

@@ -12,14 +12,18 @@
 #include <QtTest>
 
 #include "billing/frmPurchase.h"
+#include "documents.h"
 #include "fixture.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "rows.h"
 #include "session/session.h"
 #include "ui_driver.h"
 
 using namespace orbisk;
 using test::child;
+using test::count;
+using test::el;
 
 namespace {
 
@@ -27,16 +31,9 @@ const QString kWindow = QStringLiteral("frmPurchase");
 const QString kRegister = QStringLiteral("Purchase Register");
 const QString kSaved = QStringLiteral("Purchase Entry Done succussfully");
 
-void add_item(const QString& code, const QString& name, double mrp, const QString& company = "TOLO")
-{
-    test::insert(QStringLiteral("CustomerProductList"), {"ProdCode", "ProdName", "MRP", "CompanyCode"},
-                 {code, name, mrp, company});
-}
+using test::add_item;
 
-void add_supplier(const QString& name, const QString& company = "TOLO")
-{
-    test::insert(QStringLiteral("SupplierTbl"), {"SuppName", "CompanyCode"}, {name, company});
-}
+using test::add_supplier;
 
 qint64 add_header(int doc_no, const QString& supplier = "RAJ TRADERS", const QString& company = "TOLO",
                   const QString& reg = "Purchase Register")
@@ -56,10 +53,6 @@ void add_line(qint64 key, const QString& sr, const QString& code, const QString&
                   "ProdAmt", "Narration"},
                  {key, sr, code, name, qty, rate, dis, tax, qty * rate - dis + tax, narration});
 }
-
-int count(const QString& table) { return test::scalar("select count(*) from " + table).toInt(); }
-
-QString el(const char* base, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(n); }
 
 // Refuses some writes on the test database, to see a bill kept whole when one step fails.
 void refuse(const QString& name, const QString& table, const QString& when_sqlite, const QString& when_pg,
@@ -86,26 +79,13 @@ void allow(const QString& name, const QString& table)
 
 }  // namespace
 
-class TestPurchase : public QObject {
+class TestPurchase : public QObject, test::Controls<frmPurchase> {
     Q_OBJECT
 
-    frmPurchase* w = nullptr;
-
-    template <class T = QWidget>
-    T* c(const QString& name)
-    {
-        return child<T>(w, name);
-    }
-    QLineEdit* box(const char* base, int n) { return c<QLineEdit>(el(base, n)); }
-    QComboBox* combo(const char* base, int n) { return c<QComboBox>(el(base, n)); }
-    QPushButton* button(const QString& name) { return c<QPushButton>(name); }
     QStringList shown_buttons()
     {
-        QStringList out;
-        for (const char* n : {"cmdAdd", "cmdEdit", "cmdDelete", "cmdSave", "cmdUpdate", "cmdCancel", "cmdClose", "cmdRetrive"})
-            if (button(n)->isVisibleTo(w))
-                out << QString::fromLatin1(n);
-        return out;
+        return test::shown_buttons(w, {"cmdAdd", "cmdEdit", "cmdDelete", "cmdSave", "cmdUpdate", "cmdCancel", "cmdClose",
+                                       "cmdRetrive"});
     }
 
     // Add, then the register and the supplier picked as a user would, and the supplier's bill number.

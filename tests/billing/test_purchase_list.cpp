@@ -8,8 +8,10 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "lists.h"
+#include "rows.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -53,13 +55,7 @@ class TestPurchaseList : public QObject {
         std::sort(k.begin(), k.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         return k;
     }
-    static QStringList items(QComboBox* c)
-    {
-        QStringList out;
-        for (int i = 0; i < c->count(); ++i)
-            out << c->itemText(i);
-        return out;
-    }
+    static QStringList items(QComboBox* c) { return test::items(c); }
     static QString k(qint64 key) { return QString::number(key); }
     void leave(QWidget* box)
     {
@@ -77,7 +73,7 @@ private slots:
     {
         test::reset_database();
         test::sign_in();
-        test::insert("SupplierTbl", {"SuppName", "CompanyCode"}, {"RAJ TRADERS", "TOLO"});
+        test::add_supplier("RAJ TRADERS");
         p1 = add_bill(kReg, 1, "R-11", "RAJ TRADERS");
         o2 = add_bill(kOther, 2, "O-2", "MEHTA AGENCIES");
         p3 = add_bill(kReg, 3, "R-33", "RAJ TRADERS");

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include "documents.h"
 #include "platform/ui/registry.h"
 #include "sales_support.h"
 #include "session/session.h"
@@ -15,6 +16,7 @@
 using namespace orbisk;
 using namespace sales;
 using Mode = DocumentForm::Mode;
+using test::count;
 
 namespace {
 
@@ -41,8 +43,6 @@ void store_line(qint64 key, const QString& sr, const QString& code, double q, do
                  {key, sr, code, code.isEmpty() ? QString() : QStringLiteral("ITEM ") + code, q, r, dv, tv,
                   q * r - dv + tv, QString()});
 }
-
-int count(const QString& table) { return test::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(); }
 
 QStringList shown_buttons(QWidget* w)
 {

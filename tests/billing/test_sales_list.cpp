@@ -49,11 +49,7 @@ class TestSalesList : public QObject {
     QString entry_on_screen() { return child<QLineEdit>(bill_window(), QStringLiteral("txtEntryNo"))->text(); }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        test::init_test_process();
-    }
+    void initTestCase() { test::init_test_process_uk(); }
     void init()
     {
         test::reset_database();

@@ -39,4 +39,29 @@ inline void type_text(QWidget* w, const QString& text)
     orbisk::test::settle();
 }
 
+// The names stored for the search tests, and search texts with LIKE's wildcards and escape in
+// them, each with the stored names it finds (a text finds only the names that begin with it).
+inline const char* const kSearchStock[] = {"ABC", "A_C", "50% OFF", "500 OFF", "BACK\\SLASH", "BACKXSLASH"};
+struct SearchCase {
+    const char* tag;
+    const char* typed;
+    QStringList found;
+};
+inline const QList<SearchCase>& search_cases()
+{
+    static const QList<SearchCase> cases{
+        {"underscore", "A_C", {"A_C"}},
+        {"underscore in small letters", "a_c", {"A_C"}},
+        {"plain prefix", "A", {"ABC", "A_C"}},
+        {"percent", "50%", {"50% OFF"}},
+        {"digits", "50", {"50% OFF", "500 OFF"}},
+        {"percent alone", "%", {}},
+        {"underscore alone", "_", {}},
+        {"backslash", "BACK\\", {"BACK\\SLASH"}},
+        {"backslash and more", "back\\s", {"BACK\\SLASH"}},
+        {"backslash alone", "\\", {}},
+    };
+    return cases;
+}
+
 }  // namespace masters_test

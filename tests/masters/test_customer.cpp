@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "masters_support.h"
 #include "ui_driver.h"
@@ -16,11 +17,8 @@ using test::list_texts;
 using masters_test::mode_of;
 using test::child;
 
-class TestCustomer : public QObject {
+class TestCustomer : public QObject, test::Controls<QWidget> {
     Q_OBJECT
-    QWidget* w = nullptr;
-    QLineEdit* box(const char* n) { return child<QLineEdit>(w, QString::fromLatin1(n)); }
-    QPushButton* button(const char* n) { return child<QPushButton>(w, QString::fromLatin1(n)); }
     QTreeWidget* list() { return child<QTreeWidget>(w, QStringLiteral("ListView1")); }
     qint64 add_customer(const QString& name)
     {

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "masters_support.h"
 #include "ui_driver.h"
@@ -14,11 +15,8 @@ using namespace orbisk;
 using masters_test::mode_of;
 using test::child;
 
-class TestEmployee : public QObject {
+class TestEmployee : public QObject, test::Controls<QWidget> {
     Q_OBJECT
-    QWidget* w = nullptr;
-    QLineEdit* box(const char* n) { return child<QLineEdit>(w, QString::fromLatin1(n)); }
-    QPushButton* button(const char* n) { return child<QPushButton>(w, QString::fromLatin1(n)); }
     QComboBox* designation() { return child<QComboBox>(w, QStringLiteral("cmbDesignation")); }
     qint64 add_employee(const QString& name, const QString& designation)
     {

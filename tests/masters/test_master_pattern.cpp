@@ -19,6 +19,9 @@ using namespace orbisk;
 using test::click_entry;
 using test::list_texts;
 using masters_test::mode_of;
+using masters_test::kSearchStock;
+using masters_test::search_cases;
+using masters_test::SearchCase;
 using test::child;
 
 namespace {
@@ -442,26 +445,8 @@ private slots:
         QTest::addColumn<int>("master");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("found");
-        struct Case {
-            const char* tag;
-            const char* typed;
-            QStringList found;
-        };
-        // Stored: ABC, A_C, 50% OFF, 500 OFF, BACK\SLASH, BACKXSLASH.
-        const Case cases[] = {
-            {"underscore", "A_C", {"A_C"}},
-            {"underscore in small letters", "a_c", {"A_C"}},
-            {"plain prefix", "A", {"ABC", "A_C"}},
-            {"percent", "50%", {"50% OFF"}},
-            {"digits", "50", {"50% OFF", "500 OFF"}},
-            {"percent alone", "%", {}},
-            {"underscore alone", "_", {}},
-            {"backslash", "BACK\\", {"BACK\\SLASH"}},
-            {"backslash and more", "back\\s", {"BACK\\SLASH"}},
-            {"backslash alone", "\\", {}},
-        };
         for (int i = 0; i < 3; ++i)
-            for (const Case& c : cases)
+            for (const SearchCase& c : search_cases())
                 QTest::addRow("%s %s", kMasters[i].window, c.tag) << i << QString::fromLatin1(c.typed) << c.found;
     }
     void search_texts_match_themselves()
@@ -469,7 +454,7 @@ private slots:
         fetch();
         QFETCH(QString, typed);
         QFETCH(QStringList, found);
-        for (const char* n : {"ABC", "A_C", "50% OFF", "500 OFF", "BACK\\SLASH", "BACKXSLASH"})
+        for (const char* n : kSearchStock)
             add_row(QString::fromLatin1(n));
         add_row(QStringLiteral("A_C ELSEWHERE"), QStringLiteral("XYZ"));
         open();

@@ -12,6 +12,7 @@
 
 #include "fixture.h"
 #include "lists.h"
+#include "masters_support.h"
 #include "rows.h"
 #include "platform/ui/registry.h"
 #include "session/session.h"
@@ -19,6 +20,9 @@
 
 using namespace orbisk;
 using test::child;
+using masters_test::kSearchStock;
+using masters_test::search_cases;
+using masters_test::SearchCase;
 
 namespace {
 
@@ -496,26 +500,8 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("found");
-        struct Case {
-            const char* tag;
-            const char* typed;
-            QStringList found;
-        };
-        // Stored: ABC, A_C, 50% OFF, 500 OFF, BACK\SLASH, BACKXSLASH.
-        const Case cases[] = {
-            {"underscore", "A_C", {"A_C"}},
-            {"underscore in small letters", "a_c", {"A_C"}},
-            {"plain prefix", "A", {"ABC", "A_C"}},
-            {"percent", "50%", {"50% OFF"}},
-            {"digits", "50", {"50% OFF", "500 OFF"}},
-            {"percent alone", "%", {}},
-            {"underscore alone", "_", {}},
-            {"backslash", "BACK\\", {"BACK\\SLASH"}},
-            {"backslash and more", "back\\s", {"BACK\\SLASH"}},
-            {"backslash alone", "\\", {}},
-        };
         for (const Member& mm : members())
-            for (const Case& c : cases)
+            for (const SearchCase& c : search_cases())
                 QTest::newRow(qPrintable(mm.window + QLatin1Char(' ') + QLatin1String(c.tag)))
                     << mm.window << QString::fromLatin1(c.typed) << c.found;
     }
@@ -525,7 +511,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, found);
         m = &member(window);
-        for (const char* n : {"ABC", "A_C", "50% OFF", "500 OFF", "BACK\\SLASH", "BACKXSLASH"})
+        for (const char* n : kSearchStock)
             add_row(QString::fromLatin1(n));
         add_row(QStringLiteral("A_C ELSEWHERE"), QStringLiteral("OTHER"));
         open();

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "masters_support.h"
 #include "ui_driver.h"
@@ -28,11 +29,8 @@ const Column kColumns[] = {
 };
 }  // namespace
 
-class TestSupplier : public QObject {
+class TestSupplier : public QObject, test::Controls<QWidget> {
     Q_OBJECT
-    QWidget* w = nullptr;
-    QLineEdit* box(const char* n) { return child<QLineEdit>(w, QString::fromLatin1(n)); }
-    QPushButton* button(const char* n) { return child<QPushButton>(w, QString::fromLatin1(n)); }
     qint64 add_supplier(const QString& name, const QVariant& company = QStringLiteral("TOLO"), double opbal = 0)
     {
         return test::add_row(QStringLiteral("SupplierTbl"), {{"SuppName", name}, {"CompanyCode", company}, {"OpBal", opbal}});

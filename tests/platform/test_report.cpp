@@ -60,7 +60,7 @@ private slots:
     void initTestCase()
     {
         test::init_test_process();
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::use_source_reports();
     }
     void init()
     {

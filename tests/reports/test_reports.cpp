@@ -192,13 +192,13 @@ private slots:
     void initTestCase()
     {
         test::init_test_process();
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::use_source_reports();
     }
     void init()
     {
         test::reset_database();
         test::sign_in();
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::use_source_reports();
         report::set_print_target(report::PrintTarget::pdf_file(tmp.filePath(QStringLiteral("printed.pdf"))));
         seed();
         test::messages().clear();
@@ -385,7 +385,7 @@ private slots:
                  qPrintable(test::messages().last()));
         QCOMPARE(viewer(w)->report_source(), shown);
 
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::use_source_reports();
         test::messages().clear();
         test::click(view_button);
         QVERIFY(test::messages().seen.isEmpty());

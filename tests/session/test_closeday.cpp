@@ -55,9 +55,8 @@ class TestCloseDay : public QObject {
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        test::init_test_process();
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::init_test_process_uk();
+        test::use_source_reports();
     }
     void init()
     {

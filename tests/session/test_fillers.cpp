@@ -44,10 +44,8 @@ private slots:
 
     void company_fillers_keep_to_the_session_company()
     {
-        test::insert(QStringLiteral("SupplierTbl"), {QStringLiteral("SuppName"), QStringLiteral("CompanyCode")},
-                     {QStringLiteral("OURS"), QStringLiteral("TOLO")});
-        test::insert(QStringLiteral("SupplierTbl"), {QStringLiteral("SuppName"), QStringLiteral("CompanyCode")},
-                     {QStringLiteral("THEIRS"), QStringLiteral("XYZ")});
+        test::add_supplier(QStringLiteral("OURS"));
+        test::add_supplier(QStringLiteral("THEIRS"), QStringLiteral("XYZ"));
         test::add_item(QStringLiteral("B2"), QStringLiteral("BREAD"), {}, QStringLiteral("TOLO"));
         test::add_item(QStringLiteral("A1"), QStringLiteral("APPLE"), {}, QStringLiteral("XYZ"));
         QComboBox c;

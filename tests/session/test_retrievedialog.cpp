@@ -70,8 +70,7 @@ class TestRetrieveDialog : public QObject {
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        test::init_test_process();
+        test::init_test_process_uk();
         ui::register_window(QStringLiteral("probeOwner"), [] { return new ProbeOwner; });
         ui::register_window(QStringLiteral("probeList"), [] { return new ProbeList; });
     }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -195,13 +196,23 @@ void init_test_process()
     ui::set_end_program_handler([](int) {});
     // Reports come from the source tree, and what is printed goes into a file of this run,
     // never to a real printer.
-    report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+    use_source_reports();
     report::set_print_target(report::PrintTarget::pdf_file(st().dir.filePath(QStringLiteral("printed.pdf"))));
     // The viewer's print and save dialogs never open in a test: unless a test answers them,
     // they are cancelled.
     report::set_print_dialog_hook([](QPrinter&, int, int, QWidget*) { return false; });
     report::set_save_file_chooser([](QWidget*, const QString&) { return QString(); });
     make_database();
+}
+
+QString source_reports() { return QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"); }
+
+void use_source_reports() { report::set_report_folder(source_reports()); }
+
+void init_test_process_uk()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    init_test_process();
 }
 
 void close_windows()

@@ -18,6 +18,13 @@ namespace orbisk::test {
 // Once per test program (from initTestCase): registers the windows, installs the message
 // recorder and makes the database.
 void init_test_process();
+// The same, with numbers and dates shown the British way (the default locale en_GB).
+void init_test_process_uk();
+
+// The folder of the report files in the source tree, and reports read from it again (as they
+// are after init_test_process).
+QString source_reports();
+void use_source_reports();
 
 // Every table emptied, the seed rows of the schema back, keys counting from 1 again, all
 // windows closed and db_connection opened afresh.

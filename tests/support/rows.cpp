@@ -39,6 +39,16 @@ qint64 add_item(const QString& code, const QString& name, std::optional<double> 
     return add_row(QStringLiteral("CustomerProductList"), row);
 }
 
+qint64 add_supplier(const QString& name, const QString& company)
+{
+    return add_row(QStringLiteral("SupplierTbl"), {{QStringLiteral("SuppName"), name}, {QStringLiteral("CompanyCode"), company}});
+}
+
+qint64 add_customer(const QString& name, const QString& company)
+{
+    return add_row(QStringLiteral("CustomerTbl"), {{QStringLiteral("CustName"), name}, {QStringLiteral("CompanyCode"), company}});
+}
+
 qint64 add_user(const QString& name, const QString& password, const QString& type, const QString& company)
 {
     return add_row(QStringLiteral("UserTable"), {{QStringLiteral("UserName"), name},

@@ -17,6 +17,9 @@ qint64 add_row(const QString& table, const Columns& row);
 // An item of the item master with its code, name and (when given) MRP, plus further columns.
 qint64 add_item(const QString& code, const QString& name, std::optional<double> mrp = {},
                 const QString& company = QStringLiteral("TOLO"), const Columns& more = {});
+// A supplier, or a customer, of the company.
+qint64 add_supplier(const QString& name, const QString& company = QStringLiteral("TOLO"));
+qint64 add_customer(const QString& name, const QString& company = QStringLiteral("TOLO"));
 // A login user whose password is stored as the program stores it (hashed).
 qint64 add_user(const QString& name, const QString& password, const QString& type,
                 const QString& company = QStringLiteral("TOLO"));

@@ -7,20 +7,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "documents.h"
 #include "fixture.h"
+#include "rows.h"
 #include "ui_driver.h"
 
 namespace orders_test {
 
-inline QString el(const char* base, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(n); }
-
-inline int count(const QString& table) { return orbisk::test::scalar("select count(*) from " + table).toInt(); }
-
-inline void add_item(const QString& code, const QString& name, double mrp, const QString& company = "TOLO")
-{
-    orbisk::test::insert(QStringLiteral("CustomerProductList"), {"ProdCode", "ProdName", "MRP", "CompanyCode"},
-                         {code, name, mrp, company});
-}
+using orbisk::test::add_item;
+using orbisk::test::count;
+using orbisk::test::el;
+using orbisk::test::items;
 
 inline void add_company(const QString& code = "TOLO")
 {
@@ -46,20 +43,8 @@ inline QStringList stored_lines(const QString& table, const QString& key_column,
 // The buttons of the window that are shown, in the given order.
 inline QStringList shown_buttons(QWidget* w)
 {
-    QStringList out;
-    for (const char* n : {"cmdAdd", "cmdEdit", "cmdDelete", "cmdSave", "cmdUpdate", "cmdCancel", "cmdClose", "cmdRetrive",
-                          "cmdSearch", "cmdPrint"})
-        if (orbisk::test::child<QPushButton>(w, n)->isVisibleTo(w))
-            out << QString::fromLatin1(n);
-    return out;
-}
-
-inline QStringList items(QComboBox* b)
-{
-    QStringList l;
-    for (int i = 0; i < b->count(); ++i)
-        l << b->itemText(i);
-    return l;
+    return orbisk::test::shown_buttons(w, {"cmdAdd", "cmdEdit", "cmdDelete", "cmdSave", "cmdUpdate", "cmdCancel", "cmdClose",
+                                           "cmdRetrive", "cmdSearch", "cmdPrint"});
 }
 
 }  // namespace orders_test

@@ -48,19 +48,8 @@ void add_product(const QString& code, const QString& name, double mrp, const QSt
 
 }  // namespace
 
-class TestOrdersSupplier : public QObject {
+class TestOrdersSupplier : public QObject, test::Controls<frmSalesOrder> {
     Q_OBJECT
-
-    frmSalesOrder* w = nullptr;
-
-    template <class T = QWidget>
-    T* c(const QString& name)
-    {
-        return child<T>(w, name);
-    }
-    QLineEdit* box(const char* base, int n) { return c<QLineEdit>(el(base, n)); }
-    QComboBox* combo(const char* base, int n) { return c<QComboBox>(el(base, n)); }
-    QPushButton* button(const char* name) { return c<QPushButton>(QString::fromLatin1(name)); }
 
     // Add, the register picked and left (which numbers the order), the supplier typed and left.
     void start_order(const QString& supplier = "RAJ TRADERS", const QString& reg = kReg)
@@ -80,8 +69,8 @@ private slots:
     {
         test::reset_database();
         test::sign_in();
-        test::insert("SupplierTbl", {"SuppName", "CompanyCode"}, {"RAJ TRADERS", "TOLO"});
-        test::insert("SupplierTbl", {"SuppName", "CompanyCode"}, {"FAR AWAY", "XYZ"});
+        test::add_supplier("RAJ TRADERS");
+        test::add_supplier("FAR AWAY", "XYZ");
         add_product("P1", "PAINT", 30, "RAJ TRADERS");
         add_product("P2", "PUTTY", 15, "RAJ TRADERS");
         add_product("P9", "PIPE", 99, "FAR AWAY", "XYZ");

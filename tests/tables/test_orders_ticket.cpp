@@ -46,19 +46,8 @@ void add_line(qint64 key, const QString& sr, const QString& name, const QString&
 
 }  // namespace
 
-class TestOrdersTicket : public QObject {
+class TestOrdersTicket : public QObject, test::Controls<FrmPurchaseOrder> {
     Q_OBJECT
-
-    FrmPurchaseOrder* w = nullptr;
-
-    template <class T = QWidget>
-    T* c(const QString& name)
-    {
-        return child<T>(w, name);
-    }
-    QLineEdit* box(const char* base, int n) { return c<QLineEdit>(el(base, n)); }
-    QComboBox* combo(const char* base, int n) { return c<QComboBox>(el(base, n)); }
-    QPushButton* button(const char* name) { return c<QPushButton>(QString::fromLatin1(name)); }
 
     void start_ticket(const QString& customer = "ANIL")
     {
@@ -80,8 +69,8 @@ private slots:
     {
         test::reset_database();
         test::sign_in();
-        test::insert("CustomerTbl", {"CustName", "CompanyCode"}, {"ANIL", "TOLO"});
-        test::insert("CustomerTbl", {"CustName", "CompanyCode"}, {"BINA", "XYZ"});
+        test::add_customer("ANIL");
+        test::add_customer("BINA", "XYZ");
         add_item("A1", "APPLE", 50);
         add_item("B2", "BREAD", 20);
         add_item("C3", "CHEESE", 12.5, "XYZ");

@@ -61,12 +61,25 @@ class TestTableOrder : public QObject {
         type_line(w, 1, QStringLiteral("M2"), QStringLiteral("1"));
     }
     qint64 stored_key() { return test::scalar(QStringLiteral("select max(SalesENum) from Sales_Header_Tbl")).toLongLong(); }
+    // Table T1 picked and an M2 line typed; with `stored`, T1 has an open order (number 3, one
+    // line M1) that the pick brings back and the M2 line comes after. Returns that order's key.
+    qint64 order_on_t1(bool stored)
+    {
+        qint64 key = 0;
+        if (stored) {
+            key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
+            store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
+        }
+        pick_table(w, QStringLiteral("T1"));
+        type_line(w, stored ? 1 : 0, QStringLiteral("M2"), QStringLiteral("2"));
+        return key;
+    }
 
 private slots:
     void initTestCase()
     {
         test::init_test_process();
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::use_source_reports();
     }
     void init()
     {
@@ -256,13 +269,7 @@ private slots:
         QFETCH(QStringList, blank);
         QFETCH(QString, message);
         QFETCH(int, icon);
-        qint64 key = 0;
-        if (updating) {
-            key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
-            store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
-        }
-        pick_table(w, QStringLiteral("T1"));
-        type_line(w, updating ? 1 : 0, QStringLiteral("M2"), QStringLiteral("2"));
+        const qint64 key = order_on_t1(updating);
         test::messages().clear();
         for (const QString& b : blank) {
             if (b == QLatin1String("txtDocNo"))
@@ -292,13 +299,7 @@ private slots:
     void a_number_already_used_is_refused_with_the_duplicate_message()
     {
         QFETCH(bool, updating);
-        qint64 key = 0;
-        if (updating) {
-            key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
-            store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
-        }
-        pick_table(w, QStringLiteral("T1"));
-        type_line(w, updating ? 1 : 0, QStringLiteral("M2"), QStringLiteral("2"));
+        order_on_t1(updating);
         store_order(updating ? 8 : 1, QString(), QString());
         if (updating)
             edit(w, "txtDocNo")->setText(QStringLiteral("8"));
@@ -397,10 +398,7 @@ private slots:
 
     void a_refused_update_keeps_the_stored_order()
     {
-        const qint64 key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
-        store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
-        pick_table(w, QStringLiteral("T1"));
-        type_line(w, 1, QStringLiteral("M2"), QStringLiteral("2"));
+        const qint64 key = order_on_t1(true);
         test::refuse(QStringLiteral("Sales_Details_Tbl"), QStringLiteral("insert"));
         test::messages().clear();
         test::click(button(w, "cmdUpdate"));
@@ -413,10 +411,7 @@ private slots:
 
     void an_order_changed_at_another_workstation_is_not_overwritten()
     {
-        const qint64 key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
-        store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
-        pick_table(w, QStringLiteral("T1"));
-        type_line(w, 1, QStringLiteral("M2"), QStringLiteral("2"));
+        const qint64 key = order_on_t1(true);
         // The other waiter's till adds to the same order meanwhile.
         store_line(key, QStringLiteral("2"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 4, 60);
         test::messages().clear();
@@ -439,10 +434,7 @@ private slots:
 
     void an_order_deleted_meanwhile_is_not_written_again()
     {
-        const qint64 key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
-        store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
-        pick_table(w, QStringLiteral("T1"));
-        type_line(w, 1, QStringLiteral("M2"), QStringLiteral("2"));
+        order_on_t1(true);
         test::execute(QStringLiteral("delete from Sales_Details_Tbl"));
         test::execute(QStringLiteral("delete from Sales_Header_Tbl"));
         test::messages().clear();
@@ -481,12 +473,7 @@ private slots:
     void an_unsaved_order_is_neither_closed_nor_printed()
     {
         QFETCH(bool, stored);
-        if (stored) {
-            const qint64 key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"));
-            store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
-        }
-        pick_table(w, QStringLiteral("T1"));
-        type_line(w, stored ? 1 : 0, QStringLiteral("M2"), QStringLiteral("2"));
+        order_on_t1(stored);
         test::messages().clear();
         test::messages().answer(true);
         const int jobs = report::print_jobs();

@@ -64,11 +64,7 @@ class TestPettyCash : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        test::init_test_process();
-    }
+    void initTestCase() { test::init_test_process_uk(); }
     void init()
     {
         test::reset_database();

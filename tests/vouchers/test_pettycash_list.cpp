@@ -55,16 +55,12 @@ class TestPettyCashList : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        test::init_test_process();
-    }
+    void initTestCase() { test::init_test_process_uk(); }
     void init()
     {
         test::reset_database();
         test::sign_in();
-        report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
+        test::use_source_reports();
     }
     void cleanup()
     {

@@ -30,11 +30,7 @@ class TestVoucherLists : public QObject {
     VoucherForm* voucher_window() { return ui::loaded_window_as<VoucherForm>(k.window); }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        test::init_test_process();
-    }
+    void initTestCase() { test::init_test_process_uk(); }
     void init()
     {
         test::reset_database();

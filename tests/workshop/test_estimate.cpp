@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "platform/ui/registry.h"
 #include "session/MDIForm1.h"
@@ -22,18 +23,10 @@
 
 using namespace orbisk;
 using test::child;
+using test::el;
+using test::items;
 
 namespace {
-
-QString el(const QString& base, int n) { return QStringLiteral("%1(%2)").arg(base).arg(n); }
-
-QStringList items(QComboBox* b)
-{
-    QStringList l;
-    for (int i = 0; i < b->count(); ++i)
-        l << b->itemText(i);
-    return l;
-}
 
 // The arrays of one grid, by the grid's own names.
 struct GridNames {
@@ -48,16 +41,9 @@ const GridNames kProducts{"cmbProdCode", "cmbProdName", "txtProdQty", "txtProdRa
 
 }  // namespace
 
-class TestEstimate : public QObject {
+class TestEstimate : public QObject, test::Controls<frmEstimate> {
     Q_OBJECT
 
-    frmEstimate* w = nullptr;
-
-    template <class T = QWidget>
-    T* c(const QString& name)
-    {
-        return child<T>(w, name);
-    }
     const GridNames& names(bool jobs) { return jobs ? kJobs : kProducts; }
     QStringList totals(const GridNames& g)
     {
