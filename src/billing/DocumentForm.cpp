@@ -227,6 +227,27 @@ QLabel* DocumentForm::label(QWidget* parent, const char* name, const QString& te
     return l;
 }
 
+QComboBox* DocumentForm::payment_mode_box(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QStringLiteral("cmbPaymentMode"));
+    c->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"), QStringLiteral("Cheque"),
+                 QStringLiteral("Complimentary")});
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QComboBox* DocumentForm::sales_remark_box(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QStringLiteral("cmbSalesRemark"));
+    c->setEditable(true);
+    c->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
+                 QStringLiteral("Against C Form")});
+    c->setEditText(QString());
+    return c;
+}
+
 void DocumentForm::keep_top_left(QEvent* e)
 {
     switch (e->type()) {

@@ -214,6 +214,10 @@ protected:
     // A caption of the window, 315 twips high; shown false: hidden.
     static QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                          bool shown = true);
+    // The sales bill's lists, made in parent: cmbPaymentMode ("Cash" ... "Complimentary",
+    // nothing picked) and the editable cmbSalesRemark (empty); the member places them.
+    static QComboBox* payment_mode_box(QWidget* parent);
+    static QComboBox* sales_remark_box(QWidget* parent);
     // For a window of a fixed size, from its event(): it stays at the top left corner of the
     // main window's client area and has no maximise button.
     void keep_top_left(QEvent* e);

@@ -92,11 +92,7 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(txtBillAmt, 7680, 840, 1815, 315);
 
     label(Frame1, "lblPaymentMode", QStringLiteral("Payment Mode"), 9720, 840, 1335);
-    cmbPaymentMode = new QComboBox(Frame1);
-    cmbPaymentMode->setObjectName(QStringLiteral("cmbPaymentMode"));
-    cmbPaymentMode->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"),
-                              QStringLiteral("Cheque"), QStringLiteral("Complimentary")});
-    cmbPaymentMode->setCurrentIndex(-1);
+    cmbPaymentMode = payment_mode_box(Frame1);
     place(cmbPaymentMode, 11160, 840, 2055, 315);
 
     auto hidden_box = [this](const char* name, int left) {
@@ -143,12 +139,7 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(txtChallanNo, 8040, 9000, 1095, 315);
     txtChallanNo->hide();
     label(this, "lblSalesRemark", QStringLiteral("SalesRemark"), 9240, 9000, 1095, false);
-    cmbSalesRemark = new QComboBox(this);
-    cmbSalesRemark->setObjectName(QStringLiteral("cmbSalesRemark"));
-    cmbSalesRemark->setEditable(true);
-    cmbSalesRemark->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
-                              QStringLiteral("Against C Form")});
-    cmbSalesRemark->setEditText(QString());
+    cmbSalesRemark = sales_remark_box(this);
     place(cmbSalesRemark, 10440, 9000, 2895, 315);
     cmbSalesRemark->hide();
 

@@ -227,11 +227,7 @@ frmTable::frmTable(QWidget* parent)
     cmbCustName->setInsertPolicy(QComboBox::NoInsert);
     place(cmbCustName, 8640, 240, 4000, 315);
     label(Frame1, "lblPaymentMode", QStringLiteral("Payment Mode"), 120, 780, 1335);
-    cmbPaymentMode = new QComboBox(Frame1);
-    cmbPaymentMode->setObjectName(QStringLiteral("cmbPaymentMode"));
-    cmbPaymentMode->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"),
-                              QStringLiteral("Cheque"), QStringLiteral("Complimentary")});
-    cmbPaymentMode->setCurrentIndex(-1);
+    cmbPaymentMode = payment_mode_box(Frame1);
     place(cmbPaymentMode, 1560, 780, 2400, 315);
     label(Frame1, "lblHDiscount", QStringLiteral("Discount"), 4200, 780, 855);
     txtHDiscount = new QLineEdit(Frame1);
@@ -255,12 +251,7 @@ frmTable::frmTable(QWidget* parent)
     txtBillN0 = new QLineEdit(this);
     txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
     txtBillN0->hide();
-    cmbSalesRemark = new QComboBox(this);
-    cmbSalesRemark->setObjectName(QStringLiteral("cmbSalesRemark"));
-    cmbSalesRemark->setEditable(true);
-    cmbSalesRemark->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
-                              QStringLiteral("Against C Form")});
-    cmbSalesRemark->setEditText(QString());
+    cmbSalesRemark = sales_remark_box(this);
     cmbSalesRemark->hide();
 
     number_box_ = txtDocNo;
