@@ -3,8 +3,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cmath>
@@ -201,6 +204,67 @@ void DocumentForm::guarded(const std::function<void()>& work) { guard_.run(work)
 void DocumentForm::place(QWidget* w, int left, int top, int width, int height)
 {
     w->setGeometry(ui::rect_twips(left, top, width, height));
+}
+
+bool DocumentForm::filled(const QString& text, const QString& message, QWidget* focus_to, ui::Icon icon)
+{
+    if (!text.isEmpty())
+        return true;
+    ui::msg_box(message, icon);
+    if (focus_to)
+        focus_to->setFocus();
+    return false;
+}
+
+QLabel* DocumentForm::label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                            bool shown)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    place(l, left, top, width, 315);
+    if (!shown)
+        l->hide();
+    return l;
+}
+
+QComboBox* DocumentForm::payment_mode_box(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QStringLiteral("cmbPaymentMode"));
+    c->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"), QStringLiteral("Cheque"),
+                 QStringLiteral("Complimentary")});
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QComboBox* DocumentForm::sales_remark_box(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QStringLiteral("cmbSalesRemark"));
+    c->setEditable(true);
+    c->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
+                 QStringLiteral("Against C Form")});
+    c->setEditText(QString());
+    return c;
+}
+
+void DocumentForm::keep_top_left(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::ParentChange:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        break;
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (!sub->isMinimized() && !sub->isMaximized())
+                sub->move(0, 0);
+        break;
+    default:
+        break;
+    }
 }
 
 void DocumentForm::set_combo_text(QComboBox* c, const QString& text)

@@ -63,7 +63,9 @@
 
 class QCloseEvent;
 class QComboBox;
+class QEvent;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -180,6 +182,10 @@ protected:
     // from 1 to 2147483647, and every line amount and the bill's total are finite. Shows the
     // message, moves the focus and returns false at the first failure.
     bool check_number_and_amounts();
+    // One check of check_header: true when text is not empty; else shows the message, moves
+    // the focus to focus_to (none: it stays) and returns false.
+    static bool filled(const QString& text, const QString& message, QWidget* focus_to,
+                       orbisk::ui::Icon icon = orbisk::ui::Icon::None);
     // The register and the number as the store uses them.
     virtual QString register_text() const;
     virtual QVariant number_value() const;
@@ -205,6 +211,16 @@ protected:
     void set_mode(Mode m) { mode_ = m; }
     // Places a control by twips.
     static void place(QWidget* w, int left, int top, int width, int height);
+    // A caption of the window, 315 twips high; shown false: hidden.
+    static QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                         bool shown = true);
+    // The sales bill's lists, made in parent: cmbPaymentMode ("Cash" ... "Complimentary",
+    // nothing picked) and the editable cmbSalesRemark (empty); the member places them.
+    static QComboBox* payment_mode_box(QWidget* parent);
+    static QComboBox* sales_remark_box(QWidget* parent);
+    // For a window of a fixed size, from its event(): it stays at the top left corner of the
+    // main window's client area and has no maximise button.
+    void keep_top_left(QEvent* e);
     // Sets a combo box's text; for a pick-only list a missing entry is added first.
     static void set_combo_text(QComboBox* c, const QString& text);
     // A stored number as box text: "" for no value.

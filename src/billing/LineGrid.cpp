@@ -683,6 +683,31 @@ void LineGrid::fill_lists(int n)
         }
 }
 
+void LineGrid::fill_item_lists(int n, ItemListModel* items)
+{
+    if (filling())
+        deferred_items_ = items;
+    else
+        items->refresh();
+    for (Column c : {Code, Name}) {
+        show_item_list(qobject_cast<QComboBox*>(box(c, n)), items, c == Code ? 0 : 1);
+        set_text(c, n, QString());  // filling a list empties its text
+    }
+}
+
+void LineGrid::refresh_deferred_items()
+{
+    ItemListModel* items = deferred_items_;
+    if (!items)
+        return;
+    deferred_items_ = nullptr;
+    try {
+        items->refresh();
+    } catch (const orbisk::data::DbError& e) {
+        report_failure(e);
+    }
+}
+
 void LineGrid::clear_rows()
 {
     rows_changed_from(1);

@@ -300,6 +300,11 @@ protected:
     virtual void fill_done() {}
     // A database failure during a look-up.
     virtual void report_failure(const orbisk::data::DbError& e);
+    // For a member whose rows offer a list of items: fill_lists(n) of row n > 0 with that list.
+    // The list is read again first; while a document is filling, once, when the rows are
+    // written (refresh_deferred_items, from fill_done). The code and name boxes end empty.
+    void fill_item_lists(int n, ItemListModel* items);
+    void refresh_deferred_items();
 
     QWidget* window() const { return window_; }
 
@@ -348,6 +353,7 @@ private:
     bool destroying_ = false;
     int calc_depth_ = 0;                // nesting of calc_line passes
     int filling_ = 0;
+    ItemListModel* deferred_items_ = nullptr;  // read again once the rows are written
     bool fill_pending_ = false;         // a computation ran (on its texts) during the fill
     int fill_row_ = -1;                 // its row, and that row's amount as it left it
     QString fill_amount_;

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "platform/ui/messages.h"
@@ -117,31 +116,8 @@ protected:
     }
     // Added rows offer the session company's items; while a bill is being filled the list is
     // read again once, when the rows are written.
-    void fill_lists(int n) override
-    {
-        if (filling())
-            refresh_pending_ = true;
-        else
-            company_items->refresh();
-        for (Column c : {Code, Name}) {
-            show_item_list(qobject_cast<QComboBox*>(box(c, n)), company_items, c == Code ? 0 : 1);
-            set_text(c, n, QString());  // filling a list empties its text
-        }
-    }
-    void fill_done() override
-    {
-        if (!refresh_pending_)
-            return;
-        refresh_pending_ = false;
-        try {
-            company_items->refresh();
-        } catch (const data::DbError& e) {
-            report_failure(e);
-        }
-    }
-
-private:
-    bool refresh_pending_ = false;
+    void fill_lists(int n) override { fill_item_lists(n, company_items); }
+    void fill_done() override { refresh_deferred_items(); }
 };
 
 DocumentForm::Setup purchase_setup()
@@ -187,51 +163,51 @@ frmPurchase::frmPurchase(QWidget* parent)
     place(Frame1, 120, 0, 17280, 1800);
     place(Frame2, 120, 5640, 17280, 975);
 
-    label("Label1", "Purchase Register", 240, 240, 1680);
+    label(Frame1, "Label1", QStringLiteral("Purchase Register"), 240, 240, 1680);
     cmbPurchaseReg = new QComboBox(Frame1);
     cmbPurchaseReg->setObjectName(QStringLiteral("cmbPurchaseReg"));
     place(cmbPurchaseReg, 1980, 240, 2595, 315);
-    label("Label2", "Supplier Name", 4920, 240, 1380);
+    label(Frame1, "Label2", QStringLiteral("Supplier Name"), 4920, 240, 1380);
     cmbSuppName = new QComboBox(Frame1);
     cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
     place(cmbSuppName, 6300, 240, 4095, 315);
-    label("Label3", "Sales Order No", 10740, 240, 1380);
+    label(Frame1, "Label3", QStringLiteral("Sales Order No"), 10740, 240, 1380);
     cmbSoNo = new QComboBox(Frame1);
     cmbSoNo->setObjectName(QStringLiteral("cmbSoNo"));
     cmbSoNo->setEditable(true);
     cmbSoNo->setInsertPolicy(QComboBox::NoInsert);
     place(cmbSoNo, 12180, 240, 1935, 315);
 
-    label("Label4", "Purchase Bill No", 240, 840, 1680);
+    label(Frame1, "Label4", QStringLiteral("Purchase Bill No"), 240, 840, 1680);
     txtBillN0 = new QLineEdit(Frame1);
     txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
     place(txtBillN0, 1980, 840, 2595, 315);
-    label("Label5", "Bill Date", 4920, 840, 1320);
+    label(Frame1, "Label5", QStringLiteral("Bill Date"), 4920, 840, 1320);
     DtpBillDate = date_picker("DtpBillDate", Frame1);
     place(DtpBillDate, 6300, 840, 1695, 315);
-    label("Label6", "Bill Amt", 10740, 840, 1380);
+    label(Frame1, "Label6", QStringLiteral("Bill Amt"), 10740, 840, 1380);
     txtBillAmt = new QLineEdit(Frame1);
     txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
     txtBillAmt->setEnabled(false);
     place(txtBillAmt, 12180, 840, 1935, 315);
 
     // Boxes the window writes and stores but never shows.
-    label("Label7", "Doc No.", 240, 1320, 1500, false);
+    label(Frame1, "Label7", QStringLiteral("Doc No."), 240, 1320, 1500, false);
     txtDocNo = new QLineEdit(Frame1);
     txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
     txtDocNo->setEnabled(false);
     txtDocNo->hide();
-    label("Label8", "Entry Date", 4920, 1320, 1320, false);
+    label(Frame1, "Label8", QStringLiteral("Entry Date"), 4920, 1320, 1320, false);
     DtpEntryDate = date_picker("DtpEntryDate", Frame1);
     DtpEntryDate->hide();
-    label("Label9", "Challan No.", 8040, 1320, 1320, false);
+    label(Frame1, "Label9", QStringLiteral("Challan No."), 8040, 1320, 1320, false);
     txtChallanNo = new QLineEdit(Frame1);
     txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
     txtChallanNo->hide();
-    label("Label10", "Challan Date", 10740, 1320, 1380, false);
+    label(Frame1, "Label10", QStringLiteral("Challan Date"), 10740, 1320, 1380, false);
     DtpChallanDate = date_picker("DtpChallanDate", Frame1);
     DtpChallanDate->hide();
-    label("Label11", "Entry No.", 14280, 1320, 1000, false);
+    label(Frame1, "Label11", QStringLiteral("Entry No."), 14280, 1320, 1000, false);
 
     // Add, Save and Update share one place; Edit and Cancel another.
     place(cmdAdd, 240, 240, 1215, 495);
@@ -255,34 +231,9 @@ frmPurchase::frmPurchase(QWidget* parent)
     load();
 }
 
-QLabel* frmPurchase::label(const char* name, const char* text, int left, int top, int width, bool shown)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), Frame1);
-    l->setObjectName(QString::fromLatin1(name));
-    place(l, left, top, width, 315);
-    l->setVisible(shown);
-    return l;
-}
-
 bool frmPurchase::event(QEvent* e)
 {
-    // The window keeps its size at the top left corner of the main window's client area,
-    // with no maximise button.
-    switch (e->type()) {
-    case QEvent::ParentChange:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        break;
-    case QEvent::Show:
-    case QEvent::Resize:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (!sub->isMinimized() && !sub->isMaximized())
-                sub->move(0, 0);
-        break;
-    default:
-        break;
-    }
+    keep_top_left(e);
     return DocumentForm::event(e);
 }
 
@@ -330,23 +281,11 @@ void frmPurchase::clear_data()
 
 bool frmPurchase::check_header(bool)
 {
-    if (txtDocNo->text().isEmpty()) {
-        ui::msg_box(QStringLiteral("Document Number Can Not Blank"), ui::Icon::Information);
-        // The number box is hidden: leaving the register list fills it.
-        cmbPurchaseReg->setFocus();
-        return false;
-    }
-    if (cmbPurchaseReg->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Purchase Register"));
-        cmbPurchaseReg->setFocus();
-        return false;
-    }
-    if (cmbSuppName->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Supplier From Supplier List"));
-        cmbSuppName->setFocus();
-        return false;
-    }
-    return true;
+    // The number box is hidden: leaving the register list fills it.
+    return filled(txtDocNo->text(), QStringLiteral("Document Number Can Not Blank"), cmbPurchaseReg,
+                  ui::Icon::Information) &&
+           filled(cmbPurchaseReg->currentText(), QStringLiteral("Select Purchase Register"), cmbPurchaseReg) &&
+           filled(cmbSuppName->currentText(), QStringLiteral("Select Supplier From Supplier List"), cmbSuppName);
 }
 
 DocumentStore::Values frmPurchase::header_values() const

@@ -50,5 +50,4 @@ protected:
 private:
     // The opening steps that do not fill lists: the frames disabled, the grid as one row.
     void opening_layout();
-    QLabel* label(const char* name, const char* text, int left, int top, int width, bool shown = true);
 };

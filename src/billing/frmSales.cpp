@@ -53,15 +53,6 @@ const QString kRegister = QStringLiteral("Sales Register");
 
 }  // namespace
 
-QLabel* frmSales::label(const char* name, const char* text, QWidget* parent, int left, int top, int width, bool shown)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    place(l, left, top, width, 315);
-    l->setVisible(shown);
-    return l;
-}
-
 frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
 {
     setWindowTitle(QStringLiteral("Form1"));
@@ -70,42 +61,38 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(Frame2, 0, 7440, 15735, 855);
 
     // Header: two visible rows, and a row of boxes the counter bill keeps hidden.
-    label("lblSalesReg", "Sales Register", Frame1, 120, 240, 1335);
+    label(Frame1, "lblSalesReg", QStringLiteral("Sales Register"), 120, 240, 1335);
     cmbSalesReg = new QComboBox(Frame1);
     cmbSalesReg->setObjectName(QStringLiteral("cmbSalesReg"));
     place(cmbSalesReg, 1560, 240, 2400, 315);
 
-    label("lblDocNo", "Bill No", Frame1, 4200, 240, 855);
+    label(Frame1, "lblDocNo", QStringLiteral("Bill No"), 4200, 240, 855);
     txtDocNo = new QLineEdit(Frame1);
     txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
     place(txtDocNo, 5160, 240, 1335, 315);
 
-    label("lblBillDate", "Bill Date", Frame1, 6720, 240, 855);
+    label(Frame1, "lblBillDate", QStringLiteral("Bill Date"), 6720, 240, 855);
     DtpBillDate = new QDateTimeEdit(Frame1);
     DtpBillDate->setObjectName(QStringLiteral("DtpBillDate"));
     DtpBillDate->setCalendarPopup(true);
     DtpBillDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     place(DtpBillDate, 7680, 240, 2415, 315);
 
-    label("lblCustName", "Cust. Name", Frame1, 120, 840, 1335);
+    label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 120, 840, 1335);
     cmbCustName = new QComboBox(Frame1);
     cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
     cmbCustName->setEditable(true);
     cmbCustName->setInsertPolicy(QComboBox::NoInsert);
     place(cmbCustName, 1560, 840, 4935, 315);
 
-    label("lblBillAmt", "Bill Amt", Frame1, 6720, 840, 855);
+    label(Frame1, "lblBillAmt", QStringLiteral("Bill Amt"), 6720, 840, 855);
     txtBillAmt = new QLineEdit(Frame1);
     txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
     txtBillAmt->setEnabled(false);
     place(txtBillAmt, 7680, 840, 1815, 315);
 
-    label("lblPaymentMode", "Payment Mode", Frame1, 9720, 840, 1335);
-    cmbPaymentMode = new QComboBox(Frame1);
-    cmbPaymentMode->setObjectName(QStringLiteral("cmbPaymentMode"));
-    cmbPaymentMode->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"),
-                              QStringLiteral("Cheque"), QStringLiteral("Complimentary")});
-    cmbPaymentMode->setCurrentIndex(-1);
+    label(Frame1, "lblPaymentMode", QStringLiteral("Payment Mode"), 9720, 840, 1335);
+    cmbPaymentMode = payment_mode_box(Frame1);
     place(cmbPaymentMode, 11160, 840, 2055, 315);
 
     auto hidden_box = [this](const char* name, int left) {
@@ -115,15 +102,15 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
         e->hide();
         return e;
     };
-    label("lblHDiscount", "Discount", Frame1, 120, 1440, 855, false);
+    label(Frame1, "lblHDiscount", QStringLiteral("Discount"), 120, 1440, 855, false);
     txtHDiscount = hidden_box("txtHDiscount", 1080);
-    label("lblAdvance", "Paid", Frame1, 2280, 1440, 855, false);
+    label(Frame1, "lblAdvance", QStringLiteral("Paid"), 2280, 1440, 855, false);
     txtAdvance = hidden_box("txtAdvance", 3240);
-    label("lblBal", "Balance", Frame1, 4440, 1440, 855, false);
+    label(Frame1, "lblBal", QStringLiteral("Balance"), 4440, 1440, 855, false);
     txtBal = hidden_box("txtBal", 5400);
-    label("lblDicPer", "Disc%", Frame1, 6600, 1440, 855, false);
+    label(Frame1, "lblDicPer", QStringLiteral("Disc%"), 6600, 1440, 855, false);
     txtDicPer = hidden_box("txtDicPer", 7560);
-    label("lblChallanDate", "Delivery Date", Frame1, 8760, 1440, 1215, false);
+    label(Frame1, "lblChallanDate", QStringLiteral("Delivery Date"), 8760, 1440, 1215, false);
     DtpChallanDate = new QDateEdit(Frame1);
     DtpChallanDate->setObjectName(QStringLiteral("DtpChallanDate"));
     DtpChallanDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -132,32 +119,27 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     DtpChallanDate->hide();
 
     // Hidden controls outside the frames.
-    label("lblEntryNo", "Entry No.", this, 120, 9000, 855, false);
+    label(this, "lblEntryNo", QStringLiteral("Entry No."), 120, 9000, 855, false);
     place(txtEntryNo, 1080, 9000, 1095, 315);
-    label("lblEntryDate", "Entry Date", this, 2280, 9000, 855, false);
+    label(this, "lblEntryDate", QStringLiteral("Entry Date"), 2280, 9000, 855, false);
     DtpEntryDate = new QDateEdit(this);
     DtpEntryDate->setObjectName(QStringLiteral("DtpEntryDate"));
     DtpEntryDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpEntryDate->setDate(QDate::currentDate());
     place(DtpEntryDate, 3240, 9000, 1455, 315);
     DtpEntryDate->hide();
-    label("lblBillN0", "Bill No", this, 4800, 9000, 855, false);
+    label(this, "lblBillN0", QStringLiteral("Bill No"), 4800, 9000, 855, false);
     txtBillN0 = new QLineEdit(this);
     txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
     place(txtBillN0, 5760, 9000, 1095, 315);
     txtBillN0->hide();
-    label("lblChallanNo", "Challan No.", this, 6960, 9000, 975, false);
+    label(this, "lblChallanNo", QStringLiteral("Challan No."), 6960, 9000, 975, false);
     txtChallanNo = new QLineEdit(this);
     txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
     place(txtChallanNo, 8040, 9000, 1095, 315);
     txtChallanNo->hide();
-    label("lblSalesRemark", "SalesRemark", this, 9240, 9000, 1095, false);
-    cmbSalesRemark = new QComboBox(this);
-    cmbSalesRemark->setObjectName(QStringLiteral("cmbSalesRemark"));
-    cmbSalesRemark->setEditable(true);
-    cmbSalesRemark->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
-                              QStringLiteral("Against C Form")});
-    cmbSalesRemark->setEditText(QString());
+    label(this, "lblSalesRemark", QStringLiteral("SalesRemark"), 9240, 9000, 1095, false);
+    cmbSalesRemark = sales_remark_box(this);
     place(cmbSalesRemark, 10440, 9000, 2895, 315);
     cmbSalesRemark->hide();
 
@@ -245,27 +227,10 @@ void frmSales::new_document()
 
 bool frmSales::check_header(bool updating)
 {
-    if (txtDocNo->text().isEmpty()) {
-        ui::msg_box(QStringLiteral("Document Number Can Not Blank"), Icon::Information);
-        txtDocNo->setFocus();
-        return false;
-    }
-    if (!updating && cmbPaymentMode->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Payment Mode"));
-        cmbPaymentMode->setFocus();
-        return false;
-    }
-    if (cmbSalesReg->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Purchase Register"));
-        cmbSalesReg->setFocus();
-        return false;
-    }
-    if (cmbCustName->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Customer"));
-        cmbCustName->setFocus();
-        return false;
-    }
-    return true;
+    return filled(txtDocNo->text(), QStringLiteral("Document Number Can Not Blank"), txtDocNo, Icon::Information) &&
+           (updating || filled(cmbPaymentMode->currentText(), QStringLiteral("Select Payment Mode"), cmbPaymentMode)) &&
+           filled(cmbSalesReg->currentText(), QStringLiteral("Select Purchase Register"), cmbSalesReg) &&
+           filled(cmbCustName->currentText(), QStringLiteral("Select Customer"), cmbCustName);
 }
 
 DocumentStore::Values frmSales::header_values() const

@@ -55,5 +55,4 @@ protected:
 private:
     void cmdDirectPrint_Click();
     void cmdPrint_Click();
-    QLabel* label(const char* name, const char* text, QWidget* parent, int left, int top, int width, bool shown = true);
 };

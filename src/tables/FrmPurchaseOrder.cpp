@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <cmath>
 
@@ -17,7 +15,6 @@
 #include "session/fillers.h"
 #include "session/session.h"
 #include "tables/OrderLineGrid.h"
-#include "tables/order_print.h"
 
 using namespace orbisk;
 
@@ -48,21 +45,10 @@ DocumentForm::Setup ticket_setup()
     return s;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(ui::rect_twips(left, top, width, 315));
-    return l;
-}
-
-// An empty text as an empty text, never as no value.
-QString non_null(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 }  // namespace
 
 FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
-    : DocumentForm(ticket_setup(), parent,
+    : OrderForm(ticket_setup(), QStringLiteral("rptPODetails"), parent,
                    [](QWidget* window, LineGrid::Layout layout) -> LineGrid* { return new OrderLineGrid(window, std::move(layout)); })
 {
     setWindowTitle(QStringLiteral("K.O.T"));
@@ -104,10 +90,7 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     auto* entry_label = label(Frame1, "lblEntryNo", QStringLiteral("Entry No."), 8400, 1320, 1500);
     entry_label->hide();
 
-    cmdSearch = new QPushButton(QStringLiteral("Sea&rch"), Frame2);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    add_order_buttons();
     // Buttons that share a place never show together.
     place(cmdAdd, 360, 240, 1695, 495);
     place(cmdSave, 360, 240, 1695, 495);
@@ -123,7 +106,6 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     setTabOrder(cmdClose, cmdRetrive);
     setTabOrder(cmdRetrive, cmdSearch);
     setTabOrder(cmdSearch, cmdPrint);
-    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
     ui::on_lost_focus(cmbCustName, [this] { guarded([this] { cmbCustName_LostFocus(); }); });
 
     number_box_ = txtPoNo;
@@ -133,29 +115,6 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     load();
 }
 
-OrderLineGrid* FrmPurchaseOrder::lines() const { return static_cast<OrderLineGrid*>(grid()); }
-
-bool FrmPurchaseOrder::event(QEvent* e)
-{
-    // A fixed size at the top left of the main window's client area, without a maximise button.
-    switch (e->type()) {
-    case QEvent::ParentChange:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        break;
-    case QEvent::Show:
-    case QEvent::Resize:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (!sub->isMinimized() && !sub->isMaximized())
-                sub->move(0, 0);
-        break;
-    default:
-        break;
-    }
-    return DocumentForm::event(e);
-}
-
 void FrmPurchaseOrder::init_lists()
 {
     cmbPoReg->addItem(QStringLiteral("PO Register 2012-13"));
@@ -163,9 +122,7 @@ void FrmPurchaseOrder::init_lists()
     cmbPoReg->setCurrentIndex(-1);  // nothing picks a register
     grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
     fill_customer_names(cmbCustName);
-    lines()->show_lists(0, true);
-    grid()->set_text(LineGrid::Name, 0, QString());
-    grid()->set_text(LineGrid::Code, 0, QString());
+    fill_row0_lists();
 }
 
 void FrmPurchaseOrder::clear_data()
@@ -219,23 +176,10 @@ void FrmPurchaseOrder::cmdEdit_Click()
 
 bool FrmPurchaseOrder::check_header(bool updating)
 {
-    if (!updating) {
-        if (cmbCustName->currentText().isEmpty()) {
-            ui::msg_box(QStringLiteral("Select Supplier From Supplier List"));
-            cmbCustName->setFocus();
-            return false;
-        }
-        return true;
-    }
-    if (txtPoNo->text().isEmpty()) {
-        ui::msg_box(QStringLiteral("PO Number Can Not Blank"), ui::Icon::Information);
-        return false;
-    }
-    if (cmbCustName->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Customer From Customer List"));
-        return false;
-    }
-    return true;
+    if (!updating)
+        return filled(cmbCustName->currentText(), QStringLiteral("Select Supplier From Supplier List"), cmbCustName);
+    return filled(txtPoNo->text(), QStringLiteral("PO Number Can Not Blank"), nullptr, ui::Icon::Information) &&
+           filled(cmbCustName->currentText(), QStringLiteral("Select Customer From Customer List"), nullptr);
 }
 
 DocumentStore::Values FrmPurchaseOrder::header_values() const
@@ -250,8 +194,6 @@ DocumentStore::Values FrmPurchaseOrder::header_values() const
     };
 }
 
-DocumentStore::Lines FrmPurchaseOrder::line_values() const { return lines()->stored_lines(); }
-
 void FrmPurchaseOrder::show_header(const data::Recordset& h)
 {
     txtEntryNo->setText(number_text(h.field(QStringLiteral("POENum"))));
@@ -262,21 +204,8 @@ void FrmPurchaseOrder::show_header(const data::Recordset& h)
     txtPOAmount->setText(number_text(h.field(QStringLiteral("PoAmount"))));
 }
 
-void FrmPurchaseOrder::RetriveData(const QString& entry_no)
-{
-    ui::msg_box(entry_no);
-    DocumentForm::RetriveData(entry_no);
-}
-
 void FrmPurchaseOrder::cmbCustName_LostFocus()
 {
     // Row 0 offers the items afresh; what its boxes show stays.
     lines()->show_lists(0, true);
-}
-
-void FrmPurchaseOrder::cmdPrint_Click()
-{
-    // The data environment's launch sequence: the shared connection afresh, the command run
-    // with the entry number, "No  record found" when it gives no row, else the designer.
-    print_order_document(QStringLiteral("rptPODetails"), txtEntryNo->text());
 }

@@ -2,7 +2,7 @@
 // The kitchen order ticket window ("K.O.T"): a customer, a date, a ticket number and lines of
 // items with quantity and rate, kept in PO_Header_Tbl / PO_Details_Tbl.
 //
-// A DocumentForm on an OrderLineGrid whose total is "KOT Amount". Every ticket of every
+// An OrderForm on an OrderLineGrid whose total is "KOT Amount". Every ticket of every
 // company and register is numbered in one series (the highest PoNo of the table plus one),
 // proposed by Add; the number box takes no typing. The register list is hidden and never
 // picked, so tickets carry an empty register. Save, Update and Delete each write in one
@@ -10,23 +10,18 @@
 //
 // Public: the DocumentForm methods, and RetriveData(entry_no), which the ticket list calls
 // after showing the window, with a ticket's POENum as text.
-#include "billing/DocumentForm.h"
+#include "tables/OrderForm.h"
 
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QPushButton;
-class OrderLineGrid;
 
-class FrmPurchaseOrder : public DocumentForm {
+class FrmPurchaseOrder : public OrderForm {
     Q_OBJECT
 public:
     explicit FrmPurchaseOrder(QWidget* parent = nullptr);
 
     void clear_data() override;
-    void RetriveData(const QString& entry_no) override;
-
-    OrderLineGrid* lines() const;
 
     // Header (Frame1)
     QLineEdit* txtPoNo;
@@ -34,17 +29,12 @@ public:
     QComboBox* cmbCustName;
     QLineEdit* txtPOAmount;
     QComboBox* cmbPoReg;
-    // Button frame (Frame2), beside the pattern's buttons
-    QPushButton* cmdSearch;
-    QPushButton* cmdPrint;
 
 protected:
-    bool event(QEvent* e) override;
     void init_lists() override;
     bool check_header(bool updating) override;
     DocumentStore::Values header_values() const override;
     void show_header(const orbisk::data::Recordset& header) override;
-    DocumentStore::Lines line_values() const override;
     void next_doc_no() override;
     void register_lost_focus() override {}
     void new_document() override;
@@ -53,5 +43,4 @@ protected:
 
 private:
     void cmbCustName_LostFocus();
-    void cmdPrint_Click();
 };

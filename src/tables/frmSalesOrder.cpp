@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -18,7 +16,6 @@
 #include "session/fillers.h"
 #include "session/session.h"
 #include "tables/OrderLineGrid.h"
-#include "tables/order_print.h"
 
 using namespace orbisk;
 
@@ -147,20 +144,10 @@ DocumentForm::Setup order_setup()
     return s;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(ui::rect_twips(left, top, width, 315));
-    return l;
-}
-
-QString non_null(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 }  // namespace
 
 frmSalesOrder::frmSalesOrder(QWidget* parent)
-    : DocumentForm(order_setup(), parent,
+    : OrderForm(order_setup(), QStringLiteral("rptSalesOrder"), parent,
                    [this](QWidget* window, LineGrid::Layout layout) -> LineGrid* {
                        return new SupplierOrderGrid(window, std::move(layout), &cmbSuppName);
                    })
@@ -202,10 +189,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     txtSOAmt->setEnabled(false);
     place(txtSOAmt, 12480, 840, 2175, 360);
 
-    cmdSearch = new QPushButton(QStringLiteral("Sea&rch"), Frame2);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    add_order_buttons();
     place(cmdSave, 360, 240, 1695, 495);
     place(cmdUpdate, 360, 240, 1695, 495);
     place(cmdAdd, 360, 240, 1695, 495);
@@ -223,7 +207,6 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     setTabOrder(cmdClose, cmdRetrive);
     setTabOrder(cmdRetrive, cmdSearch);
     setTabOrder(cmdSearch, cmdPrint);
-    ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
     ui::on_lost_focus(cmbSuppName, [this] { guarded([this] { cmbSuppName_LostFocus(); }); });
 
     number_box_ = txtSONo;
@@ -239,28 +222,6 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     cmdEdit->raise();
 }
 
-OrderLineGrid* frmSalesOrder::lines() const { return static_cast<OrderLineGrid*>(grid()); }
-
-bool frmSalesOrder::event(QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::ParentChange:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        break;
-    case QEvent::Show:
-    case QEvent::Resize:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (!sub->isMinimized() && !sub->isMaximized())
-                sub->move(0, 0);
-        break;
-    default:
-        break;
-    }
-    return DocumentForm::event(e);
-}
-
 void frmSalesOrder::init_lists()
 {
     for (const char* r : {"Sales Register", "SO Reg 14-15", "SO Reg 15-16", "SO Reg 16-17"})
@@ -268,9 +229,7 @@ void frmSalesOrder::init_lists()
     cmbSOReg->setCurrentIndex(-1);
     grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
     fill_supplier_names(cmbSuppName);
-    lines()->show_lists(0, true);
-    grid()->set_text(LineGrid::Name, 0, QString());
-    grid()->set_text(LineGrid::Code, 0, QString());
+    fill_row0_lists();
 }
 
 void frmSalesOrder::clear_data()
@@ -319,22 +278,9 @@ void frmSalesOrder::cmdEdit_Click()
 
 bool frmSalesOrder::check_header(bool)
 {
-    if (txtSONo->text().isEmpty()) {
-        ui::msg_box(QStringLiteral("Document Number Can Not Blank"), ui::Icon::Information);
-        txtSONo->setFocus();
-        return false;
-    }
-    if (cmbSOReg->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Sales Register"));
-        cmbSOReg->setFocus();
-        return false;
-    }
-    if (cmbSuppName->currentText().isEmpty()) {
-        ui::msg_box(QStringLiteral("Select Supplier From Supplier List"));
-        cmbSuppName->setFocus();
-        return false;
-    }
-    return true;
+    return filled(txtSONo->text(), QStringLiteral("Document Number Can Not Blank"), txtSONo, ui::Icon::Information) &&
+           filled(cmbSOReg->currentText(), QStringLiteral("Select Sales Register"), cmbSOReg) &&
+           filled(cmbSuppName->currentText(), QStringLiteral("Select Supplier From Supplier List"), cmbSuppName);
 }
 
 DocumentStore::Values frmSalesOrder::header_values() const
@@ -349,8 +295,6 @@ DocumentStore::Values frmSalesOrder::header_values() const
     };
 }
 
-DocumentStore::Lines frmSalesOrder::line_values() const { return lines()->stored_lines(); }
-
 void frmSalesOrder::show_header(const data::Recordset& h)
 {
     txtEntryNo->setText(number_text(h.field(QStringLiteral("SOENum"))));
@@ -361,12 +305,6 @@ void frmSalesOrder::show_header(const data::Recordset& h)
     set_combo_text(cmbSOReg, stored_register_);
     set_combo_text(cmbSuppName, h.text(QStringLiteral("SuppName")));
     txtSOAmt->setText(number_text(h.field(QStringLiteral("SOAmt"))));
-}
-
-void frmSalesOrder::RetriveData(const QString& entry_no)
-{
-    ui::msg_box(entry_no);
-    DocumentForm::RetriveData(entry_no);
 }
 
 void frmSalesOrder::cmbSuppName_LostFocus()
@@ -390,11 +328,4 @@ void frmSalesOrder::cmbSuppName_LostFocus()
                            QStringLiteral("ServiceTax"), QStringLiteral("Discount"), QStringLiteral("CompanyCode")},
                           {name.toUpper(), blank, blank, blank, blank, blank, blank, blank, blank, 0.0, 0.0,
                            company_code});
-}
-
-void frmSalesOrder::cmdPrint_Click()
-{
-    // The data environment's launch sequence: the shared connection afresh, the command run
-    // with the entry number, "No  record found" when it gives no row, else the designer.
-    print_order_document(QStringLiteral("rptSalesOrder"), txtEntryNo->text());
 }

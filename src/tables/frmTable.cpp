@@ -95,30 +95,8 @@ public:
     }
 
 protected:
-    void fill_lists(int n) override
-    {
-        if (filling())
-            refresh_pending_ = true;
-        else
-            items->refresh();
-        show_lists(n);
-        for (Column c : {Code, Name})
-            set_text(c, n, QString());  // filling a list empties its text
-    }
-    void fill_done() override
-    {
-        if (!refresh_pending_)
-            return;
-        refresh_pending_ = false;
-        try {
-            items->refresh();
-        } catch (const DbError& e) {
-            report_failure(e);
-        }
-    }
-
-private:
-    bool refresh_pending_ = false;
+    void fill_lists(int n) override { fill_item_lists(n, items); }
+    void fill_done() override { refresh_deferred_items(); }
 };
 
 DocumentForm::Setup table_setup()
@@ -158,14 +136,6 @@ QString version_text(const QVariant& v) { return v.isValid() && !v.isNull() ? v.
 
 }  // namespace
 
-QLabel* frmTable::label(const char* name, const char* text, QWidget* parent, int left, int top, int width)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    place(l, left, top, width, 315);
-    return l;
-}
-
 ItemListModel* frmTable::items() const { return static_cast<TableGrid*>(grid())->items; }
 
 frmTable::frmTable(QWidget* parent)
@@ -176,23 +146,23 @@ frmTable::frmTable(QWidget* parent)
     setMinimumSize(ui::px(15855), ui::px(9000));
 
     // Top line.
-    label("lblPoNo", "Table NO.", this, 120, 120, 1000);
+    label(this, "lblPoNo", QStringLiteral("Table NO."), 120, 120, 1000);
     cmbPoNo = new QComboBox(this);
     cmbPoNo->setObjectName(QStringLiteral("cmbPoNo"));
     cmbPoNo->setEditable(true);
     cmbPoNo->setInsertPolicy(QComboBox::NoInsert);
     place(cmbPoNo, 1200, 120, 2400, 315);
-    label("lblBillAmt", "Bill Amt", this, 3840, 120, 900);
+    label(this, "lblBillAmt", QStringLiteral("Bill Amt"), 3840, 120, 900);
     txtBillAmt = new QLineEdit(this);
     txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
     txtBillAmt->setEnabled(false);
     place(txtBillAmt, 4800, 120, 1800, 315);
-    label("lblDocNo", "Bill No", this, 6840, 120, 900);
+    label(this, "lblDocNo", QStringLiteral("Bill No"), 6840, 120, 900);
     txtDocNo = new QLineEdit(this);
     txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
     txtDocNo->setEnabled(false);
     place(txtDocNo, 7800, 120, 1335, 315);
-    label("lblTableStatus", "Table Status", this, 9360, 120, 1200);
+    label(this, "lblTableStatus", QStringLiteral("Table Status"), 9360, 120, 1200);
     cmbTableStatus = new QComboBox(this);
     cmbTableStatus->setObjectName(QStringLiteral("cmbTableStatus"));
     cmbTableStatus->addItems({kOpen, kClosed});
@@ -239,35 +209,31 @@ frmTable::frmTable(QWidget* parent)
 
     // Advanced frame, shown while "ShowAdvance" is ticked.
     place(Frame1, 0, 7320, 15735, 1335);
-    label("lblSalesReg", "Sales Register", Frame1, 120, 240, 1335);
+    label(Frame1, "lblSalesReg", QStringLiteral("Sales Register"), 120, 240, 1335);
     cmbSalesReg = new QComboBox(Frame1);
     cmbSalesReg->setObjectName(QStringLiteral("cmbSalesReg"));
     place(cmbSalesReg, 1560, 240, 2400, 315);
-    label("lblBillDate", "Bill Date", Frame1, 4200, 240, 855);
+    label(Frame1, "lblBillDate", QStringLiteral("Bill Date"), 4200, 240, 855);
     DtpBillDate = new QDateTimeEdit(Frame1);
     DtpBillDate->setObjectName(QStringLiteral("DtpBillDate"));
     DtpBillDate->setCalendarPopup(true);
     DtpBillDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpBillDate->setDateTime(QDateTime::currentDateTime());
     place(DtpBillDate, 5160, 240, 2000, 315);
-    label("lblCustName", "Cust. Name", Frame1, 7440, 240, 1100);
+    label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 7440, 240, 1100);
     cmbCustName = new QComboBox(Frame1);
     cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
     cmbCustName->setEditable(true);
     cmbCustName->setInsertPolicy(QComboBox::NoInsert);
     place(cmbCustName, 8640, 240, 4000, 315);
-    label("lblPaymentMode", "Payment Mode", Frame1, 120, 780, 1335);
-    cmbPaymentMode = new QComboBox(Frame1);
-    cmbPaymentMode->setObjectName(QStringLiteral("cmbPaymentMode"));
-    cmbPaymentMode->addItems({QStringLiteral("Cash"), QStringLiteral("Credit"), QStringLiteral("Card"),
-                              QStringLiteral("Cheque"), QStringLiteral("Complimentary")});
-    cmbPaymentMode->setCurrentIndex(-1);
+    label(Frame1, "lblPaymentMode", QStringLiteral("Payment Mode"), 120, 780, 1335);
+    cmbPaymentMode = payment_mode_box(Frame1);
     place(cmbPaymentMode, 1560, 780, 2400, 315);
-    label("lblHDiscount", "Discount", Frame1, 4200, 780, 855);
+    label(Frame1, "lblHDiscount", QStringLiteral("Discount"), 4200, 780, 855);
     txtHDiscount = new QLineEdit(Frame1);
     txtHDiscount->setObjectName(QStringLiteral("txtHDiscount"));
     place(txtHDiscount, 5160, 780, 1200, 315);
-    label("lblDicPer", "Disc%", Frame1, 6600, 780, 700);
+    label(Frame1, "lblDicPer", QStringLiteral("Disc%"), 6600, 780, 700);
     txtDicPer = new QLineEdit(Frame1);
     txtDicPer->setObjectName(QStringLiteral("txtDicPer"));
     place(txtDicPer, 7440, 780, 1000, 315);
@@ -285,12 +251,7 @@ frmTable::frmTable(QWidget* parent)
     txtBillN0 = new QLineEdit(this);
     txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
     txtBillN0->hide();
-    cmbSalesRemark = new QComboBox(this);
-    cmbSalesRemark->setObjectName(QStringLiteral("cmbSalesRemark"));
-    cmbSalesRemark->setEditable(true);
-    cmbSalesRemark->addItems({QStringLiteral("Labour Charges Only"), QStringLiteral("Export Against H Form"),
-                              QStringLiteral("Against C Form")});
-    cmbSalesRemark->setEditText(QString());
+    cmbSalesRemark = sales_remark_box(this);
     cmbSalesRemark->hide();
 
     number_box_ = txtDocNo;

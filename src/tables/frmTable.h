@@ -97,7 +97,6 @@ private:
     void forget_versions();
     // Moves the focus to a box only when it can take it.
     void focus_if_possible(QWidget* box);
-    QLabel* label(const char* name, const char* text, QWidget* parent, int left, int top, int width);
     ItemListModel* items() const;
 
     QList<QLineEdit*> hidden_line_boxes_;  // row 0's discount and tax boxes
