@@ -216,6 +216,27 @@ bool DocumentForm::filled(const QString& text, const QString& message, QWidget* 
     return false;
 }
 
+QLineEdit* DocumentForm::text_box(QWidget* parent, const char* name, int left, int top, int width, int height,
+                                  bool enabled)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (!enabled)
+        e->setEnabled(false);
+    place(e, left, top, width, height);
+    return e;
+}
+
+QComboBox* DocumentForm::entry_combo(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    place(c, left, top, width, height);
+    return c;
+}
+
 QLabel* DocumentForm::label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                             bool shown)
 {

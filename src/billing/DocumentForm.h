@@ -214,6 +214,11 @@ protected:
     // A caption of the window, 315 twips high; shown false: hidden.
     static QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                          bool shown = true);
+    // A box of the window placed by twips (enabled false: shown greyed, as a total is), and
+    // an editable list that takes typing but adds nothing to its items.
+    static QLineEdit* text_box(QWidget* parent, const char* name, int left, int top, int width, int height,
+                               bool enabled = true);
+    static QComboBox* entry_combo(QWidget* parent, const char* name, int left, int top, int width, int height);
     // The sales bill's lists, made in parent: cmbPaymentMode ("Cash" ... "Complimentary",
     // nothing picked) and the editable cmbSalesRemark (empty); the member places them.
     static QComboBox* payment_mode_box(QWidget* parent);

@@ -172,24 +172,15 @@ frmPurchase::frmPurchase(QWidget* parent)
     cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
     place(cmbSuppName, 6300, 240, 4095, 315);
     label(Frame1, "Label3", QStringLiteral("Sales Order No"), 10740, 240, 1380);
-    cmbSoNo = new QComboBox(Frame1);
-    cmbSoNo->setObjectName(QStringLiteral("cmbSoNo"));
-    cmbSoNo->setEditable(true);
-    cmbSoNo->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbSoNo, 12180, 240, 1935, 315);
+    cmbSoNo = entry_combo(Frame1, "cmbSoNo", 12180, 240, 1935, 315);
 
     label(Frame1, "Label4", QStringLiteral("Purchase Bill No"), 240, 840, 1680);
-    txtBillN0 = new QLineEdit(Frame1);
-    txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
-    place(txtBillN0, 1980, 840, 2595, 315);
+    txtBillN0 = text_box(Frame1, "txtBillN0", 1980, 840, 2595, 315);
     label(Frame1, "Label5", QStringLiteral("Bill Date"), 4920, 840, 1320);
     DtpBillDate = date_picker("DtpBillDate", Frame1);
     place(DtpBillDate, 6300, 840, 1695, 315);
     label(Frame1, "Label6", QStringLiteral("Bill Amt"), 10740, 840, 1380);
-    txtBillAmt = new QLineEdit(Frame1);
-    txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
-    txtBillAmt->setEnabled(false);
-    place(txtBillAmt, 12180, 840, 1935, 315);
+    txtBillAmt = text_box(Frame1, "txtBillAmt", 12180, 840, 1935, 315, false);
 
     // Boxes the window writes and stores but never shows.
     label(Frame1, "Label7", QStringLiteral("Doc No."), 240, 1320, 1500, false);

@@ -67,9 +67,7 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(cmbSalesReg, 1560, 240, 2400, 315);
 
     label(Frame1, "lblDocNo", QStringLiteral("Bill No"), 4200, 240, 855);
-    txtDocNo = new QLineEdit(Frame1);
-    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
-    place(txtDocNo, 5160, 240, 1335, 315);
+    txtDocNo = text_box(Frame1, "txtDocNo", 5160, 240, 1335, 315);
 
     label(Frame1, "lblBillDate", QStringLiteral("Bill Date"), 6720, 240, 855);
     DtpBillDate = new QDateTimeEdit(Frame1);
@@ -79,17 +77,10 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(DtpBillDate, 7680, 240, 2415, 315);
 
     label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 120, 840, 1335);
-    cmbCustName = new QComboBox(Frame1);
-    cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
-    cmbCustName->setEditable(true);
-    cmbCustName->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbCustName, 1560, 840, 4935, 315);
+    cmbCustName = entry_combo(Frame1, "cmbCustName", 1560, 840, 4935, 315);
 
     label(Frame1, "lblBillAmt", QStringLiteral("Bill Amt"), 6720, 840, 855);
-    txtBillAmt = new QLineEdit(Frame1);
-    txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
-    txtBillAmt->setEnabled(false);
-    place(txtBillAmt, 7680, 840, 1815, 315);
+    txtBillAmt = text_box(Frame1, "txtBillAmt", 7680, 840, 1815, 315, false);
 
     label(Frame1, "lblPaymentMode", QStringLiteral("Payment Mode"), 9720, 840, 1335);
     cmbPaymentMode = payment_mode_box(Frame1);
@@ -129,14 +120,10 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     place(DtpEntryDate, 3240, 9000, 1455, 315);
     DtpEntryDate->hide();
     label(this, "lblBillN0", QStringLiteral("Bill No"), 4800, 9000, 855, false);
-    txtBillN0 = new QLineEdit(this);
-    txtBillN0->setObjectName(QStringLiteral("txtBillN0"));
-    place(txtBillN0, 5760, 9000, 1095, 315);
+    txtBillN0 = text_box(this, "txtBillN0", 5760, 9000, 1095, 315);
     txtBillN0->hide();
     label(this, "lblChallanNo", QStringLiteral("Challan No."), 6960, 9000, 975, false);
-    txtChallanNo = new QLineEdit(this);
-    txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
-    place(txtChallanNo, 8040, 9000, 1095, 315);
+    txtChallanNo = text_box(this, "txtChallanNo", 8040, 9000, 1095, 315);
     txtChallanNo->hide();
     label(this, "lblSalesRemark", QStringLiteral("SalesRemark"), 9240, 9000, 1095, false);
     cmbSalesRemark = sales_remark_box(this);

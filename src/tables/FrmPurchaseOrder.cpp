@@ -71,16 +71,9 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     dtpPoDate->setToolTip(QStringLiteral("Doc. Date"));
     place(dtpPoDate, 5040, 360, 1815, 375);
     label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 360, 960, 1500);
-    cmbCustName = new QComboBox(Frame1);
-    cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
-    cmbCustName->setEditable(true);
-    cmbCustName->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbCustName, 1920, 960, 4935, 360);
+    cmbCustName = entry_combo(Frame1, "cmbCustName", 1920, 960, 4935, 360);
     label(Frame1, "lblPOAmount", QStringLiteral("KOT Amount"), 360, 1440, 1500);
-    txtPOAmount = new QLineEdit(Frame1);
-    txtPOAmount->setObjectName(QStringLiteral("txtPOAmount"));
-    txtPOAmount->setEnabled(false);
-    place(txtPOAmount, 1920, 1440, 1815, 375);
+    txtPOAmount = text_box(Frame1, "txtPOAmount", 1920, 1440, 1815, 375, false);
     auto* reg_label = label(Frame1, "lblPoReg", QStringLiteral("KOT Register"), 8400, 840, 1500);
     reg_label->hide();
     cmbPoReg = new QComboBox(Frame1);

@@ -162,9 +162,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     cmbSOReg->setObjectName(QStringLiteral("cmbSOReg"));
     place(cmbSOReg, 2040, 120, 3375, 360);
     label(Frame1, "lblSONo", QStringLiteral("SO No."), 6240, 240, 1400);
-    txtSONo = new QLineEdit(Frame1);
-    txtSONo->setObjectName(QStringLiteral("txtSONo"));
-    place(txtSONo, 7680, 240, 2175, 360);
+    txtSONo = text_box(Frame1, "txtSONo", 7680, 240, 2175, 360);
     label(Frame1, "lblSODate", QStringLiteral("S.O.Date"), 10680, 240, 1400);
     DtpSODate = new QDateEdit(QDate::currentDate(), Frame1);
     DtpSODate->setObjectName(QStringLiteral("DtpSODate"));
@@ -172,11 +170,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     DtpSODate->setCalendarPopup(true);
     place(DtpSODate, 12480, 240, 1815, 360);
     label(Frame1, "lblSuppName", QStringLiteral("Supp. Name"), 600, 840, 1400);
-    cmbSuppName = new QComboBox(Frame1);
-    cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
-    cmbSuppName->setEditable(true);
-    cmbSuppName->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbSuppName, 2040, 840, 3375, 360);
+    cmbSuppName = entry_combo(Frame1, "cmbSuppName", 2040, 840, 3375, 360);
     label(Frame1, "lblEntryNo", QStringLiteral("Entry No."), 6240, 840, 1400);
     // The entry number shows, and takes no typing.
     txtEntryNo->setParent(Frame1);
@@ -184,10 +178,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     place(txtEntryNo, 7680, 840, 2175, 360);
     txtEntryNo->show();
     label(Frame1, "lblSOAmt", QStringLiteral("Sales Order Amt"), 10680, 840, 1700);
-    txtSOAmt = new QLineEdit(Frame1);
-    txtSOAmt->setObjectName(QStringLiteral("txtSOAmt"));
-    txtSOAmt->setEnabled(false);
-    place(txtSOAmt, 12480, 840, 2175, 360);
+    txtSOAmt = text_box(Frame1, "txtSOAmt", 12480, 840, 2175, 360, false);
 
     add_order_buttons();
     place(cmdSave, 360, 240, 1695, 495);

@@ -147,21 +147,11 @@ frmTable::frmTable(QWidget* parent)
 
     // Top line.
     label(this, "lblPoNo", QStringLiteral("Table NO."), 120, 120, 1000);
-    cmbPoNo = new QComboBox(this);
-    cmbPoNo->setObjectName(QStringLiteral("cmbPoNo"));
-    cmbPoNo->setEditable(true);
-    cmbPoNo->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbPoNo, 1200, 120, 2400, 315);
+    cmbPoNo = entry_combo(this, "cmbPoNo", 1200, 120, 2400, 315);
     label(this, "lblBillAmt", QStringLiteral("Bill Amt"), 3840, 120, 900);
-    txtBillAmt = new QLineEdit(this);
-    txtBillAmt->setObjectName(QStringLiteral("txtBillAmt"));
-    txtBillAmt->setEnabled(false);
-    place(txtBillAmt, 4800, 120, 1800, 315);
+    txtBillAmt = text_box(this, "txtBillAmt", 4800, 120, 1800, 315, false);
     label(this, "lblDocNo", QStringLiteral("Bill No"), 6840, 120, 900);
-    txtDocNo = new QLineEdit(this);
-    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
-    txtDocNo->setEnabled(false);
-    place(txtDocNo, 7800, 120, 1335, 315);
+    txtDocNo = text_box(this, "txtDocNo", 7800, 120, 1335, 315, false);
     label(this, "lblTableStatus", QStringLiteral("Table Status"), 9360, 120, 1200);
     cmbTableStatus = new QComboBox(this);
     cmbTableStatus->setObjectName(QStringLiteral("cmbTableStatus"));
@@ -221,22 +211,14 @@ frmTable::frmTable(QWidget* parent)
     DtpBillDate->setDateTime(QDateTime::currentDateTime());
     place(DtpBillDate, 5160, 240, 2000, 315);
     label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 7440, 240, 1100);
-    cmbCustName = new QComboBox(Frame1);
-    cmbCustName->setObjectName(QStringLiteral("cmbCustName"));
-    cmbCustName->setEditable(true);
-    cmbCustName->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbCustName, 8640, 240, 4000, 315);
+    cmbCustName = entry_combo(Frame1, "cmbCustName", 8640, 240, 4000, 315);
     label(Frame1, "lblPaymentMode", QStringLiteral("Payment Mode"), 120, 780, 1335);
     cmbPaymentMode = payment_mode_box(Frame1);
     place(cmbPaymentMode, 1560, 780, 2400, 315);
     label(Frame1, "lblHDiscount", QStringLiteral("Discount"), 4200, 780, 855);
-    txtHDiscount = new QLineEdit(Frame1);
-    txtHDiscount->setObjectName(QStringLiteral("txtHDiscount"));
-    place(txtHDiscount, 5160, 780, 1200, 315);
+    txtHDiscount = text_box(Frame1, "txtHDiscount", 5160, 780, 1200, 315);
     label(Frame1, "lblDicPer", QStringLiteral("Disc%"), 6600, 780, 700);
-    txtDicPer = new QLineEdit(Frame1);
-    txtDicPer->setObjectName(QStringLiteral("txtDicPer"));
-    place(txtDicPer, 7440, 780, 1000, 315);
+    txtDicPer = text_box(Frame1, "txtDicPer", 7440, 780, 1000, 315);
     Frame1->hide();
 
     // Hidden boxes, written with the order.
