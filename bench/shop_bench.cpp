@@ -2,7 +2,9 @@
 // driven by control names as a cashier would) beside the bare SQL that fetches the same rows,
 // in one run that prints one table with the ratio and the goal of each path.
 //
-//   shop_bench [--engine sqlite|postgres] [--scale 1] [--cache DIR] [--fresh]
+//   shop_bench [--engine sqlite|postgres] [--scale 1] [--cache DIR] [--fresh] [--only PATH,...]
+//
+// --only measures some paths: lists, search, bills, typing, viewbill, saving, reminder, purchase.
 //
 // The shop (shop_data.h) is made once and kept in the cache folder, keyed by the generator's
 // version, the size and the schema, so a second run starts at once; every run works on a copy.
@@ -206,6 +208,7 @@ struct Options {
     double scale = 1.0;
     QString cache;
     bool fresh = false;
+    QStringList only;  // the paths to measure (empty: all)
 };
 
 QString schema_file(bool postgres)
@@ -855,8 +858,11 @@ int main(int argc, char** argv)
             ++i;
         } else if (a == QLatin1String("--fresh")) {
             o.fresh = true;
+        } else if (a == QLatin1String("--only") && !next.isEmpty()) {
+            o.only = next.split(QLatin1Char(','));
+            ++i;
         } else {
-            std::printf("usage: shop_bench [--engine sqlite|postgres] [--scale 0..1] [--cache DIR] [--fresh]\n");
+            std::printf("usage: shop_bench [--engine sqlite|postgres] [--scale 0..1] [--cache DIR] [--fresh] [--only PATH,...]\n");
             return a == QLatin1String("--help") ? 0 : 2;
         }
     }
@@ -893,14 +899,12 @@ int main(int argc, char** argv)
     std::printf("Ready after %.1f s; measuring (resident memory at start: %.1f MB)\n", started.elapsed() / 1000.0, rss_mb());
     QElapsedTimer all;
     all.start();
-    memory_and_opening(s);
-    product_search(s);
-    opening_bills(s);
-    typing_lines(s);
-    view_bill(s);
-    saving(s);
-    reminder(s);
-    purchase_rows(s);
+    const std::pair<const char*, void (*)(const Shop&)> paths[] = {
+        {"lists", memory_and_opening}, {"search", product_search}, {"bills", opening_bills}, {"typing", typing_lines},
+        {"viewbill", view_bill},       {"saving", saving},          {"reminder", reminder},  {"purchase", purchase_rows}};
+    for (const auto& [name, path] : paths)
+        if (o.only.isEmpty() || o.only.contains(QLatin1String(name)))
+            path(s);
     std::printf("Measured in %.1f s\n", all.elapsed() / 1000.0);
 
     print_table(QStringLiteral("%1, %2\nMedians of repeated runs. Bare SQL: the same rows, prepared; (200): the first 200 rows; "
