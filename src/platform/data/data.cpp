@@ -705,13 +705,14 @@ void Recordset::open(const QString& sql, const ConnectionPtr& connection, const 
     }
     q.finish();
     conn_ = connection;
-    table_ = table_of(sql);
+    sql_ = sql;  // its table is read from it only when a row is written
     pos_ = 0;
 }
 
 void Recordset::close()
 {
     conn_.reset();
+    sql_.clear();
     table_.clear();
     key_.clear();
     columns_.clear();
@@ -762,11 +763,18 @@ QVariant Recordset::field(int position) const
     return rows_[pos_][position];
 }
 
+const QString& Recordset::table() const
+{
+    if (table_.isEmpty() && !sql_.isEmpty())
+        table_ = table_of(sql_);
+    return table_;
+}
+
 void Recordset::require_table()
 {
     if (!conn_)
         throw DbError(QStringLiteral("The recordset is not open."));
-    if (table_.isEmpty())
+    if (table().isEmpty())
         throw DbError(QStringLiteral("This result cannot be written: it names no table."));
     if (key_.isEmpty())
         key_ = conn_->key_column(table_);
