@@ -379,7 +379,7 @@ QString prepare_database(const Options& o, const shop::Size& size, const QString
         const QString driver = env("ORBISK_PG_DRIVER_NAME", QStringLiteral("PostgreSQL Unicode"));
         auto section = [&](const QString& name, const QString& database) {
             return QStringLiteral("[%1]\nDescription=Orbisk shop database\nDriver=%2\nServername=%3\nPort=%4\n"
-                                  "Database=%5\nUsername=%6\n")
+                                  "Database=%5\nUsername=%6\nProtocol=7.4-1\n")
                 .arg(name, driver, host, port, database, user);
         };
         psql(QStringLiteral("drop database if exists orbisk_bench_run"));

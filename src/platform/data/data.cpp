@@ -433,8 +433,14 @@ void Connection::failed(const QSqlError& e, const QString& sql)
         kind = DbError::Kind::Busy;
     else if (kind == DbError::Kind::General && write_refused(e))
         kind = DbError::Kind::WriteRefused;
-    if (tx_depth_ > 0)
+    if (tx_depth_ > 0) {
         settle_after_failure();
+        // On PostgreSQL the driver rolls the whole transaction back after a failure (the
+        // rollback level the data source sets, Protocol=7.4-1): what the unit wrote before
+        // is gone, so it can only end undone.
+        if (engine_ == Engine::PostgreSQL)
+            undone_ = true;
+    }
     throw DbError(text, kind);
 }
 
