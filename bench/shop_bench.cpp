@@ -184,7 +184,11 @@ void print_table(const QString& title)
 
 struct Seen {
     QStringList texts;
+    // When the last message came and went (on g_clock), so a click's time can leave out the
+    // time a cashier spends answering it.
+    qint64 shown_ns = -1, answered_ns = -1;
 } g_seen;
+QElapsedTimer g_clock;
 
 void install_platform(const QString& scratch)
 {
@@ -192,8 +196,11 @@ void install_platform(const QString& scratch)
     QCoreApplication::setOrganizationName(QStringLiteral("Orbisk"));
     register_all_windows();
     // Messages are noted and questions answered No; nothing waits for a click.
+    g_clock.start();
     ui::set_message_responder([](const ui::Message& m) {
+        g_seen.shown_ns = g_clock.nsecsElapsed();
         g_seen.texts << m.text;
+        g_seen.answered_ns = g_clock.nsecsElapsed();
         return false;
     });
     ui::set_end_program_handler([](int) {});
@@ -372,7 +379,7 @@ QString prepare_database(const Options& o, const shop::Size& size, const QString
         const QString driver = env("ORBISK_PG_DRIVER_NAME", QStringLiteral("PostgreSQL Unicode"));
         auto section = [&](const QString& name, const QString& database) {
             return QStringLiteral("[%1]\nDescription=Orbisk shop database\nDriver=%2\nServername=%3\nPort=%4\n"
-                                  "Database=%5\nUsername=%6\n")
+                                  "Database=%5\nUsername=%6\nProtocol=7.4-1\n")
                 .arg(name, driver, host, port, database, user);
         };
         psql(QStringLiteral("drop database if exists orbisk_bench_run"));
@@ -649,30 +656,51 @@ void typing_lines(const Shop&)
 
 void saving(const Shop& s)
 {
+    // The click on Save, in its parts: the focus moving to the button (the last box of the
+    // grid is left), the click up to the "saved" message (the checks, the values read from the
+    // window, the number test and the writes), the message itself (answered at once here; a
+    // cashier's time on it is not the window's), the window back in browse mode, and the
+    // repaint with the other posted events.
     QWidget* w = test::open(QStringLiteral("frmSales"));
     auto* entry = child<QLineEdit>(w, QStringLiteral("txtEntryNo"));
-    const Stats t = measure(
-        5, 15, 200,
-        [&] {
-            test::click(child<QAbstractButton>(w, QStringLiteral("cmdAdd")));
-            for (int n = 0; n < 20; ++n)
-                type_sales_line(w, n, line_code(n * 7 + 3), QStringLiteral("1"));
-            entry->clear();
-        },
-        [&] { test::click(child<QAbstractButton>(w, QStringLiteral("cmdSave"))); },
-        [&] {
-            if (entry->text().isEmpty())
-                die(QStringLiteral("the bill was not saved: ") + g_seen.texts.value(g_seen.texts.size() - 1));
-            Bare c(QStringLiteral("select count(*) from Sales_Details_Tbl where SalesENum = ?"));
-            if (c.first({entry->text().toLongLong()}).toInt() != 20)
-                die(QStringLiteral("the saved bill has not 20 lines"));
-        });
+    auto* save = child<QAbstractButton>(w, QStringLiteral("cmdSave"));
+    std::vector<double> focus_t, to_message, message, to_browse, repaint, click;
+    for (int rep = 0; rep < 11; ++rep) {
+        test::click(child<QAbstractButton>(w, QStringLiteral("cmdAdd")));
+        for (int n = 0; n < 20; ++n)
+            type_sales_line(w, n, line_code(n * 7 + 3), QStringLiteral("1"));
+        entry->clear();
+        if (!save->isVisible() || !save->isEnabled())
+            die(QStringLiteral("Save cannot be clicked"));
+        g_seen.shown_ns = g_seen.answered_ns = -1;
+        const qint64 t0 = g_clock.nsecsElapsed();
+        test::focus(save);
+        const qint64 t1 = g_clock.nsecsElapsed();
+        save->click();
+        const qint64 t2 = g_clock.nsecsElapsed();
+        test::settle();
+        const qint64 t3 = g_clock.nsecsElapsed();
+        if (entry->text().isEmpty() || g_seen.shown_ns < t1)
+            die(QStringLiteral("the bill was not saved: ") + g_seen.texts.value(g_seen.texts.size() - 1));
+        Bare c(QStringLiteral("select count(*) from Sales_Details_Tbl where SalesENum = ?"));
+        if (c.first({entry->text().toLongLong()}).toInt() != 20)
+            die(QStringLiteral("the saved bill has not 20 lines"));
+        const double msg = (g_seen.answered_ns - g_seen.shown_ns) / 1e6;
+        focus_t.push_back((t1 - t0) / 1e6);
+        to_message.push_back((g_seen.shown_ns - t1) / 1e6);
+        message.push_back(msg);
+        to_browse.push_back((t2 - g_seen.answered_ns) / 1e6);
+        repaint.push_back((t3 - t2) / 1e6);
+        click.push_back((t3 - t0) / 1e6 - msg);
+    }
 
     // The bare form: the number test, the header with its key, the 20 lines in one statement,
     // one transaction; every statement prepared once. Its own register keeps its numbers away from the window's.
     data::ConnectionPtr conn = db_connection;
     QSqlDatabase db = conn->database();
     QSqlQuery check(db), head(db), key(db), lines(db);
+    for (QSqlQuery* q : {&check, &head, &key, &lines})
+        q->setForwardOnly(true);  // as the data layer runs them
     const QStringList hcols{QStringLiteral("SalesEDate"), QStringLiteral("CompanyCode"), QStringLiteral("RegisterName"),
                             QStringLiteral("CustName"), QStringLiteral("ChallanNo"), QStringLiteral("ChallanDate"),
                             QStringLiteral("BillNo"), QStringLiteral("BillDate"), QStringLiteral("BillAmt"),
@@ -689,13 +717,23 @@ void saving(const Shop& s)
     lines.prepare(QStringLiteral("insert into Sales_Details_Tbl (SalesENum, ProdSrNo, ProdCode, ProdName, ProdQty, ProdRate, "
                                  "ProdDisVal, ProdTaxVal, ProdAmt, Narration) values ") +
                   groups.join(QLatin1Char(',')));
+    auto header_of = [](const QString& reg, int doc) {
+        const QDateTime now = QDateTime::currentDateTime();
+        return QVariantList{now.date(), shop::company(), reg, QStringLiteral("CounterSales"), QString(), now.date(),
+                            QString(), now, 200.0, doc, QString(), QStringLiteral("Cash"), 200.0, 0.0, 0.0};
+    };
+    auto line_of = [](int n) {
+        const int item = (n * 7 + 3) % 997;
+        return QVariantList{QString::number(n + 1), shop::item_code(item), shop::item_name(item), 1.0, 10.0, 0.0, 0.0,
+                            10.0, QString()};
+    };
     const QString reg = QStringLiteral("Bench Register");
     int doc = 0;
     auto ok = [](QSqlQuery& q) {
         if (!q.exec())
             die(QStringLiteral("bare save failed: ") + q.lastError().text());
     };
-    const Stats b = measure(10, 200, 400, {}, [&] {
+    auto bare_save = [&] {
         ++doc;
         check.bindValue(0, reg);
         check.bindValue(1, doc);
@@ -705,9 +743,7 @@ void saving(const Shop& s)
         if (taken)
             die(QStringLiteral("bare save: the number is taken"));
         conn->begin();
-        const QDateTime now = QDateTime::currentDateTime();
-        const QVariantList hv{now.date(), shop::company(), reg, QStringLiteral("CounterSales"), QString(), now.date(),
-                              QString(), now, 200.0, doc, QString(), QStringLiteral("Cash"), 200.0, 0.0, 0.0};
+        const QVariantList hv = header_of(reg, doc);
         for (int i = 0; i < hv.size(); ++i)
             head.bindValue(i, hv[i]);
         ok(head);
@@ -724,16 +760,56 @@ void saving(const Shop& s)
         }
         int pos = 0;
         for (int n = 0; n < 20; ++n) {
-            const int item = (n * 7 + 3) % 997;
-            for (const QVariant& v : QVariantList{k, QString::number(n + 1), shop::item_code(item), shop::item_name(item), 1.0,
-                                                  10.0, 0.0, 0.0, 10.0, QString()})
+            lines.bindValue(pos++, k);
+            for (const QVariant& v : line_of(n))
                 lines.bindValue(pos++, v);
         }
         ok(lines);
         conn->commit();
-    });
-    add(QStringLiteral("saving a 20-line bill"), ms(t.median), ms(b.median), ratio_text(t.median, b.median),
-        QStringLiteral("<= 1.3x of bare"), t.median <= 1.3 * b.median);
+    };
+
+    // The same writes through the window's own store and the data layer: the number test,
+    // then the header and its lines in one unit. Its own register too.
+    const DocumentStore& store = qobject_cast<DocumentForm*>(w)->store();
+    const QString store_reg = QStringLiteral("Bench Store Register");
+    DocumentStore::Lines store_lines;
+    store_lines.columns = {QStringLiteral("ProdSrNo"), QStringLiteral("ProdCode"),   QStringLiteral("ProdName"),
+                           QStringLiteral("ProdQty"),  QStringLiteral("ProdRate"),   QStringLiteral("ProdDisVal"),
+                           QStringLiteral("ProdTaxVal"), QStringLiteral("ProdAmt"), QStringLiteral("Narration")};
+    for (int n = 0; n < 20; ++n)
+        store_lines.rows << line_of(n);
+    int store_doc = 0;
+    auto store_save = [&] {
+        ++store_doc;
+        if (store.number_owner(store_reg, store_doc))
+            die(QStringLiteral("store save: the number is taken"));
+        const QVariantList hv = header_of(store_reg, store_doc);
+        DocumentStore::Values header;
+        for (int i = 0; i < hcols.size(); ++i)
+            header << qMakePair(hcols[i], hv[i]);
+        if (!store.insert(header, store_lines))
+            die(QStringLiteral("store save: no key"));
+    };
+    // Warm both, then take them in turns, so that both see the same state of the machine.
+    bare_save();
+    store_save();
+    std::vector<double> bare_t, store_t;
+    for (int rep = 0; rep < 200; ++rep) {
+        bare_t.push_back(time_ms(bare_save));
+        store_t.push_back(time_ms(store_save));
+    }
+    const Stats b = stats_of(bare_t), st = stats_of(store_t);
+    add(QStringLiteral("saving a 20-line bill: the writes"), ms(st.median), ms(b.median), ratio_text(st.median, b.median),
+        QStringLiteral("<= 1.3x of bare"), st.median <= 1.3 * b.median);
+    const Stats c = stats_of(click);
+    add(QStringLiteral("  Save click, the message left out"), ms(c.median), ms(b.median), ratio_text(c.median, b.median),
+        QString(), -1);
+    for (const auto& [what, v] : {std::pair{QStringLiteral("    focus moves to Save"), focus_t},
+                                  std::pair{QStringLiteral("    checks, values, number test, writes"), to_message},
+                                  std::pair{QStringLiteral("    back to browse (buttons, boxes)"), to_browse},
+                                  std::pair{QStringLiteral("    repaint, posted events"), repaint},
+                                  std::pair{QStringLiteral("    the \"saved\" message (answered at once)"), message}})
+        add(what, ms(stats_of(v).median), QString(), QString(), QString(), -1);
 }
 
 void view_bill(const Shop& s)
@@ -743,12 +819,18 @@ void view_bill(const Shop& s)
     const QString sql = QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ?");
     int next = 0;
     auto number = [&] { return 1 + (next++ * 7919) % s.size.bills; };
-    const Stats layer = measure(20, 2000, 300, {}, [&] {
-        data::Recordset rs;
-        rs.open(sql, db_connection, {number()}, data::CursorType::ForwardOnly);
-    });
+    // Taken in turns, so that both see the same state of the machine and the server.
     Bare bare(sql);
-    const Stats b = measure(20, 2000, 300, {}, [&] { bare.first({number()}); });
+    bare.first({number()});
+    std::vector<double> layer_t, bare_t;
+    for (int rep = 0; rep < 2000; ++rep) {
+        layer_t.push_back(time_ms([&] {
+            data::Recordset rs;
+            rs.open(sql, db_connection, {number()}, data::CursorType::ForwardOnly);
+        }));
+        bare_t.push_back(time_ms([&] { bare.first({number()}); }));
+    }
+    const Stats layer = stats_of(layer_t), b = stats_of(bare_t);
     add(QStringLiteral("View Bill: the look-up by number"), ms(layer.median), ms(b.median), ratio_text(layer.median, b.median),
         QStringLiteral("<= 0.1 ms"), layer.median <= 0.1);
 

@@ -48,6 +48,10 @@ qint64 document_number(const QString& text)
 // Whether the leading number of a box's text is too large for a double (val reads it as 0).
 bool overflows(const QString& text)
 {
+    // Without an exponent a number needs more than 308 digits to pass the largest double;
+    // most boxes are decided here, without reading the number.
+    if (text.size() <= 308 && !text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression leading(QStringLiteral("^[ \\t]*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
     const auto m = leading.match(text);
     return m.hasMatch() && std::isinf(std::strtod(m.captured(1).toLatin1().constData(), nullptr));

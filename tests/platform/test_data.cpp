@@ -105,6 +105,32 @@ private slots:
         QCOMPARE(customers(), 2);
     }
 
+    void a_unit_that_goes_on_after_a_failure_keeps_nothing()
+    {
+        // The engine or the driver ended the unit at the failure; what follows it in the
+        // same unit must not be kept on its own.
+        refuse_customer(QStringLiteral("BAD"));
+        try {
+            data::Transaction tx(db_connection);
+            add_customer(QStringLiteral("FIRST"));
+            try {
+                add_customer(QStringLiteral("BAD"));
+                QFAIL("the refused customer was added");
+            } catch (const DbError&) {
+            }
+            add_customer(QStringLiteral("AFTER"));
+            tx.commit();
+            QFAIL("a unit with a failed part committed");
+        } catch (const DbError&) {
+        }
+        QCOMPARE(customers(), 0);
+        QVERIFY(!db_connection->in_transaction());
+        data::Transaction tx(db_connection);
+        add_customer(QStringLiteral("NEXT"));
+        tx.commit();
+        QCOMPARE(customers(), 1);
+    }
+
     void a_full_disk_ends_the_unit_and_the_next_one_is_real()
     {
         if (test::is_postgres())

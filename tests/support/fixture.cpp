@@ -120,7 +120,7 @@ void make_database()
         const QString driver = env("ORBISK_PG_DRIVER", first_existing({QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so"),
                                                                       QStringLiteral("/usr/lib/aarch64-linux-gnu/odbc/psqlodbcw.so")}));
         write_odbc_ini(QStringLiteral("[Zol_DB]\nDriver=%1\nServername=%2\nPort=%3\nDatabase=%4\nUsername=%5\n"
-                                      "CommLog=0\nDebug=0\nUseServerSidePrepare=1\n")
+                                      "CommLog=0\nDebug=0\nUseServerSidePrepare=1\nProtocol=7.4-1\n")
                            .arg(driver, env("ORBISK_PG_HOST", QStringLiteral("127.0.0.1")),
                                 env("ORBISK_PG_PORT", QStringLiteral("5432")), s.pg_database,
                                 env("ORBISK_PG_USER", QStringLiteral("postgres"))));

@@ -433,8 +433,14 @@ void Connection::failed(const QSqlError& e, const QString& sql)
         kind = DbError::Kind::Busy;
     else if (kind == DbError::Kind::General && write_refused(e))
         kind = DbError::Kind::WriteRefused;
-    if (tx_depth_ > 0)
+    if (tx_depth_ > 0) {
         settle_after_failure();
+        // On PostgreSQL the driver rolls the whole transaction back after a failure (the
+        // rollback level the data source sets, Protocol=7.4-1): what the unit wrote before
+        // is gone, so it can only end undone.
+        if (engine_ == Engine::PostgreSQL)
+            undone_ = true;
+    }
     throw DbError(text, kind);
 }
 
@@ -705,13 +711,14 @@ void Recordset::open(const QString& sql, const ConnectionPtr& connection, const 
     }
     q.finish();
     conn_ = connection;
-    table_ = table_of(sql);
+    sql_ = sql;  // its table is read from it only when a row is written
     pos_ = 0;
 }
 
 void Recordset::close()
 {
     conn_.reset();
+    sql_.clear();
     table_.clear();
     key_.clear();
     columns_.clear();
@@ -762,11 +769,18 @@ QVariant Recordset::field(int position) const
     return rows_[pos_][position];
 }
 
+const QString& Recordset::table() const
+{
+    if (table_.isEmpty() && !sql_.isEmpty())
+        table_ = table_of(sql_);
+    return table_;
+}
+
 void Recordset::require_table()
 {
     if (!conn_)
         throw DbError(QStringLiteral("The recordset is not open."));
-    if (table_.isEmpty())
+    if (table().isEmpty())
         throw DbError(QStringLiteral("This result cannot be written: it names no table."));
     if (key_.isEmpty())
         key_ = conn_->key_column(table_);

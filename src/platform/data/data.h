@@ -173,7 +173,8 @@ public:
     // Deletes the current row by its key.
     void delete_current();
 
-    const QString& table() const { return table_; }
+    // The table the query reads (the first after "from"), which writes go to.
+    const QString& table() const;
 
 private:
     int column_index(const QString& name) const;
@@ -181,7 +182,8 @@ private:
     void require_table();
 
     ConnectionPtr conn_;
-    QString table_;
+    QString sql_;
+    mutable QString table_;
     QString key_;
     QStringList columns_;       // as the query names them
     QStringList columns_lower_;
