@@ -551,6 +551,7 @@ void product_search(const Shop& s)
     QWidget* w = test::open(QStringLiteral("DialogViewProducts"));
     auto* search = child<QLineEdit>(w, QStringLiteral("txtSearch"));
     std::vector<double> keys, bare;
+    QStringList texts;
     Bare scan(bare_search_sql(s.postgres, 1)), indexed(bare_search_sql(s.postgres, 3));
     // Names, a middle piece of a barcode, and two words of a name.
     const QString code_piece = shop::item_code(s.size.items / 3).mid(4, 5);
@@ -577,6 +578,9 @@ void product_search(const Shop& s)
             bare.push_back(stats_of({time_ms([&] { b.run(params, 200); }), time_ms([&] { b.run(params, 200); }),
                                      time_ms([&] { b.run(params, 200); })})
                                .median);
+            texts << typed;
+            std::printf("    key \"%s\"%*s %8.2f ms   bare %8.2f ms\n", qPrintable(typed), int(12 - typed.size()), "",
+                        keys.back(), bare.back());
         }
         if (rows_shown(view(w, "DataGrid1")) == 0)
             die(QStringLiteral("the product search finds nothing for ") + word);
@@ -584,8 +588,9 @@ void product_search(const Shop& s)
     const Stats k = stats_of(keys), sb = stats_of(bare);
     add(QStringLiteral("one key in the product search (median)"), ms(k.median), ms(sb.median) + QStringLiteral(" (idx)"),
         ratio_text(k.median, sb.median), QStringLiteral("<= 20 ms"), k.median <= 20);
-    add(QStringLiteral("  slowest key of %1").arg(k.n), ms(k.max), ms(sb.max), ratio_text(k.max, sb.max),
-        QStringLiteral("<= 20 ms"), k.max <= 20);
+    const auto slowest = std::max_element(keys.begin(), keys.end()) - keys.begin();
+    add(QStringLiteral("  slowest key of %1 (\"%2\")").arg(k.n).arg(texts.value(int(slowest))), ms(k.max), ms(sb.max),
+        ratio_text(k.max, sb.max), QStringLiteral("<= 20 ms"), k.max <= 20);
     unload(QStringLiteral("DialogViewProducts"));
 }
 

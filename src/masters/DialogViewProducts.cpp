@@ -108,11 +108,8 @@ void DialogViewProducts::FillGrid(const QString& query, const QVariantList& para
 void DialogViewProducts::txtSearch_Change()
 {
     // Both alternatives stay within the company; the typed text matches itself.
-    const data::Condition holds = data::item_name_or_code_contains(*db_connection, txtSearch->text());
-    QVariantList params{company_code};
-    params += holds.params;
-    FillGrid(kColumns + QStringLiteral(" where CompanyCode = ? and ") + holds.text + QStringLiteral(" order by ProdName"),
-             params);
+    const data::Condition holds = data::item_name_or_code_contains(*db_connection, company_code, txtSearch->text());
+    FillGrid(kColumns + QStringLiteral(" where ") + holds.text + QStringLiteral(" order by ProdName"), holds.params);
 }
 
 void DialogViewProducts::txtBarcodeSearch_KeyPress()

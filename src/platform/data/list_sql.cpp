@@ -3,46 +3,83 @@
 #include "platform/data/like.h"
 
 namespace orbisk::data {
+namespace {
 
-Condition item_name_or_code_contains(Connection& connection, const QString& typed)
+// A text held by more items than this is found sooner by reading the items in name order
+// until a page is full than by sorting every item the search index finds.
+constexpr int kFew = 2000;
+
+// How many of the items a search-index query finds, counted up to kFew + 1.
+int count_to_few(Connection& connection, const QString& from_where, const QVariantList& params)
+{
+    return connection.scalar(QStringLiteral("select count(*) from (select 1 from %1 limit %2) q").arg(from_where).arg(kFew + 1),
+                             params)
+        .toInt();
+}
+
+}  // namespace
+
+Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed)
 {
     const QString escape = QString::fromLatin1(kLikeEscape);
-    if (typed.size() >= 3) {
-        if (connection.engine() == Engine::SQLite) {
-            // The trigram index finds any part of three characters or more; the text goes in
-            // as one quoted phrase, so its quotes and operators are only characters.
-            QString phrase = typed;
-            phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
-            // A text that many items hold is found sooner by reading the items in name order
-            // until a page is full than by sorting every item the index finds; counting the
-            // index's first finds tells which case it is.
-            const int many = 5000;
-            QVariant found;
-            try {
-                found = connection.scalar(
-                    QStringLiteral("select count(*) from (select rowid from ProductSearch where ProductSearch match ? "
-                                   "limit %1) q")
-                        .arg(many + 1),
-                    {phrase});
-            } catch (const DbError&) {
-                // A database made before the index existed: the plain search still finds
-                // the same items (a failure of the database itself shows on that query).
-                found = many + 1;
-            }
-            if (found.toInt() <= many)
-                return {QStringLiteral("ProdENum in (select rowid from ProductSearch where ProductSearch match ?)"),
-                        {phrase}};
+    const QString p = like_contains(typed);
+    // The trigram indexes find texts of three characters or more (characters, not UTF-16 units).
+    const bool indexed = typed.toUcs4().size() >= 3;
+    if (indexed && connection.engine() == Engine::SQLite) {
+        // The text goes into the index as one quoted phrase, so its quotes and operators are
+        // only characters. The index folds letter case at least as far as LIKE does, so it
+        // finds every item LIKE finds; LIKE then keeps exactly the items it matches.
+        QString phrase = typed;
+        phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
+        const QString names_phrase = QStringLiteral("{ProdName} : ") + phrase;
+        const QString codes_phrase = QStringLiteral("{ProdCode} : ") + phrase;
+        const QString in_index = QStringLiteral("ProdENum in (select rowid from ProductSearch where ProductSearch match ?)");
+        int names = 0;
+        int codes = 0;
+        bool have_index = true;
+        try {
+            const QString from = QStringLiteral("ProductSearch where ProductSearch match ?");
+            names = count_to_few(connection, from, {names_phrase});
+            codes = count_to_few(connection, from, {codes_phrase});
+        } catch (const DbError&) {
+            // A database made before the index existed: the plain search finds the same
+            // items (a failure of the database itself shows on that query).
+            have_index = false;
         }
-        if (connection.engine() == Engine::PostgreSQL) {
-            // The trigram indexes are over the columns as text; ILIKE compares as the columns do.
-            const QString p = like_contains(typed);
-            return {QStringLiteral("(cast(ProdName as text) ilike ?%1 or cast(ProdCode as text) ilike ?%1)").arg(escape),
-                    {p, p}};
+        if (have_index && names + codes <= kFew) {
+            // Few items: those the index finds, sorted. The company's test is kept off its
+            // index (+), or the engine would read every item in name order instead.
+            return {QStringLiteral("+CompanyCode = ? and %1 and (ProdName like ?%2 or ProdCode like ?%2)").arg(in_index, escape),
+                    {company, phrase, p, p}};
+        }
+        if (have_index) {
+            // Many: the items in name order until a page is full. Names are tested on the
+            // name index itself; a code only where the index finds the text in some code
+            // (the item is read for it only when it is one of those).
+            QStringList either;
+            QVariantList params{company};
+            if (names > 0) {
+                either << QStringLiteral("ProdName like ?%1").arg(escape);
+                params << p;
+            }
+            if (codes > kFew) {
+                either << QStringLiteral("ProdCode like ?%1").arg(escape);
+                params << p;
+            } else if (codes > 0) {
+                either << QStringLiteral("(%1 and ProdCode like ?%2)").arg(in_index, escape);
+                params << codes_phrase << p;
+            }
+            return {QStringLiteral("CompanyCode = ? and (%1)").arg(either.join(QStringLiteral(" or "))), params};
         }
     }
-    const QString p = like_contains(typed);
-    return {QStringLiteral("(ProdName like ?%1 or ProdCode like ?%1)").arg(escape), {p, p}};
+    if (indexed && connection.engine() == Engine::PostgreSQL) {
+        // The trigram indexes are over the columns as text; ILIKE compares as the columns do.
+        return {QStringLiteral("CompanyCode = ? and (cast(ProdName as text) ilike ?%1 or cast(ProdCode as text) ilike ?%1)")
+                    .arg(escape),
+                {company, p, p}};
+    }
+    return {QStringLiteral("CompanyCode = ? and (ProdName like ?%1 or ProdCode like ?%1)").arg(escape), {company, p, p}};
 }
 
 QString month_and_day(const Connection& connection, const QString& column)

@@ -13,12 +13,14 @@ struct Condition {
     QVariantList params;
 };
 
-// "The item's name or code holds the typed text" over CustomerProductList, as a condition
-// its search index serves (texts of three characters or more; shorter ones are a plain
-// LIKE, as is a text so common that reading in name order finds a page sooner; on SQLite
-// this asks the index how many items hold the text). The text matches itself: LIKE's
-// wildcards and the search syntax mean nothing in it. Raises DbError.
-Condition item_name_or_code_contains(Connection& connection, const QString& typed);
+// "The item is the company's and its name or code holds the typed text" over
+// CustomerProductList, as a condition (with its company test) for a list in name order. The
+// text matches itself: LIKE's wildcards and the search syntax mean nothing in it. Each text
+// gets the form its indexes serve best, with the same items: one that few items hold, the
+// items the search index finds (three characters or more); one that many hold, or a
+// shorter one, a walk in name order that stops when the page is full. On SQLite this asks
+// the index how many items hold the text. Raises DbError.
+Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed);
 
 // A date column's day of the year as month * 100 + day (5 May: 505), for ordering by day.
 QString month_and_day(const Connection& connection, const QString& column);
