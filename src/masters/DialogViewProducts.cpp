@@ -109,7 +109,7 @@ void DialogViewProducts::txtSearch_Change()
 {
     // Both alternatives stay within the company; the typed text matches itself.
     const data::Condition holds = data::item_name_or_code_contains(*db_connection, company_code, txtSearch->text());
-    FillGrid(kColumns + QStringLiteral(" where ") + holds.text + QStringLiteral(" order by ProdName"), holds.params);
+    FillGrid(kColumns + QStringLiteral(" where ") + holds.text + QStringLiteral(" order by ") + holds.order, holds.params);
 }
 
 void DialogViewProducts::txtBarcodeSearch_KeyPress()

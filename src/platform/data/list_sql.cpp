@@ -6,13 +6,15 @@ namespace orbisk::data {
 namespace {
 
 // A text held by more items than this is found sooner by reading the items in name order
-// until a page is full than by sorting every item the search index finds.
-constexpr int kFew = 2000;
+// until a page is full than by sorting every item the search index finds (on SQLite the
+// index says it more cheaply, and each item costs more to sort).
+constexpr int kFewSQLite = 2000;
+constexpr int kFewPostgres = 2000;
 
-// How many of the items a search-index query finds, counted up to kFew + 1.
-int count_to_few(Connection& connection, const QString& from_where, const QVariantList& params)
+// How many rows a query's from and where clauses give, counted up to few + 1.
+int count_to(Connection& connection, int few, const QString& from_where, const QVariantList& params)
 {
-    return connection.scalar(QStringLiteral("select count(*) from (select 1 from %1 limit %2) q").arg(from_where).arg(kFew + 1),
+    return connection.scalar(QStringLiteral("select count(*) from (select 1 from %1 limit %2) q").arg(from_where).arg(few + 1),
                              params)
         .toInt();
 }
@@ -40,14 +42,14 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
         bool have_index = true;
         try {
             const QString from = QStringLiteral("ProductSearch where ProductSearch match ?");
-            names = count_to_few(connection, from, {names_phrase});
-            codes = count_to_few(connection, from, {codes_phrase});
+            names = count_to(connection, kFewSQLite, from, {names_phrase});
+            codes = count_to(connection, kFewSQLite, from, {codes_phrase});
         } catch (const DbError&) {
             // A database made before the index existed: the plain search finds the same
             // items (a failure of the database itself shows on that query).
             have_index = false;
         }
-        if (have_index && names + codes <= kFew) {
+        if (have_index && names + codes <= kFewSQLite) {
             // Few items: those the index finds, sorted. The company's test is kept off its
             // index (+), or the engine would read every item in name order instead.
             return {QStringLiteral("+CompanyCode = ? and %1 and (ProdName like ?%2 or ProdCode like ?%2)").arg(in_index, escape),
@@ -63,7 +65,7 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
                 either << QStringLiteral("ProdName like ?%1").arg(escape);
                 params << p;
             }
-            if (codes > kFew) {
+            if (codes > kFewSQLite) {
                 either << QStringLiteral("ProdCode like ?%1").arg(escape);
                 params << p;
             } else if (codes > 0) {
@@ -73,11 +75,19 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
             return {QStringLiteral("CompanyCode = ? and (%1)").arg(either.join(QStringLiteral(" or "))), params};
         }
     }
-    if (indexed && connection.engine() == Engine::PostgreSQL) {
+    if (connection.engine() == Engine::PostgreSQL) {
         // The trigram indexes are over the columns as text; ILIKE compares as the columns do.
-        return {QStringLiteral("CompanyCode = ? and (cast(ProdName as text) ilike ?%1 or cast(ProdCode as text) ilike ?%1)")
-                    .arg(escape),
-                {company, p, p}};
+        const QString found = QStringLiteral("CompanyCode = ? and (cast(ProdName as text) ilike ?%1 or "
+                                             "cast(ProdCode as text) ilike ?%1)")
+                                  .arg(escape);
+        if (indexed && count_to(connection, kFewPostgres, QStringLiteral("CustomerProductList where ") + found,
+                                {company, p, p}) <= kFewPostgres) {
+            // Few items: those the indexes find, sorted by the lower-case name, which is the
+            // order of the name column (it compares the lower-case texts) at less cost.
+            return {found, {company, p, p}, QStringLiteral("lower(cast(ProdName as text)), ProdENum")};
+        }
+        // Many, or a short text: read in name order (LIKE on the columns themselves, which
+        // the trigram indexes do not serve, so the engine walks the name index).
     }
     return {QStringLiteral("CompanyCode = ? and (ProdName like ?%1 or ProdCode like ?%1)").arg(escape), {company, p, p}};
 }

@@ -11,6 +11,7 @@ namespace orbisk::data {
 struct Condition {
     QString text;  // a condition to join with "and"
     QVariantList params;
+    QString order = QStringLiteral("ProdName");  // the list's order by, where a condition has one
 };
 
 // "The item is the company's and its name or code holds the typed text" over
@@ -18,8 +19,8 @@ struct Condition {
 // text matches itself: LIKE's wildcards and the search syntax mean nothing in it. Each text
 // gets the form its indexes serve best, with the same items: one that few items hold, the
 // items the search index finds (three characters or more); one that many hold, or a
-// shorter one, a walk in name order that stops when the page is full. On SQLite this asks
-// the index how many items hold the text. Raises DbError.
+// shorter one, a walk in name order that stops when the page is full. Its order gives the
+// items in name order (equal names by entry). Raises DbError.
 Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed);
 
 // A date column's day of the year as month * 100 + day (5 May: 505), for ordering by day.
