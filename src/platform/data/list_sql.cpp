@@ -6,10 +6,9 @@ namespace orbisk::data {
 namespace {
 
 // A text held by more items than this is found sooner by reading the items in name order
-// until a page is full than by sorting every item the search index finds (on SQLite the
-// index says it more cheaply, and each item costs more to sort).
-constexpr int kFewSQLite = 2000;
-constexpr int kFewPostgres = 2000;
+// until a page is full (at least one item in fifty of a shop of 100,000 holds it) than by
+// sorting every item the search index finds.
+constexpr int kFew = 2000;
 
 // How many rows a query's from and where clauses give, counted up to few + 1.
 int count_to(Connection& connection, int few, const QString& from_where, const QVariantList& params)
@@ -34,54 +33,32 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
         QString phrase = typed;
         phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
-        const QString names_phrase = QStringLiteral("{ProdName} : ") + phrase;
-        const QString codes_phrase = QStringLiteral("{ProdCode} : ") + phrase;
-        const QString in_index = QStringLiteral("ProdENum in (select rowid from ProductSearch where ProductSearch match ?)");
-        int names = 0;
-        int codes = 0;
-        bool have_index = true;
+        int found = 0;
         try {
-            const QString from = QStringLiteral("ProductSearch where ProductSearch match ?");
-            names = count_to(connection, kFewSQLite, from, {names_phrase});
-            codes = count_to(connection, kFewSQLite, from, {codes_phrase});
+            found = count_to(connection, kFew, QStringLiteral("ProductSearch where ProductSearch match ?"), {phrase});
         } catch (const DbError&) {
             // A database made before the index existed: the plain search finds the same
             // items (a failure of the database itself shows on that query).
-            have_index = false;
+            found = kFew + 1;
         }
-        if (have_index && names + codes <= kFewSQLite) {
+        if (found <= kFew) {
             // Few items: those the index finds, sorted. The company's test is kept off its
             // index (+), or the engine would read every item in name order instead.
-            return {QStringLiteral("+CompanyCode = ? and %1 and (ProdName like ?%2 or ProdCode like ?%2)").arg(in_index, escape),
+            return {QStringLiteral("+CompanyCode = ? and ProdENum in (select rowid from ProductSearch where ProductSearch "
+                                   "match ?) and (ProdName like ?%1 or ProdCode like ?%1)")
+                        .arg(escape),
                     {company, phrase, p, p}};
         }
-        if (have_index) {
-            // Many: the items in name order until a page is full. Names are tested on the
-            // name index itself; a code only where the index finds the text in some code
-            // (the item is read for it only when it is one of those).
-            QStringList either;
-            QVariantList params{company};
-            if (names > 0) {
-                either << QStringLiteral("ProdName like ?%1").arg(escape);
-                params << p;
-            }
-            if (codes > kFewSQLite) {
-                either << QStringLiteral("ProdCode like ?%1").arg(escape);
-                params << p;
-            } else if (codes > 0) {
-                either << QStringLiteral("(%1 and ProdCode like ?%2)").arg(in_index, escape);
-                params << codes_phrase << p;
-            }
-            return {QStringLiteral("CompanyCode = ? and (%1)").arg(either.join(QStringLiteral(" or "))), params};
-        }
+        // Many: the items in name order until a page is full, both tests on the name index
+        // (it holds the code).
     }
     if (connection.engine() == Engine::PostgreSQL) {
         // The trigram indexes are over the columns as text; ILIKE compares as the columns do.
         const QString found = QStringLiteral("CompanyCode = ? and (cast(ProdName as text) ilike ?%1 or "
                                              "cast(ProdCode as text) ilike ?%1)")
                                   .arg(escape);
-        if (indexed && count_to(connection, kFewPostgres, QStringLiteral("CustomerProductList where ") + found,
-                                {company, p, p}) <= kFewPostgres) {
+        if (indexed && count_to(connection, kFew, QStringLiteral("CustomerProductList where ") + found,
+                                {company, p, p}) <= kFew) {
             // Few items: those the indexes find, sorted by the lower-case name, which is the
             // order of the name column (it compares the lower-case texts) at less cost.
             return {found, {company, p, p}, QStringLiteral("lower(cast(ProdName as text)), ProdENum")};
