@@ -303,7 +303,8 @@ QString bare_search_sql(bool postgres, int typed)
     if (postgres)
         return QStringLiteral("select code, name, type, mrp from bench_item_words where company = lower(?) "
                               "and (name ilike ? or code ilike ?) order by sort_name limit 200");
-    return columns + QStringLiteral("where p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
+    // The company's test off its index (+), so that the engine reads the items the word index finds.
+    return columns + QStringLiteral("where +p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
                                     "where bench_item_words match ? and ? is not null) order by p.ProdName limit 200");
 }
 
