@@ -108,7 +108,9 @@ void DialogViewProducts::FillGrid(const QString& query, const QVariantList& para
 void DialogViewProducts::txtSearch_Change()
 {
     // Both alternatives stay within the company; the typed text matches itself.
-    const data::Condition holds = data::item_name_or_code_contains(*db_connection, company_code, txtSearch->text());
+    const QString typed = txtSearch->text();
+    const data::Condition holds = data::item_name_or_code_contains(*db_connection, company_code, typed, held_by_few_);
+    held_by_few_ = holds.few ? typed : QString();
     FillGrid(kColumns + QStringLiteral(" where ") + holds.text + QStringLiteral(" order by ") + holds.order, holds.params);
 }
 

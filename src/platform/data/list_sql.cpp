@@ -20,12 +20,16 @@ int count_to(Connection& connection, int few, const QString& from_where, const Q
 
 }  // namespace
 
-Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed)
+Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed,
+                                     const QString& held_by_few)
 {
     const QString escape = QString::fromLatin1(kLikeEscape);
     const QString p = like_contains(typed);
     // The trigram indexes find texts of three characters or more (characters, not UTF-16 units).
     const bool indexed = typed.toUcs4().size() >= 3;
+    // Every item that holds the typed text holds the earlier one (only the reading depends
+    // on it: both readings give the same items).
+    const bool known_few = indexed && !held_by_few.isEmpty() && typed.contains(held_by_few, Qt::CaseInsensitive);
     if (indexed && connection.engine() == Engine::SQLite) {
         // The text goes into the index as one quoted phrase, so its quotes and operators are
         // only characters. The index folds letter case at least as far as LIKE does, so it
@@ -35,7 +39,8 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
         phrase = QLatin1Char('"') + phrase + QLatin1Char('"');
         int found = 0;
         try {
-            found = count_to(connection, kFew, QStringLiteral("ProductSearch where ProductSearch match ?"), {phrase});
+            if (!known_few)
+                found = count_to(connection, kFew, QStringLiteral("ProductSearch where ProductSearch match ?"), {phrase});
         } catch (const DbError&) {
             // A database made before the index existed: the plain search finds the same
             // items (a failure of the database itself shows on that query).
@@ -47,7 +52,9 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
             return {QStringLiteral("+CompanyCode = ? and ProdENum in (select rowid from ProductSearch where ProductSearch "
                                    "match ?) and (ProdName like ?%1 or ProdCode like ?%1)")
                         .arg(escape),
-                    {company, phrase, p, p}};
+                    {company, phrase, p, p},
+                    QStringLiteral("ProdName"),
+                    true};
         }
         // Many: the items in name order until a page is full, both tests on the name index
         // (it holds the code).
@@ -57,11 +64,11 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
         const QString found = QStringLiteral("CompanyCode = ? and (cast(ProdName as text) ilike ?%1 or "
                                              "cast(ProdCode as text) ilike ?%1)")
                                   .arg(escape);
-        if (indexed && count_to(connection, kFew, QStringLiteral("CustomerProductList where ") + found,
-                                {company, p, p}) <= kFew) {
+        if (indexed && (known_few || count_to(connection, kFew, QStringLiteral("CustomerProductList where ") + found,
+                                              {company, p, p}) <= kFew)) {
             // Few items: those the indexes find, sorted by the lower-case name, which is the
             // order of the name column (it compares the lower-case texts) at less cost.
-            return {found, {company, p, p}, QStringLiteral("lower(cast(ProdName as text)), ProdENum")};
+            return {found, {company, p, p}, QStringLiteral("lower(cast(ProdName as text)), ProdENum"), true};
         }
         // Many, or a short text: read in name order (LIKE on the columns themselves, which
         // the trigram indexes do not serve, so the engine walks the name index).

@@ -12,6 +12,7 @@ struct Condition {
     QString text;  // a condition to join with "and"
     QVariantList params;
     QString order = QStringLiteral("ProdName");  // the list's order by, where a condition has one
+    bool few = false;                             // the search index reads it: few items hold the text
 };
 
 // "The item is the company's and its name or code holds the typed text" over
@@ -20,8 +21,11 @@ struct Condition {
 // gets the form its indexes serve best, with the same items: one that few items hold, the
 // items the search index finds (three characters or more); one that many hold, or a
 // shorter one, a walk in name order that stops when the page is full. Its order gives the
-// items in name order (equal names by entry). Raises DbError.
-Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed);
+// items in name order (equal names by entry). held_by_few: a text an earlier search found
+// held by few items (its condition's few); a typed text that holds it is not counted
+// again. Raises DbError.
+Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed,
+                                     const QString& held_by_few = {});
 
 // A date column's day of the year as month * 100 + day (5 May: 505), for ordering by day.
 QString month_and_day(const Connection& connection, const QString& column);
