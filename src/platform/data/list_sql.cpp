@@ -70,8 +70,13 @@ Condition item_name_or_code_contains(Connection& connection, const QString& comp
             // order of the name column (it compares the lower-case texts) at less cost.
             return {found, {company, p, p}, QStringLiteral("lower(cast(ProdName as text)), ProdENum"), true};
         }
-        // Many, or a short text: read in name order (LIKE on the columns themselves, which
-        // the trigram indexes do not serve, so the engine walks the name index).
+        // Many, or a short text: read in name order. LIKE on these columns means "the
+        // lower-case text holds the lower-case pattern"; said so directly it costs less for
+        // each item read, and the trigram indexes do not serve it, so the engine walks the
+        // name index.
+        return {QStringLiteral("CompanyCode = ? and (strpos(lower(cast(ProdName as text)), lower(?)) > 0 or "
+                               "strpos(lower(cast(ProdCode as text)), lower(?)) > 0)"),
+                {company, typed, typed}};
     }
     return {QStringLiteral("CompanyCode = ? and (ProdName like ?%1 or ProdCode like ?%1)").arg(escape), {company, p, p}};
 }
