@@ -310,7 +310,8 @@ QString bare_search_sql(bool postgres, int typed)
     if (postgres)
         return QStringLiteral("select code, name, type, mrp from bench_item_words where company = lower(?) "
                               "and (name ilike ? or code ilike ?) order by sort_name limit 200");
-    return columns + QStringLiteral("where p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
+    // The company's test off its index (+), so that the engine reads the items the word index finds.
+    return columns + QStringLiteral("where +p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
                                     "where bench_item_words match ? and ? is not null) order by p.ProdName limit 200");
 }
 
@@ -557,20 +558,26 @@ void product_search(const Shop& s)
 {
     QWidget* w = test::open(QStringLiteral("DialogViewProducts"));
     auto* search = child<QLineEdit>(w, QStringLiteral("txtSearch"));
-    std::vector<double> keys, bare;
+    std::vector<double> keys, again, bare;
+    QStringList texts;
     Bare scan(bare_search_sql(s.postgres, 1)), indexed(bare_search_sql(s.postgres, 3));
     // Names, a middle piece of a barcode, and two words of a name.
     const QString code_piece = shop::item_code(s.size.items / 3).mid(4, 5);
-    for (const QString& word : {QStringLiteral("butter"), QStringLiteral("masala"), code_piece, QStringLiteral("gold 5")}) {
+    const QStringList words{QStringLiteral("butter"), QStringLiteral("masala"), code_piece, QStringLiteral("gold 5")};
+    auto type_key = [&](QChar c) {
+        return time_ms([&] {
+            QTest::keyClick(search, c.toLatin1());
+            test::settle();
+        });
+    };
+    // The first time through, as the list opens; the bare SQL of each key runs after it.
+    for (const QString& word : words) {
         test::retype(search, QString());
         test::focus(search);
         QString typed;
         for (const QChar c : word) {
             typed += c;
-            keys.push_back(time_ms([&] {
-                QTest::keyClick(search, c.toLatin1());
-                test::settle();
-            }));
+            keys.push_back(type_key(c));
             const QString pattern = QLatin1Char('%') + typed + QLatin1Char('%');
             QString phrase = typed;
             phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -584,15 +591,31 @@ void product_search(const Shop& s)
             bare.push_back(stats_of({time_ms([&] { b.run(params, 200); }), time_ms([&] { b.run(params, 200); }),
                                      time_ms([&] { b.run(params, 200); })})
                                .median);
+            texts << typed;
         }
         if (rows_shown(view(w, "DataGrid1")) == 0)
             die(QStringLiteral("the product search finds nothing for ") + word);
     }
-    const Stats k = stats_of(keys), sb = stats_of(bare);
+    // The same words again, on pages the engine has read before, as the bare SQL has them.
+    for (const QString& word : words) {
+        test::retype(search, QString());
+        test::focus(search);
+        for (const QChar c : word)
+            again.push_back(type_key(c));
+    }
+    for (int i = 0; i < int(texts.size()); ++i)
+        std::printf("    key \"%s\"%*s %8.2f ms, again %8.2f ms, bare %8.2f ms\n", qPrintable(texts[i]),
+                    int(8 - texts[i].size()), "", keys[size_t(i)], again[size_t(i)], bare[size_t(i)]);
+    const Stats k = stats_of(keys), k2 = stats_of(again), sb = stats_of(bare);
     add(QStringLiteral("one key in the product search (median)"), ms(k.median), ms(sb.median) + QStringLiteral(" (idx)"),
         ratio_text(k.median, sb.median), QStringLiteral("<= 20 ms"), k.median <= 20);
-    add(QStringLiteral("  slowest key of %1").arg(k.n), ms(k.max), ms(sb.max), ratio_text(k.max, sb.max),
-        QStringLiteral("<= 20 ms"), k.max <= 20);
+    auto slowest = [](const std::vector<double>& t) { return int(std::max_element(t.begin(), t.end()) - t.begin()); };
+    add(QStringLiteral("  slowest key of %1 (\"%2\")").arg(k.n).arg(texts.value(slowest(keys))), ms(k.max), ms(sb.max),
+        ratio_text(k.max, sb.max), QStringLiteral("<= 20 ms"), k.max <= 20);
+    const int s2 = slowest(again);
+    const double b2 = bare[size_t(s2)];
+    add(QStringLiteral("  typed again: slowest (\"%1\"; median %2)").arg(texts.value(s2), ms(k2.median)), ms(k2.max),
+        ms(b2), ratio_text(k2.max, b2), QStringLiteral("<= 20 ms"), k2.max <= 20);
     unload(QStringLiteral("DialogViewProducts"));
 }
 

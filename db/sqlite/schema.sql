@@ -167,7 +167,9 @@ CREATE TABLE IF NOT EXISTS CustomerProductList (
 );
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdCode ON CustomerProductList (ProdCode);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdName ON CustomerProductList (ProdName);
-CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdName ON CustomerProductList (CompanyCode, ProdName);
+-- The company's items in name order with their codes: the description search reads them
+-- in this order and tests name and code on the index alone.
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdName_Code ON CustomerProductList (CompanyCode, ProdName, ProdCode);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdCode ON CustomerProductList (CompanyCode, ProdCode);
 
 -- ---------------------------------------------------------------------

@@ -108,11 +108,10 @@ void DialogViewProducts::FillGrid(const QString& query, const QVariantList& para
 void DialogViewProducts::txtSearch_Change()
 {
     // Both alternatives stay within the company; the typed text matches itself.
-    const data::Condition holds = data::item_name_or_code_contains(*db_connection, txtSearch->text());
-    QVariantList params{company_code};
-    params += holds.params;
-    FillGrid(kColumns + QStringLiteral(" where CompanyCode = ? and ") + holds.text + QStringLiteral(" order by ProdName"),
-             params);
+    const QString typed = txtSearch->text();
+    const data::Condition holds = data::item_name_or_code_contains(*db_connection, company_code, typed, held_by_few_);
+    held_by_few_ = holds.few ? typed : QString();
+    FillGrid(kColumns + QStringLiteral(" where ") + holds.text + QStringLiteral(" order by ") + holds.order, holds.params);
 }
 
 void DialogViewProducts::txtBarcodeSearch_KeyPress()

@@ -42,6 +42,9 @@ private:
 
     // The window's one result, read a page at a time as the grid scrolls.
     orbisk::data::PagedModel* items_;
+    // The last text the search found held by few items: a text that holds it is held by
+    // fewer still, which the search need not count again.
+    QString held_by_few_;
     bool placed_ = false;
     EventGuard guard_{EventGuard::message()};
 };

@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "lists.h"
 #include "masters_support.h"
+#include "platform/data/like.h"
 #include "platform/ui/registry.h"
 #include "ui_driver.h"
 
@@ -133,6 +134,61 @@ private slots:
         open();
         test::type(search(), text);
         QCOMPARE(this->codes(), codes);
+        QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    // A text that many items hold is read in name order until a page is full, one that few
+    // hold through the search index: either way the list holds exactly the company's items
+    // whose name or code holds the text as typed, in name order (equal names by entry),
+    // page after page, also where a wildcard or the escape character is part of the text.
+    void search_lists_the_same_items_however_many_hold_the_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("held");  // by how many items: more than 2,000 is "many"
+        QTest::newRow("every name") << "SOAP" << 3000;
+        QTest::newRow("every code") << "890" << 3002;
+        QTest::newRow("a part of some names, five pages") << "P 1" << 1000;
+        QTest::newRow("other letter case") << "soap 14" << 200;
+        QTest::newRow("names and codes") << "0421" << 4;
+        QTest::newRow("wildcards, many") << "5%_" << 2250;
+        QTest::newRow("underscore, few") << "A_B" << 375;
+        QTest::newRow("nothing") << "qqq" << 0;
+        QTest::newRow("one character") << "7" << 1392;
+        QTest::newRow("two characters") << "42" << 131;
+        QTest::newRow("percent alone") << "%" << 3000;
+        QTest::newRow("backslash alone") << "\\" << 2250;
+        QTest::newRow("two, with the escape character") << "_\\" << 2250;
+    }
+    void search_lists_the_same_items_however_many_hold_the_text()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, held);
+        // 3,000 items, two to each name; a fourth of them hold "5%X" where the others hold
+        // "5%_\\", half of those "AXB" where the other half hold "A_B". Three more have no
+        // name, one more is another company's.
+        const QString number = test::is_postgres() ? QStringLiteral("lpad(cast(%1 as text), %2, '0')")
+                                                   : QStringLiteral("substr('00000' || (%1), -%2, %2)");
+        test::execute(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+                                     "insert into CustomerProductList (ProdCode, ProdName, MRP, CompanyCode) "
+                                     "select '890' || %1, 'SOAP ' || %2 || case when i % 4 <> 0 then ' 5%_\\' "
+                                     "when i % 8 = 0 then ' 5%X AXB' else ' 5%X A_B' end, 10, 'TOLO' from n")
+                          .arg(number.arg(QStringLiteral("i")).arg(5), number.arg(QStringLiteral("i * 7 % 1500")).arg(4)));
+        for (const char* code : {"89099991", "89099992", "77000421"})
+            test::insert(QStringLiteral("CustomerProductList"), {QStringLiteral("ProdCode"), QStringLiteral("CompanyCode")},
+                         {QString::fromLatin1(code), QStringLiteral("TOLO")});
+        add_item(QStringLiteral("89000007"), QStringLiteral("SOAP 0007 5%_\\ A_B"), QStringLiteral("XYZ"));
+        const auto rows = test::rows(
+            QStringLiteral("select ProdCode from CustomerProductList where CompanyCode = ? and "
+                           "(ProdName like ? escape '\\' or ProdCode like ? escape '\\') order by ProdName, ProdENum"),
+            {QStringLiteral("TOLO"), data::like_contains(text), data::like_contains(text)});
+        QStringList expected;
+        for (const QVariantList& r : rows)
+            expected << r.value(0).toString();
+        QCOMPARE(int(expected.size()), held);
+        open();
+        test::type(search(), text);
+        test::scroll_to_end(grid());
+        QCOMPARE(codes(), expected);
         QVERIFY(test::messages().seen.isEmpty());
     }
 

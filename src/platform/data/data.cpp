@@ -308,6 +308,10 @@ void Connection::apply_session_settings()
     if (engine_ == Engine::PostgreSQL)
         settings << QStringLiteral("set lock_timeout = %1").arg(kLockWaitMs)
                  << QStringLiteral("set statement_timeout = %1").arg(kLockWaitMs);
+    // The item master and its indexes stay in memory once read (the engine's own 2 MB
+    // is less than the items of a shop), so a search in name order reads no page twice.
+    if (engine_ == Engine::SQLite)
+        settings << QStringLiteral("pragma cache_size = -16384");
     for (const QString& s : settings)
         if (!q.exec(s))
             log_line(QStringLiteral("%1 failed: %2").arg(s, error_text(q.lastError())));

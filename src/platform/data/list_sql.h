@@ -11,14 +11,21 @@ namespace orbisk::data {
 struct Condition {
     QString text;  // a condition to join with "and"
     QVariantList params;
+    QString order = QStringLiteral("ProdName");  // the list's order by, where a condition has one
+    bool few = false;                             // the search index reads it: few items hold the text
 };
 
-// "The item's name or code holds the typed text" over CustomerProductList, as a condition
-// its search index serves (texts of three characters or more; shorter ones are a plain
-// LIKE, as is a text so common that reading in name order finds a page sooner; on SQLite
-// this asks the index how many items hold the text). The text matches itself: LIKE's
-// wildcards and the search syntax mean nothing in it. Raises DbError.
-Condition item_name_or_code_contains(Connection& connection, const QString& typed);
+// "The item is the company's and its name or code holds the typed text" over
+// CustomerProductList, as a condition (with its company test) for a list in name order. The
+// text matches itself: LIKE's wildcards and the search syntax mean nothing in it. Each text
+// gets the form its indexes serve best, with the same items: one that few items hold, the
+// items the search index finds (three characters or more); one that many hold, or a
+// shorter one, a walk in name order that stops when the page is full. Its order gives the
+// items in name order (equal names by entry). held_by_few: a text an earlier search found
+// held by few items (its condition's few); a typed text that holds it is not counted
+// again. Raises DbError.
+Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed,
+                                     const QString& held_by_few = {});
 
 // A date column's day of the year as month * 100 + day (5 May: 505), for ordering by day.
 QString month_and_day(const Connection& connection, const QString& column);

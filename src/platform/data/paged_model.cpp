@@ -126,14 +126,16 @@ void PagedModel::clear()
 void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const QVariantList& params,
                       const QString& key, bool hidden_key)
 {
+    // One reset for the old rows and the new page: a view lays itself out once.
     beginResetModel();
     rows_.clear();
     fields_.clear();
     names_.clear();
     done_ = true;
-    endResetModel();
-    if (!connection)
+    if (!connection) {
+        endResetModel();
         throw DbError(QStringLiteral("There is no database connection."));
+    }
 
     conn_ = connection;
     hidden_key_ = hidden_key;
@@ -183,7 +185,6 @@ void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const
     segment_ = 0;
     seg_has_last_ = false;
     done_ = false;
-    beginResetModel();
     try {
         read_page();
     } catch (const DbError&) {
