@@ -619,8 +619,12 @@ void LineGrid::place_row(int n)
         QWidget* w = box(Column(i), n);
         if (!w)
             continue;
-        place(w, QRect(cs.row0.x(), top, cs.row0.width(), cs.row0.height()));
-        w->setEnabled(cs.enabled_added);
+        // A box taken over from a removed row of the same number stands there already.
+        const QRect r = ui::rect_twips(cs.row0.x(), top, cs.row0.width(), cs.row0.height());
+        if (w->geometry() != r)
+            w->setGeometry(r);
+        if (w->testAttribute(Qt::WA_ForceDisabled) == cs.enabled_added || w->isEnabled() != cs.enabled_added)
+            w->setEnabled(cs.enabled_added);
         w->setVisible(cs.shown);
     }
 }
@@ -678,6 +682,14 @@ void LineGrid::fill_lists(int n)
 {
     for (Column c : {Code, Name})
         if (QComboBox* b = (*combo_array(c))[n]) {
+            if (filling_) {
+                // The emptied text is staged like the row's other texts: a box taken over
+                // from a row removed before is written once, with the text it ends with.
+                if (b->count() > 0)
+                    b->clear();
+                set_text(c, n, QString());
+                continue;
+            }
             b->clear();
             b->setEditText(QString());
         }
@@ -716,18 +728,20 @@ void LineGrid::clear_rows()
     const int last = row_count() - 1;
     const bool was = destroying_;
     destroying_ = true;
+    QWidget* focus = QApplication::focusWidget();  // moves only when a box is hidden
     for (int k = last; k >= 1; --k)
         for (int i = 0; i < kColumns; ++i) {
             const auto c = Column(i);
             // While filling, the rows' boxes stay shown for the rows filled again right away
             // (the focus does not stay in a row that goes).
             QWidget* w = box(c, k);
-            QWidget* focus = QApplication::focusWidget();
             const bool hide = !filling_ || (w && focus && (w == focus || w->isAncestorOf(focus)));
             if (is_combo(c))
                 combo_array(c)->unload(k, hide);
             else
                 text_array(c)->unload(k, hide);
+            if (hide)
+                focus = QApplication::focusWidget();
         }
     destroying_ = was;
 }

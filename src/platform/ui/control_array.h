@@ -30,6 +30,7 @@ public:
     void set_element0(QString base, W* element0)
     {
         base_ = std::move(base);
+        names_.clear();
         elements_.clear();
         elements_[0] = element0;
         element0->setObjectName(element_name(base_, 0));
@@ -41,14 +42,19 @@ public:
     // With keep_unloaded, unload(n) hides element n and keeps it (nameless, outside the array)
     // for the next load(n), which gives it element 0's text (with_text) and enabled state
     // again without creating a widget: for arrays whose elements come and go often and whose
-    // element 0 keeps its look. unload(n, false) leaves a kept element shown until
+    // element 0 keeps its look. unload(n, false) leaves a kept element shown and named until
     // hide_unloaded(), for a caller that loads most of them again right away.
     void set_keep_unloaded(bool keep) { keep_ = keep; }
     void hide_unloaded()
     {
-        for (auto& [i, e] : kept_)
-            if (e)
-                e->hide();
+        for (int n : shown_) {
+            auto it = kept_.find(n);
+            if (it == kept_.end() || !it->second)
+                continue;  // loaded again
+            it->second->hide();
+            it->second->setObjectName(QString());
+        }
+        shown_.clear();
     }
 
     // Element n, or nullptr when it is not loaded.
@@ -73,7 +79,8 @@ public:
             kept_.erase(kept);
             if (w) {
                 // Its handlers are still bound, to index n; the rest of its look is element 0's.
-                w->setEnabled(e0->isEnabled());
+                if (w->isEnabled() != e0->isEnabled())
+                    w->setEnabled(e0->isEnabled());
                 if (with_text) {
                     if constexpr (std::is_base_of_v<QComboBox, W>) {
                         w->clear();
@@ -88,14 +95,15 @@ public:
                         copy_control(e0, w, true);
                     }
                 }
-                w->setObjectName(element_name(base_, n));
+                if (w->objectName() != name_of(n))
+                    w->setObjectName(name_of(n));
                 elements_[n] = w;
                 return w;
             }
         }
         auto* w = new W(e0->parentWidget());
         copy_control(e0, w, with_text);
-        w->setObjectName(element_name(base_, n));
+        w->setObjectName(name_of(n));
         elements_[n] = w;
         attach(n, w);
         return w;
@@ -111,9 +119,12 @@ public:
             return;
         if (it->second) {
             if (keep_) {
-                if (hide)
+                if (hide) {
                     it->second->hide();
-                it->second->setObjectName(QString());
+                    it->second->setObjectName(QString());
+                } else {
+                    shown_.push_back(n);
+                }
                 kept_[n] = it->second;
             } else {
                 delete it->second.data();
@@ -166,6 +177,15 @@ private:
                 b(i, e.data());
         binders_.push_back(std::move(b));
     }
+    // "name(n)", made once per index.
+    const QString& name_of(int n)
+    {
+        if (n >= int(names_.size()))
+            names_.resize(n + 1);
+        if (names_[n].isEmpty())
+            names_[n] = element_name(base_, n);
+        return names_[n];
+    }
     void attach(int n, W* w)
     {
         for (auto& b : binders_)
@@ -175,8 +195,10 @@ private:
     QString base_;
     std::map<int, QPointer<W>> elements_;
     std::map<int, QPointer<W>> kept_;  // unloaded elements kept for reuse
+    std::vector<int> shown_;           // kept ones unloaded without hiding
     bool keep_ = false;
     std::vector<Binder> binders_;
+    std::vector<QString> names_;
 };
 
 }  // namespace orbisk::ui
