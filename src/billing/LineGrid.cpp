@@ -636,10 +636,17 @@ bool LineGrid::add_row(int n)
     const int h = row_height_twips();
     // The inner frame holds n rows, its margin and the new row.
     inner_height_ = h * n + layout_.frame_margin + h;
-    apply_inner_frame();
-    if (inner_height_ > layout_.viewport.height()) {
-        ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
-        ProdScrollbar->setValue(ProdScrollbar->maximum());
+    if (filling_) {
+        // The frame and the scroll bar take the filled rows' size once, at the end.
+        frame_pending_ = true;
+        if (inner_height_ > layout_.viewport.height())
+            scroll_pending_ += h;
+    } else {
+        apply_inner_frame();
+        if (inner_height_ > layout_.viewport.height()) {
+            ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
+            ProdScrollbar->setValue(ProdScrollbar->maximum());
+        }
     }
     {
         // A row's boxes may be those of a row removed before, whose handlers are still
@@ -656,10 +663,11 @@ bool LineGrid::add_row(int n)
                 continue;
             // While filling, the copy of row 0's texts is staged below and the lists are
             // refilled by fill_lists: the boxes are written once, at the end.
+            // place_row gives it its enabled state.
             if (is_combo(c))
-                combo_array(c)->load(n, false);  // fill_lists gives it its list and text
+                combo_array(c)->load(n, false, false);  // fill_lists gives it its list and text
             else
-                text_array(c)->load(n, !filling_);
+                text_array(c)->load(n, !filling_, false);
         }
     }
     if (filling_)
@@ -896,9 +904,9 @@ void LineGrid::end_fill(bool keep_stored_amount)
         --filling_;
         return;
     }
-    flush_staged();
     const bool was = destroying_;
     destroying_ = true;  // the rows not used again go: no handler of theirs runs
+    // Before the texts are written: a box that goes is not among those waiting to be painted.
     for (int i = 0; i < kColumns; ++i) {
         if (is_combo(Column(i)))
             combo_array(Column(i))->hide_unloaded();
@@ -906,6 +914,16 @@ void LineGrid::end_fill(bool keep_stored_amount)
             text_array(Column(i))->hide_unloaded();
     }
     destroying_ = was;
+    if (frame_pending_) {
+        frame_pending_ = false;
+        apply_inner_frame();
+    }
+    if (scroll_pending_ > 0) {
+        ProdScrollbar->setMaximum(ProdScrollbar->maximum() + scroll_pending_);
+        scroll_pending_ = 0;
+        ProdScrollbar->setValue(ProdScrollbar->maximum());
+    }
+    flush_staged();
     filling_ = 0;
     rows_changed_from(0);
     fill_done();
