@@ -795,6 +795,7 @@ void LineGrid::fill_row(int n, const data::Recordset& line)
 // the computation again, nested.
 struct LineGrid::RowTexts {
     std::array<QString, kColumns> text;
+    std::array<double, kColumns> value{};  // each text read as a number
     std::array<bool, kColumns> present{};
     bool computed = false;  // a computation ran
     QString amount;         // the amount as the last computation left it
@@ -803,16 +804,19 @@ struct LineGrid::RowTexts {
     {
         for (int i = 0; i < kColumns; ++i) {
             present[i] = g.box(Column(i), n) != nullptr;
-            text[i] = g.text(Column(i), n);
+            if (present[i])
+                text[i] = g.text(Column(i), n);
+            value[i] = val(text[i]);
         }
     }
     static bool computes(Column c) { return c == Qty || c == Rate || c == DisPer || c == DisVal || c == TaxPer || c == TaxVal; }
-    double number(Column c) const { return val(text[c]); }
+    double number(Column c) const { return value[c]; }
     void set(Column c, const QString& t)
     {
         if (!present[c] || text[c] == t)
             return;
         text[c] = t;
+        value[c] = val(t);
         if (computes(c))
             compute();
     }
@@ -837,10 +841,13 @@ void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
         return;
     }
     RowTexts row(*this, n);
+    const std::array<QString, kColumns> before = row.text;
     for (const auto& [c, t] : writes)
         row.set(c, t);
+    // As set_text would while filling (the change events find the grid filling).
     for (int i = 0; i < kColumns; ++i)
-        set_text(Column(i), n, row.text[i]);  // the change events find the grid filling
+        if (row.present[i] && row.text[i] != before[i])
+            stage(Column(i), n, row.text[i]);
     if (row.computed) {
         fill_pending_ = true;
         fill_row_ = n;
@@ -851,9 +858,11 @@ void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
 void LineGrid::fill_computation(int n)
 {
     RowTexts row(*this, n);
+    const std::array<QString, kColumns> before = row.text;
     row.compute();
     for (int i = 0; i < kColumns; ++i)
-        set_text(Column(i), n, row.text[i]);
+        if (row.present[i] && row.text[i] != before[i])
+            stage(Column(i), n, row.text[i]);
     if (row.computed) {
         fill_pending_ = true;
         fill_row_ = n;
