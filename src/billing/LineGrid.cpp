@@ -31,10 +31,13 @@ const char* const kArrayNames[LineGrid::kColumns] = {
 
 bool is_combo(LineGrid::Column c) { return c == LineGrid::Code || c == LineGrid::Name; }
 
-// The one place where the grid's twips become pixels.
+// The one place where the grid's twips become pixels. A widget that stands there already
+// (a reused row's box, the frame of a bill as long as the last) is left alone.
 void place(QWidget* w, const QRect& twips)
 {
-    w->setGeometry(ui::rect_twips(twips.x(), twips.y(), twips.width(), twips.height()));
+    const QRect r = ui::rect_twips(twips.x(), twips.y(), twips.width(), twips.height());
+    if (w->geometry() != r || !w->testAttribute(Qt::WA_Moved) || !w->testAttribute(Qt::WA_Resized))
+        w->setGeometry(r);
 }
 
 std::optional<ItemRow> find_item(const QString& column, const QString& value, bool company_only)
@@ -619,10 +622,8 @@ void LineGrid::place_row(int n)
         QWidget* w = box(Column(i), n);
         if (!w)
             continue;
-        // A box taken over from a removed row of the same number stands there already.
-        const QRect r = ui::rect_twips(cs.row0.x(), top, cs.row0.width(), cs.row0.height());
-        if (w->geometry() != r)
-            w->setGeometry(r);
+        place(w, QRect(cs.row0.x(), top, cs.row0.width(), cs.row0.height()));
+        // A box taken over from a removed row keeps a state it has already.
         if (w->testAttribute(Qt::WA_ForceDisabled) == cs.enabled_added || w->isEnabled() != cs.enabled_added)
             w->setEnabled(cs.enabled_added);
         w->setVisible(cs.shown);
@@ -662,8 +663,8 @@ bool LineGrid::add_row(int n)
             if (!layout_.columns[i].present)
                 continue;
             // While filling, the copy of row 0's texts is staged below and the lists are
-            // refilled by fill_lists: the boxes are written once, at the end.
-            // place_row gives it its enabled state.
+            // refilled by fill_lists: the boxes are written once, at the end. place_row
+            // gives each box its enabled state.
             if (is_combo(c))
                 combo_array(c)->load(n, false, false);  // fill_lists gives it its list and text
             else
