@@ -56,6 +56,13 @@ std::optional<ItemRow> find_item(const QString& column, const QString& value, bo
 
 QString number_text(const QVariant& v) { return v.isValid() ? num_str(v.toDouble()) : QString(); }
 
+// A box that shows the text already is not written again (it raises no change event either way).
+void show_text(QLineEdit* e, const QString& t)
+{
+    if (e->text() != t)
+        e->setText(t);
+}
+
 }  // namespace
 
 std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only)
@@ -1016,7 +1023,7 @@ void LineGrid::calc_totals()
     }
     totals_valid_ = last + 1;
     for (int i = 0; i < m; ++i)
-        total_boxes_[i]->setText(sum.text[i]);
+        show_text(total_boxes_[i], sum.text[i]);
     after_totals();
 }
 
@@ -1042,7 +1049,7 @@ void LineGrid::write_totals(int amount_row, const QString& amount_text)
         }
     }
     for (int i = 0; i < m; ++i)
-        total_boxes_[i]->setText(sums[i]);
+        show_text(total_boxes_[i], sums[i]);
     totals_valid_ = 0;
     after_totals();
 }
@@ -1052,10 +1059,10 @@ void LineGrid::after_totals()
     if (bill_amount_ && !keep_stored_amount_) {
         QLineEdit* amt = total_box(Amt);
         const double total = amt ? val(amt->text()) : 0;
-        bill_amount_->setText(num_str(total - (discount_ ? val(discount_->text()) : 0)));
+        show_text(bill_amount_, num_str(total - (discount_ ? val(discount_->text()) : 0)));
     }
     if (balance_ && bill_amount_)
-        balance_->setText(num_str(val(bill_amount_->text()) - (advance_ ? val(advance_->text()) : 0)));
+        show_text(balance_, num_str(val(bill_amount_->text()) - (advance_ ? val(advance_->text()) : 0)));
 }
 
 // ------------------------------------------------------------------------------------ events
