@@ -31,10 +31,13 @@ const char* const kArrayNames[LineGrid::kColumns] = {
 
 bool is_combo(LineGrid::Column c) { return c == LineGrid::Code || c == LineGrid::Name; }
 
-// The one place where the grid's twips become pixels.
+// The one place where the grid's twips become pixels. A widget that stands there already
+// (a reused row's box, the frame of a bill as long as the last) is left alone.
 void place(QWidget* w, const QRect& twips)
 {
-    w->setGeometry(ui::rect_twips(twips.x(), twips.y(), twips.width(), twips.height()));
+    const QRect r = ui::rect_twips(twips.x(), twips.y(), twips.width(), twips.height());
+    if (w->geometry() != r || !w->testAttribute(Qt::WA_Moved) || !w->testAttribute(Qt::WA_Resized))
+        w->setGeometry(r);
 }
 
 std::optional<ItemRow> find_item(const QString& column, const QString& value, bool company_only)
@@ -52,6 +55,13 @@ std::optional<ItemRow> find_item(const QString& column, const QString& value, bo
 }
 
 QString number_text(const QVariant& v) { return v.isValid() ? num_str(v.toDouble()) : QString(); }
+
+// A box that shows the text already is not written again (it raises no change event either way).
+void show_text(QLineEdit* e, const QString& t)
+{
+    if (e->text() != t)
+        e->setText(t);
+}
 
 }  // namespace
 
@@ -620,7 +630,9 @@ void LineGrid::place_row(int n)
         if (!w)
             continue;
         place(w, QRect(cs.row0.x(), top, cs.row0.width(), cs.row0.height()));
-        w->setEnabled(cs.enabled_added);
+        // A box taken over from a removed row keeps a state it has already.
+        if (w->testAttribute(Qt::WA_ForceDisabled) == cs.enabled_added || w->isEnabled() != cs.enabled_added)
+            w->setEnabled(cs.enabled_added);
         w->setVisible(cs.shown);
     }
 }
@@ -632,10 +644,17 @@ bool LineGrid::add_row(int n)
     const int h = row_height_twips();
     // The inner frame holds n rows, its margin and the new row.
     inner_height_ = h * n + layout_.frame_margin + h;
-    apply_inner_frame();
-    if (inner_height_ > layout_.viewport.height()) {
-        ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
-        ProdScrollbar->setValue(ProdScrollbar->maximum());
+    if (filling_) {
+        // The frame and the scroll bar take the filled rows' size once, at the end.
+        frame_pending_ = true;
+        if (inner_height_ > layout_.viewport.height())
+            scroll_pending_ += h;
+    } else {
+        apply_inner_frame();
+        if (inner_height_ > layout_.viewport.height()) {
+            ProdScrollbar->setMaximum(ProdScrollbar->maximum() + h);
+            ProdScrollbar->setValue(ProdScrollbar->maximum());
+        }
     }
     {
         // A row's boxes may be those of a row removed before, whose handlers are still
@@ -651,11 +670,12 @@ bool LineGrid::add_row(int n)
             if (!layout_.columns[i].present)
                 continue;
             // While filling, the copy of row 0's texts is staged below and the lists are
-            // refilled by fill_lists: the boxes are written once, at the end.
+            // refilled by fill_lists: the boxes are written once, at the end. place_row
+            // gives each box its enabled state.
             if (is_combo(c))
-                combo_array(c)->load(n, false);  // fill_lists gives it its list and text
+                combo_array(c)->load(n, false, false);  // fill_lists gives it its list and text
             else
-                text_array(c)->load(n, !filling_);
+                text_array(c)->load(n, !filling_, false);
         }
     }
     if (filling_)
@@ -678,6 +698,14 @@ void LineGrid::fill_lists(int n)
 {
     for (Column c : {Code, Name})
         if (QComboBox* b = (*combo_array(c))[n]) {
+            if (filling_) {
+                // The emptied text is staged like the row's other texts: a box taken over
+                // from a row removed before is written once, with the text it ends with.
+                if (b->count() > 0)
+                    b->clear();
+                set_text(c, n, QString());
+                continue;
+            }
             b->clear();
             b->setEditText(QString());
         }
@@ -716,18 +744,20 @@ void LineGrid::clear_rows()
     const int last = row_count() - 1;
     const bool was = destroying_;
     destroying_ = true;
+    QWidget* focus = QApplication::focusWidget();  // moves only when a box is hidden
     for (int k = last; k >= 1; --k)
         for (int i = 0; i < kColumns; ++i) {
             const auto c = Column(i);
             // While filling, the rows' boxes stay shown for the rows filled again right away
             // (the focus does not stay in a row that goes).
             QWidget* w = box(c, k);
-            QWidget* focus = QApplication::focusWidget();
             const bool hide = !filling_ || (w && focus && (w == focus || w->isAncestorOf(focus)));
             if (is_combo(c))
                 combo_array(c)->unload(k, hide);
             else
                 text_array(c)->unload(k, hide);
+            if (hide)
+                focus = QApplication::focusWidget();
         }
     destroying_ = was;
 }
@@ -773,6 +803,7 @@ void LineGrid::fill_row(int n, const data::Recordset& line)
 // the computation again, nested.
 struct LineGrid::RowTexts {
     std::array<QString, kColumns> text;
+    std::array<double, kColumns> value{};  // each text read as a number
     std::array<bool, kColumns> present{};
     bool computed = false;  // a computation ran
     QString amount;         // the amount as the last computation left it
@@ -781,16 +812,19 @@ struct LineGrid::RowTexts {
     {
         for (int i = 0; i < kColumns; ++i) {
             present[i] = g.box(Column(i), n) != nullptr;
-            text[i] = g.text(Column(i), n);
+            if (present[i])
+                text[i] = g.text(Column(i), n);
+            value[i] = val(text[i]);
         }
     }
     static bool computes(Column c) { return c == Qty || c == Rate || c == DisPer || c == DisVal || c == TaxPer || c == TaxVal; }
-    double number(Column c) const { return val(text[c]); }
+    double number(Column c) const { return value[c]; }
     void set(Column c, const QString& t)
     {
         if (!present[c] || text[c] == t)
             return;
         text[c] = t;
+        value[c] = val(t);
         if (computes(c))
             compute();
     }
@@ -815,10 +849,13 @@ void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
         return;
     }
     RowTexts row(*this, n);
+    const std::array<QString, kColumns> before = row.text;
     for (const auto& [c, t] : writes)
         row.set(c, t);
+    // As set_text would while filling (the change events find the grid filling).
     for (int i = 0; i < kColumns; ++i)
-        set_text(Column(i), n, row.text[i]);  // the change events find the grid filling
+        if (row.present[i] && row.text[i] != before[i])
+            stage(Column(i), n, row.text[i]);
     if (row.computed) {
         fill_pending_ = true;
         fill_row_ = n;
@@ -829,9 +866,11 @@ void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
 void LineGrid::fill_computation(int n)
 {
     RowTexts row(*this, n);
+    const std::array<QString, kColumns> before = row.text;
     row.compute();
     for (int i = 0; i < kColumns; ++i)
-        set_text(Column(i), n, row.text[i]);
+        if (row.present[i] && row.text[i] != before[i])
+            stage(Column(i), n, row.text[i]);
     if (row.computed) {
         fill_pending_ = true;
         fill_row_ = n;
@@ -882,9 +921,9 @@ void LineGrid::end_fill(bool keep_stored_amount)
         --filling_;
         return;
     }
-    flush_staged();
     const bool was = destroying_;
     destroying_ = true;  // the rows not used again go: no handler of theirs runs
+    // Before the texts are written: a box that goes is not among those waiting to be painted.
     for (int i = 0; i < kColumns; ++i) {
         if (is_combo(Column(i)))
             combo_array(Column(i))->hide_unloaded();
@@ -892,6 +931,16 @@ void LineGrid::end_fill(bool keep_stored_amount)
             text_array(Column(i))->hide_unloaded();
     }
     destroying_ = was;
+    if (frame_pending_) {
+        frame_pending_ = false;
+        apply_inner_frame();
+    }
+    if (scroll_pending_ > 0) {
+        ProdScrollbar->setMaximum(ProdScrollbar->maximum() + scroll_pending_);
+        scroll_pending_ = 0;
+        ProdScrollbar->setValue(ProdScrollbar->maximum());
+    }
+    flush_staged();
     filling_ = 0;
     rows_changed_from(0);
     fill_done();
@@ -974,7 +1023,7 @@ void LineGrid::calc_totals()
     }
     totals_valid_ = last + 1;
     for (int i = 0; i < m; ++i)
-        total_boxes_[i]->setText(sum.text[i]);
+        show_text(total_boxes_[i], sum.text[i]);
     after_totals();
 }
 
@@ -1000,7 +1049,7 @@ void LineGrid::write_totals(int amount_row, const QString& amount_text)
         }
     }
     for (int i = 0; i < m; ++i)
-        total_boxes_[i]->setText(sums[i]);
+        show_text(total_boxes_[i], sums[i]);
     totals_valid_ = 0;
     after_totals();
 }
@@ -1010,10 +1059,10 @@ void LineGrid::after_totals()
     if (bill_amount_ && !keep_stored_amount_) {
         QLineEdit* amt = total_box(Amt);
         const double total = amt ? val(amt->text()) : 0;
-        bill_amount_->setText(num_str(total - (discount_ ? val(discount_->text()) : 0)));
+        show_text(bill_amount_, num_str(total - (discount_ ? val(discount_->text()) : 0)));
     }
     if (balance_ && bill_amount_)
-        balance_->setText(num_str(val(bill_amount_->text()) - (advance_ ? val(advance_->text()) : 0)));
+        show_text(balance_, num_str(val(bill_amount_->text()) - (advance_ ? val(advance_->text()) : 0)));
 }
 
 // ------------------------------------------------------------------------------------ events

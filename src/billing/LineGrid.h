@@ -355,6 +355,8 @@ private:
     int filling_ = 0;
     ItemListModel* deferred_items_ = nullptr;  // read again once the rows are written
     bool fill_pending_ = false;         // a computation ran (on its texts) during the fill
+    bool frame_pending_ = false;        // rows added while filling: the inner frame's size,
+    int scroll_pending_ = 0;            // and the scroll maximum's growth, follow at the end
     int fill_row_ = -1;                 // its row, and that row's amount as it left it
     QString fill_amount_;
     bool keep_stored_amount_ = false;   // the bill amount shown is the stored one

@@ -39,6 +39,38 @@ QStringList shown(DocumentForm* w)
     return out;
 }
 
+// Every box of the grid's rows as the window has it (name, text, shown, enabled, place, list),
+// and the names of the boxes its inner frame shows.
+QStringList row_boxes(DocumentForm* w)
+{
+    LineGrid* g = w->grid();
+    QStringList out;
+    for (int k = 0; k <= g->last_row(); ++k)
+        for (int c = 0; c < LineGrid::kColumns; ++c) {
+            QWidget* b = g->box(LineGrid::Column(c), k);
+            if (!b)
+                continue;
+            const QRect r = b->geometry();
+            auto* combo = qobject_cast<QComboBox*>(b);
+            out << QStringLiteral("%1|%2|shown %3|enabled %4|%5,%6 %7x%8|list %9")
+                       .arg(b->objectName(), g->text(LineGrid::Column(c), k))
+                       .arg(!b->isHidden())
+                       .arg(b->isEnabled())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height())
+                       .arg(combo ? combo->count() : -1);
+        }
+    QStringList shown_names;
+    for (QWidget* b : g->frame_in_prod->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!b->isHidden())
+            shown_names << b->objectName();
+    shown_names.sort();
+    out << QStringLiteral("shown: ") + shown_names.join(QLatin1Char(' '));
+    return out;
+}
+
 // Lines as "quantity rate discount% tax%" ("-" for an empty box).
 void type_lines(DocumentForm* w, const QStringList& lines)
 {
@@ -93,8 +125,10 @@ class TestGridFill : public QObject {
         return w;
     }
 
-    // A stored bill with the amount given, and lines of quantity x 25 when there are any.
-    qint64 store_bill(const QString& window, double amount, const QList<double>& quantities, double advance = 0)
+    // A stored bill with the amount given, and lines of quantity x 25 when there are any (items
+    // C1, C2, ... or, with another letter, of that letter).
+    qint64 store_bill(const QString& window, double amount, const QList<double>& quantities, double advance = 0,
+                      const QString& item = QStringLiteral("C"))
     {
         const bool sales = window == kSales;
         const QString header = sales ? QStringLiteral("Sales_Header_Tbl") : QStringLiteral("Purchase_Header_Tbl");
@@ -116,7 +150,8 @@ class TestGridFill : public QObject {
             test::insert(sales ? QStringLiteral("Sales_Details_Tbl") : QStringLiteral("Purchase_Details_Tbl"),
                          {key_column, QStringLiteral("ProdSrNo"), QStringLiteral("ProdCode"), QStringLiteral("ProdName"),
                           QStringLiteral("ProdQty"), QStringLiteral("ProdRate"), QStringLiteral("ProdAmt")},
-                         {key, QString::number(i + 1), QStringLiteral("C%1").arg(i + 1), QStringLiteral("ITEM %1").arg(i + 1),
+                         {key, QString::number(i + 1), item + QString::number(i + 1),
+                          (item == QLatin1String("C") ? QString() : item + QLatin1Char(' ')) + QStringLiteral("ITEM %1").arg(i + 1),
                           quantities[i], 25.0, quantities[i] * 25});
         return key;
     }
@@ -231,6 +266,43 @@ private slots:
         child<QLineEdit>(w, QStringLiteral("txtHDiscount"))->setText(QStringLiteral("5"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtBillAmt"))->text(), QStringLiteral("70"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtBal"))->text(), QStringLiteral("70"));
+    }
+
+    void a_bill_loaded_over_another_shows_as_in_a_new_window_data()
+    {
+        QTest::addColumn<QList<double>>("first");
+        QTest::addColumn<QList<double>>("second");
+        QTest::addColumn<QString>("items");  // of the second bill
+        QTest::newRow("longer over shorter") << QList<double>{1, 2} << QList<double>{3, 4, 5, 6, 7} << QStringLiteral("D");
+        QTest::newRow("shorter over longer") << QList<double>{1, 2, 3, 4, 5} << QList<double>{6, 7} << QStringLiteral("D");
+        QTest::newRow("as long, other items") << QList<double>{1, 2, 3} << QList<double>{4, 5, 6} << QStringLiteral("D");
+        QTest::newRow("the same items again") << QList<double>{1, 2, 3} << QList<double>{1, 2, 3} << QStringLiteral("C");
+        QTest::newRow("one line over many") << QList<double>{1, 2, 3, 4} << QList<double>{9} << QStringLiteral("D");
+    }
+
+    void a_bill_loaded_over_another_shows_as_in_a_new_window()
+    {
+        // The rows of the bill shown before are taken over by the next one: each box ends
+        // with the text, name, place, state and list a new window gives it.
+        QFETCH(QList<double>, first);
+        QFETCH(QList<double>, second);
+        QFETCH(QString, items);
+        const qint64 before = store_bill(kSales, 1, first);
+        const qint64 after = store_bill(kSales, 1, second, 0, items);
+        DocumentForm* w = load(kSales, after);
+        const QStringList fresh = shown(w) + row_boxes(w);
+        const int fresh_height = w->grid()->inner_height_twips();
+        test::close_windows();
+        w = load(kSales, before);
+        QCOMPARE(w->grid()->row_count(), int(first.size()));
+        w->RetriveData(QString::number(after));
+        QCOMPARE(shown(w) + row_boxes(w), fresh);
+        if (second.size() > 1)  // the frame keeps its height until a row is added
+            QCOMPARE(w->grid()->inner_height_twips(), fresh_height);
+        for (int k = int(second.size()); k < int(first.size()); ++k)
+            for (const char* base : {"txtProdSrNo", "cmbProdCode", "cmbProdName", "txtProdQty", "txtProdAmt"})
+                QVERIFY2(!w->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(k)), base);
+        QVERIFY(test::messages().texts().isEmpty());
     }
 
     void rows_loaded_again_start_afresh()

@@ -727,6 +727,7 @@ void Recordset::close()
     key_.clear();
     columns_.clear();
     columns_lower_.clear();
+    positions_.clear();
     rows_.clear();
     pos_ = 0;
     adding_ = false;
@@ -747,9 +748,13 @@ bool Recordset::has_field(const QString& name) const { return columns_lower_.con
 
 int Recordset::column_index(const QString& name) const
 {
+    // Rows are read by the same few names again and again: each is looked up once.
+    if (const auto hit = positions_.constFind(name); hit != positions_.constEnd())
+        return *hit;
     const int i = columns_lower_.indexOf(name.toLower());
     if (i < 0)
         throw DbError(QStringLiteral("The item %1 is not in this result.").arg(name));
+    positions_.insert(name, i);
     return i;
 }
 

@@ -187,6 +187,7 @@ private:
     QString key_;
     QStringList columns_;       // as the query names them
     QStringList columns_lower_;
+    mutable QHash<QString, int> positions_;  // column_index by the name asked for
     std::vector<QVariantList> rows_;
     int pos_ = 0;
     bool adding_ = false;

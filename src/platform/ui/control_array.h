@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -30,8 +29,10 @@ public:
     void set_element0(QString base, W* element0)
     {
         base_ = std::move(base);
+        names_.clear();
         elements_.clear();
-        elements_[0] = element0;
+        count_ = 0;
+        put(0, element0);
         element0->setObjectName(element_name(base_, 0));
         attach(0, element0);
     }
@@ -41,39 +42,46 @@ public:
     // With keep_unloaded, unload(n) hides element n and keeps it (nameless, outside the array)
     // for the next load(n), which gives it element 0's text (with_text) and enabled state
     // again without creating a widget: for arrays whose elements come and go often and whose
-    // element 0 keeps its look. unload(n, false) leaves a kept element shown until
+    // element 0 keeps its look. unload(n, false) leaves a kept element shown and named until
     // hide_unloaded(), for a caller that loads most of them again right away.
     void set_keep_unloaded(bool keep) { keep_ = keep; }
     void hide_unloaded()
     {
-        for (auto& [i, e] : kept_)
-            if (e)
-                e->hide();
+        for (int n : shown_) {
+            Kept& k = kept_[n];
+            if (!k.kept || !k.named || !k.w)
+                continue;  // loaded again (or hidden since)
+            k.w->hide();
+            k.w->setObjectName(QString());
+            k.named = false;
+        }
+        shown_.clear();
     }
 
     // Element n, or nullptr when it is not loaded.
     W* operator[](int n) const
     {
-        auto it = elements_.find(n);
-        return it == elements_.end() ? nullptr : it->second.data();
+        return n >= 0 && n < int(elements_.size()) && elements_[n].loaded ? elements_[n].w.data() : nullptr;
     }
     bool loaded(int n) const { return (*this)[n] != nullptr; }
-    int ubound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
-    int count() const { return int(elements_.size()); }
+    int ubound() const { return int(elements_.size()) - 1; }
+    int count() const { return count_; }
 
     // Creates element n as a copy of element 0 in element 0's parent (see copy_control for
-    // with_text).
-    W* load(int n, bool with_text = true)
+    // with_text). Without with_enabled a kept element keeps its enabled state, for a caller
+    // that sets it right after.
+    W* load(int n, bool with_text = true, bool with_enabled = true)
     {
         W* e0 = (*this)[0];
         if (!e0 || n <= 0 || loaded(n))
             return (*this)[n];
-        if (auto kept = kept_.find(n); kept != kept_.end()) {
-            W* w = kept->second.data();
-            kept_.erase(kept);
-            if (w) {
+        if (n < int(kept_.size()) && kept_[n].kept) {
+            Kept k = std::move(kept_[n]);
+            kept_[n] = Kept{};
+            if (W* w = k.w.data()) {
                 // Its handlers are still bound, to index n; the rest of its look is element 0's.
-                w->setEnabled(e0->isEnabled());
+                if (with_enabled && w->isEnabled() != e0->isEnabled())
+                    w->setEnabled(e0->isEnabled());
                 if (with_text) {
                     if constexpr (std::is_base_of_v<QComboBox, W>) {
                         w->clear();
@@ -88,15 +96,16 @@ public:
                         copy_control(e0, w, true);
                     }
                 }
-                w->setObjectName(element_name(base_, n));
-                elements_[n] = w;
+                if (!k.named)
+                    w->setObjectName(name_of(n));
+                put(n, w);
                 return w;
             }
         }
         auto* w = new W(e0->parentWidget());
         copy_control(e0, w, with_text);
-        w->setObjectName(element_name(base_, n));
-        elements_[n] = w;
+        w->setObjectName(name_of(n));
+        put(n, w);
         attach(n, w);
         return w;
     }
@@ -104,29 +113,35 @@ public:
     // Destroys element n (never element 0).
     void unload(int n, bool hide = true)
     {
-        if (n <= 0)
+        if (n <= 0 || n >= int(elements_.size()) || !elements_[n].loaded)
             return;
-        auto it = elements_.find(n);
-        if (it == elements_.end())
+        QPointer<W> w = elements_[n].w;
+        elements_[n] = Slot{};
+        --count_;
+        while (!elements_.empty() && !elements_.back().loaded)
+            elements_.pop_back();
+        if (!w)
             return;
-        if (it->second) {
-            if (keep_) {
-                if (hide)
-                    it->second->hide();
-                it->second->setObjectName(QString());
-                kept_[n] = it->second;
-            } else {
-                delete it->second.data();
-            }
+        if (!keep_) {
+            delete w.data();
+            return;
         }
-        elements_.erase(it);
+        if (hide) {
+            w->hide();
+            w->setObjectName(QString());
+        } else {
+            shown_.push_back(n);
+        }
+        if (n >= int(kept_.size()))
+            kept_.resize(n + 1);
+        kept_[n] = Kept{w, true, !hide};
     }
 
     // The index of a widget of this array, or -1.
     int index_of(const QObject* w) const
     {
-        for (const auto& [i, e] : elements_)
-            if (e.data() == w)
+        for (int i = 0; i < int(elements_.size()); ++i)
+            if (elements_[i].loaded && elements_[i].w.data() == w)
                 return i;
         return -1;
     }
@@ -158,13 +173,30 @@ private:
     using Binder = std::function<void(int, W*)>;
     void add(Binder b)
     {
-        for (auto& [i, e] : elements_)
-            if (e)
-                b(i, e.data());
-        for (auto& [i, e] : kept_)
-            if (e)
-                b(i, e.data());
+        for (int i = 0; i < int(elements_.size()); ++i)
+            if (elements_[i].loaded && elements_[i].w)
+                b(i, elements_[i].w.data());
+        for (int i = 0; i < int(kept_.size()); ++i)
+            if (kept_[i].kept && kept_[i].w)
+                b(i, kept_[i].w.data());
         binders_.push_back(std::move(b));
+    }
+    void put(int n, W* w)
+    {
+        if (n >= int(elements_.size()))
+            elements_.resize(n + 1);
+        if (!elements_[n].loaded)
+            ++count_;
+        elements_[n] = Slot{w, true};
+    }
+    // "name(n)", made once per index.
+    const QString& name_of(int n)
+    {
+        if (n >= int(names_.size()))
+            names_.resize(n + 1);
+        if (names_[n].isEmpty())
+            names_[n] = element_name(base_, n);
+        return names_[n];
     }
     void attach(int n, W* w)
     {
@@ -172,11 +204,23 @@ private:
             b(n, w);
     }
 
+    struct Slot {
+        QPointer<W> w;
+        bool loaded = false;
+    };
+    struct Kept {
+        QPointer<W> w;
+        bool kept = false;
+        bool named = false;  // still shown and named (unloaded without hiding)
+    };
     QString base_;
-    std::map<int, QPointer<W>> elements_;
-    std::map<int, QPointer<W>> kept_;  // unloaded elements kept for reuse
+    std::vector<Slot> elements_;  // by index; the last one is loaded
+    int count_ = 0;
+    std::vector<Kept> kept_;      // unloaded elements kept for reuse, by index
+    std::vector<int> shown_;      // kept ones unloaded without hiding
     bool keep_ = false;
     std::vector<Binder> binders_;
+    std::vector<QString> names_;
 };
 
 }  // namespace orbisk::ui

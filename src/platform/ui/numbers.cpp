@@ -1,32 +1,33 @@
 #include "platform/ui/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstring>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
 namespace orbisk::ui {
 
 double val(const QString& text)
 {
-    const QByteArray s = text.toLatin1();
+    const QChar* s = text.constData();
+    const int n = int(text.size());
+    auto is = [&](int i, char c) { return i < n && s[i].unicode() == char16_t(c); };
+    auto digit = [&](int i) { return i < n && s[i].unicode() >= u'0' && s[i].unicode() <= u'9'; };
     int i = 0;
-    const int n = s.size();
-    while (i < n && (s[i] == ' ' || s[i] == '\t'))
+    while (is(i, ' ') || is(i, '\t'))
         ++i;
     const int start = i;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
+    if (is(i, '+') || is(i, '-'))
         ++i;
     int digits = 0;
-    while (i < n && s[i] >= '0' && s[i] <= '9') {
+    while (digit(i)) {
         ++i;
         ++digits;
     }
-    if (i < n && s[i] == '.') {
+    if (is(i, '.')) {
         ++i;
-        while (i < n && s[i] >= '0' && s[i] <= '9') {
+        while (digit(i)) {
             ++i;
             ++digits;
         }
@@ -34,22 +35,54 @@ double val(const QString& text)
     if (digits == 0)
         return 0.0;
     int end = i;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    if (is(i, 'e') || is(i, 'E')) {
         int j = i + 1;
-        if (j < n && (s[j] == '+' || s[j] == '-'))
+        if (is(j, '+') || is(j, '-'))
             ++j;
         int expDigits = 0;
-        while (j < n && s[j] >= '0' && s[j] <= '9') {
+        while (digit(j)) {
             ++j;
             ++expDigits;
         }
         if (expDigits > 0)
             end = j;
     }
-    const std::string number(s.constData() + start, end - start);
-    const double v = std::strtod(number.c_str(), nullptr);
+    // Every character kept is ASCII; the number is read with "." as its decimal point.
+    char small[64];
+    std::string large;
+    char* buf = small;
+    const int len = end - start;
+    if (len >= int(sizeof small)) {
+        large.resize(len + 1);
+        buf = large.data();
+    }
+    for (int k = 0; k < len; ++k)
+        buf[k] = char(s[start + k].unicode());
+    buf[len] = '\0';
+    const char* first = buf + (buf[0] == '+' ? 1 : 0);
+    double v = 0;
+    const auto r = std::from_chars(first, buf + len, v);
+    if (r.ec == std::errc::result_out_of_range)
+        v = std::strtod(buf, nullptr);  // too large (no number) or too small (nearly 0)
+    else if (r.ec != std::errc())
+        return 0.0;
     return std::isfinite(v) ? v : 0.0;
 }
+
+namespace {
+
+// Drops the trailing zeros of a decimal fraction (and its point when nothing is left of it).
+void trim_fraction(char* begin, char*& end)
+{
+    if (!std::memchr(begin, '.', std::size_t(end - begin)))
+        return;
+    while (end > begin && end[-1] == '0')
+        --end;
+    if (end > begin && end[-1] == '.')
+        --end;
+}
+
+}  // namespace
 
 QString num_str(double value)
 {
@@ -57,37 +90,38 @@ QString num_str(double value)
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);  // 15 significant digits
-    // Decide the form from the rounded exponent.
-    const char* e = std::strchr(buf, 'e');
-    const int exponent = std::atoi(e + 1);
-    std::string out;
-    if (exponent >= 15 || exponent < -4) {
-        std::string mant(buf, e - buf);
-        if (mant.find('.') != std::string::npos) {
-            while (!mant.empty() && mant.back() == '0')
-                mant.pop_back();
-            if (!mant.empty() && mant.back() == '.')
-                mant.pop_back();
-        }
-        char expbuf[16];
-        std::snprintf(expbuf, sizeof expbuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out = mant + expbuf;
-    } else {
-        const int decimals = std::max(0, 14 - exponent);
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-        out = buf;
-        if (out.find('.') != std::string::npos) {
-            while (!out.empty() && out.back() == '0')
-                out.pop_back();
-            if (!out.empty() && out.back() == '.')
-                out.pop_back();
-        }
-        if (out == "-0")
-            out = "0";
+    char buf[400];
+    // A whole number below 10^15 is its digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        return QString::fromLatin1(buf, int(r.ptr - buf));
     }
-    return QString::fromLatin1(out.c_str());
+    // 15 significant digits; the form is decided from the rounded exponent.
+    char* end = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 14).ptr;
+    *end = '\0';
+    char* e = static_cast<char*>(std::memchr(buf, 'e', std::size_t(end - buf)));
+    const int exponent = std::atoi(e + 1);
+    if (exponent >= 15 || exponent < -4) {
+        char* mant_end = e;
+        trim_fraction(buf, mant_end);
+        char out[64];
+        const int m = int(mant_end - buf);
+        std::memcpy(out, buf, std::size_t(m));
+        const int a = std::abs(exponent);
+        int k = m;
+        out[k++] = 'E';
+        out[k++] = exponent < 0 ? '-' : '+';
+        if (a < 10)
+            out[k++] = '0';
+        k = int(std::to_chars(out + k, out + sizeof out, a).ptr - out);
+        return QString::fromLatin1(out, k);
+    }
+    const int decimals = std::max(0, 14 - exponent);
+    end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+    trim_fraction(buf, end);
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+        return QStringLiteral("0");
+    return QString::fromLatin1(buf, int(end - buf));
 }
 
 }  // namespace orbisk::ui
