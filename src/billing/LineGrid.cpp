@@ -155,7 +155,7 @@ void ItemListModel::fetchMore(const QModelIndex& parent)
         return;
     QList<Item> page;
     try {
-        page = read_page(&rows_.last());
+        page = read_page(&rows_.last(), kPage);
     } catch (const data::DbError& e) {
         // A list being scrolled is no place for a message: it ends here.
         qWarning("The item list could not be read further: %s", qPrintable(e.text()));
@@ -170,7 +170,7 @@ void ItemListModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-QList<ItemListModel::Item> ItemListModel::read_page(const Item* after) const
+QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit) const
 {
     if (!conn_)
         throw data::DbError(QStringLiteral("There is no database connection."));
@@ -196,7 +196,7 @@ QList<ItemListModel::Item> ItemListModel::read_page(const Item* after) const
         sql += QStringLiteral(" and (ProdName > ? or (ProdName = ? and ProdENum > ?))");
         params << after->name << after->name << after->key;
     }
-    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(kPage);
+    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(limit);
     data::Recordset rs;
     rs.open(sql, conn_, params, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
     QList<Item> out;
@@ -217,7 +217,7 @@ void ItemListModel::set_prefix(int column, const QString& prefix)
         conn_ = db_connection;
         company_ = company_code;
         try {
-            rows_ = read_page(nullptr);
+            rows_ = read_page(nullptr, kPage);
             at_end_ = rows_.size() < kPage;
         } catch (const data::DbError& e) {
             qWarning("The items could not be read for completion: %s", qPrintable(e.text()));
@@ -230,7 +230,15 @@ void ItemListModel::refresh()
 {
     conn_ = db_connection;
     company_ = company_code;
-    const QList<Item> page = read_page(nullptr);
+    // The items a list shows when it opens; the rest follow as it is scrolled, as before.
+    const QList<Item> page = read_page(nullptr, kRefreshRows);
+    const int old = int(rows_.size());
+    const int fresh = int(page.size());
+    auto same = [](const Item& a, const Item& b) { return a.key == b.key && a.code == b.code && a.name == b.name; };
+    if (old == fresh && std::equal(page.begin(), page.end(), rows_.begin(), same)) {
+        at_end_ = fresh < kRefreshRows;
+        return;  // nothing changed: the boxes stay as they are
+    }
     boxes_.removeAll(nullptr);
     // A box that shows a picked item keeps its text but no longer points at a row.
     QList<QPair<QComboBox*, QString>> kept;
@@ -244,8 +252,6 @@ void ItemListModel::refresh()
             b->setEditText(kept.last().second);
         }
     }
-    const int old = int(rows_.size());
-    const int fresh = int(page.size());
     if (old > fresh) {
         beginRemoveRows({}, fresh, old - 1);
         rows_.erase(rows_.begin() + fresh, rows_.end());
@@ -253,7 +259,7 @@ void ItemListModel::refresh()
     }
     int first = -1, last = -1;
     for (int i = 0; i < std::min(old, fresh); ++i)
-        if (rows_[i].key != page[i].key || rows_[i].code != page[i].code || rows_[i].name != page[i].name) {
+        if (!same(rows_[i], page[i])) {
             rows_[i] = page[i];
             if (first < 0)
                 first = i;
@@ -274,7 +280,7 @@ void ItemListModel::refresh()
             b->setEditText(t);
         }
     }
-    at_end_ = fresh < kPage;
+    at_end_ = fresh < kRefreshRows;
 }
 
 QCompleter* ItemListModel::completer(int column)

@@ -102,11 +102,14 @@ public:
     enum class Scope { AllCompanies, SessionCompany };
     static constexpr int kPage = 100;  // rows read at a time
     static constexpr int kCompleterRows = 500;  // the most matches a completer offers
+    // Rows read again at a refresh: more than an opened list shows (ten by default).
+    static constexpr int kRefreshRows = 20;
 
     explicit ItemListModel(Scope scope, QObject* parent = nullptr);
     Scope scope() const { return scope_; }
 
-    // Reads the first page again (on db_connection as it now is); later pages follow as needed.
+    // Reads the first rows again (on db_connection as it now is); later pages follow as needed.
+    // When they are the rows shown already, nothing is touched.
     void refresh();
     // Only the items whose code (column 0) or name (column 1) begins with prefix (letter case
     // ignored; an empty prefix: none): the completers' models.
@@ -128,7 +131,7 @@ private:
         QString code, name;
         qint64 key = 0;
     };
-    QList<Item> read_page(const Item* after) const;
+    QList<Item> read_page(const Item* after, int limit) const;
     QString where() const;
     QVariantList where_params() const;
 
