@@ -197,12 +197,9 @@ QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit
         params << after->name << after->name << after->key;
     }
     sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(limit);
-    data::Recordset rs;
-    rs.open(sql, conn_, params, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
     QList<Item> out;
-    for (; !rs.eof(); rs.move_next())
-        out << Item{rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toLongLong()};
-    rs.close();
+    for (const QVariantList& r : conn_->rows(sql, params))
+        out << Item{r[0].toString(), r[1].toString(), r[2].toLongLong()};
     return out;
 }
 
