@@ -170,27 +170,55 @@ void ItemListModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
+QString ItemListModel::scope_condition(QVariantList& params) const
+{
+    if (scope_ != Scope::SessionCompany)
+        return QString();
+    params << company_;
+    return QStringLiteral(" and CompanyCode = ?");
+}
+
+// The index range of the items whose column begins with the prefix (letter case ignored).
+QString ItemListModel::prefix_range(const QString& column, QVariantList& params) const
+{
+    QString sql = QStringLiteral(" and %1 >= ?").arg(column);
+    params << fold_ascii(prefix_);
+    if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
+        sql += QStringLiteral(" and %1 < ?").arg(column);
+        params << end;
+    }
+    return sql;
+}
+
 QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit) const
 {
     if (!conn_)
         throw data::DbError(QStringLiteral("There is no database connection."));
-    QString sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
+    QString sql;
     QVariantList params;
-    if (scope_ == Scope::SessionCompany) {
-        sql += QStringLiteral(" and CompanyCode = ?");
-        params << company_;
-    }
-    if (prefix_column_ >= 0) {
-        const QString column = prefix_column_ == 0 ? QStringLiteral("ProdCode") : QStringLiteral("ProdName");
-        // The range lets the index find the rows; LIKE keeps exactly those that begin so.
-        sql += QStringLiteral(" and %1 >= ?").arg(column);
-        params << fold_ascii(prefix_);
-        if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
-            sql += QStringLiteral(" and %1 < ?").arg(column);
-            params << end;
-        }
-        sql += QStringLiteral(" and %1 like ? escape '!'").arg(column);
+    if (prefix_column_ == 0 && !many_codes_) {
+        // Few codes begin so: they are found through the code index and put in name order.
+        sql = QStringLiteral("select ProdCode, ProdName, ProdENum from (select ProdCode, ProdName, ProdENum "
+                             "from CustomerProductList where 1 = 1");
+        sql += scope_condition(params);
+        sql += prefix_range(QStringLiteral("ProdCode"), params);
+        sql += QStringLiteral(" and ProdCode like ? escape '!' limit %1) m where 1 = 1").arg(kSortedAtMost);
         params << starts_with_pattern(prefix_);
+    } else {
+        sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
+        sql += scope_condition(params);
+        if (prefix_column_ == 0) {
+            // Many codes begin so: the names are walked in order, and the first of them that
+            // match come soon. The test is one the code index cannot serve, so that both
+            // engines walk the names rather than sort every match.
+            sql += QStringLiteral(" and lower(substr(ProdCode, 1, ?)) = lower(?)");
+            params << int(prefix_.toUcs4().size()) << prefix_;
+        } else if (prefix_column_ == 1) {
+            // The range lets the index find the rows; LIKE keeps exactly those that begin so.
+            sql += prefix_range(QStringLiteral("ProdName"), params);
+            sql += QStringLiteral(" and ProdName like ? escape '!'");
+            params << starts_with_pattern(prefix_);
+        }
     }
     if (after) {
         sql += QStringLiteral(" and (ProdName > ? or (ProdName = ? and ProdENum > ?))");
@@ -214,6 +242,16 @@ void ItemListModel::set_prefix(int column, const QString& prefix)
         conn_ = db_connection;
         company_ = company_code;
         try {
+            if (column == 0) {
+                // Counted through the code index, up to the most that are sorted.
+                QVariantList params;
+                QString sql = QStringLiteral("select count(*) from (select 1 from CustomerProductList where 1 = 1");
+                sql += scope_condition(params);
+                sql += prefix_range(QStringLiteral("ProdCode"), params);
+                sql += QStringLiteral(" limit %1) m").arg(kSortedAtMost);
+                const auto n = conn_->rows(sql, params, 1);
+                many_codes_ = !n.isEmpty() && n[0].value(0).toLongLong() >= kSortedAtMost;
+            }
             rows_ = read_page(nullptr, kPage);
             at_end_ = rows_.size() < kPage;
         } catch (const data::DbError& e) {

@@ -104,6 +104,9 @@ public:
     static constexpr int kCompleterRows = 500;  // the most matches a completer offers
     // Rows read again at a refresh: more than an opened list shows (ten by default).
     static constexpr int kRefreshRows = 20;
+    // The most items of a typed code's beginning that are put in name order by a sort; when
+    // more begin so, the names are walked in order instead.
+    static constexpr int kSortedAtMost = 3000;
 
     explicit ItemListModel(Scope scope, QObject* parent = nullptr);
     Scope scope() const { return scope_; }
@@ -132,8 +135,8 @@ private:
         qint64 key = 0;
     };
     QList<Item> read_page(const Item* after, int limit) const;
-    QString where() const;
-    QVariantList where_params() const;
+    QString scope_condition(QVariantList& params) const;
+    QString prefix_range(const QString& column, QVariantList& params) const;
 
     Scope scope_;
     orbisk::data::ConnectionPtr conn_;  // the connection the rows come from
@@ -142,6 +145,7 @@ private:
     bool at_end_ = true;
     int prefix_column_ = -1;            // -1: the whole list
     QString prefix_;
+    bool many_codes_ = false;           // more codes begin with prefix_ than are sorted
     QList<QPointer<QComboBox>> boxes_;
     std::array<QCompleter*, 2> completers_{};
 };

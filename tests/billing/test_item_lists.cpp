@@ -105,6 +105,35 @@ private slots:
         QCOMPARE(code(w, 2)->currentText(), QStringLiteral("a%"));
     }
 
+    void typing_a_code_completes_to_the_first_name_data()
+    {
+        QTest::addColumn<int>("n");  // items K1 .. Kn, named in the reverse order of their codes
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("few") << 12 << "k1";
+        QTest::newRow("many, sorted") << ItemListModel::kSortedAtMost + 5 << "k1";
+        QTest::newRow("many, names walked") << ItemListModel::kSortedAtMost + 5 << "k";
+        QTest::newRow("many, nothing") << ItemListModel::kSortedAtMost + 5 << "k9999";
+    }
+    void typing_a_code_completes_to_the_first_name()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, typed);
+        test::execute(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < %1) "
+                                     "insert into CustomerProductList (ProdCode, ProdName, MRP, CompanyCode) "
+                                     "select 'K' || i, 'KIWI ' || (10000 - i), 10, 'TOLO' from k")
+                          .arg(n));
+        // The first name among the codes that begin so is that of the highest number.
+        QString first = typed;
+        for (int i = n; i >= 1; --i)
+            if (QStringLiteral("K%1").arg(i).startsWith(typed, Qt::CaseInsensitive)) {
+                first = QStringLiteral("K%1").arg(i);
+                break;
+            }
+        w->grid()->add_row(3);
+        test::type(code(w, 3), typed);
+        QCOMPARE(code(w, 3)->currentText().toUpper(), first.toUpper());
+    }
+
     void a_row_added_later_offers_an_item_added_meanwhile_data()
     {
         QTest::addColumn<bool>("other_till");
@@ -132,10 +161,8 @@ private slots:
         const QStringList columns{QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("MRP"),
                                   QStringLiteral("CompanyCode")};
         const QVariantList values{QStringLiteral("C3"), added, 10.0, QStringLiteral("TOLO")};
-        if (other_till)
-            data::Connection::open(connection_string())->insert(QStringLiteral("CustomerProductList"), columns, values);
-        else
-            test::insert(QStringLiteral("CustomerProductList"), columns, values);
+        (other_till ? data::Connection::open(connection_string()) : db_connection)
+            ->insert(QStringLiteral("CustomerProductList"), columns, values);
         expected.insert(more ? 2 + 151 : 2, added);
         w->grid()->add_row(4);
         QCOMPARE(items(name(w, 4)), expected);
