@@ -265,7 +265,7 @@ void ItemListModel::refresh()
 {
     conn_ = db_connection;
     company_ = company_code;
-    // The items a list shows when it opens; the rest follow as it is scrolled, as before.
+    // The items a list shows when it opens; the rest follow as it is scrolled.
     const QList<Item> page = read_page(nullptr, kRefreshRows);
     const int old = int(rows_.size());
     const int fresh = int(page.size());
