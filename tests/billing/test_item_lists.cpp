@@ -105,33 +105,42 @@ private slots:
         QCOMPARE(code(w, 2)->currentText(), QStringLiteral("a%"));
     }
 
-    void typing_a_code_completes_to_the_first_name_data()
+    void typing_completes_to_the_first_name_data()
     {
         QTest::addColumn<int>("n");  // items K1 .. Kn, named in the reverse order of their codes
+        QTest::addColumn<int>("column");  // 0: typed into the code box, 1: into the name box
         QTest::addColumn<QString>("typed");
-        QTest::newRow("few") << 12 << "k1";
-        QTest::newRow("many, sorted") << ItemListModel::kSortedAtMost + 5 << "k1";
-        QTest::newRow("many, names walked") << ItemListModel::kSortedAtMost + 5 << "k";
-        QTest::newRow("many, nothing") << ItemListModel::kSortedAtMost + 5 << "k9999";
+        const int many = ItemListModel::kSortedAtMost + 5;
+        QTest::newRow("code, few") << 12 << 0 << "k1";
+        QTest::newRow("code, many, sorted") << many << 0 << "k1";
+        QTest::newRow("code, many, names walked") << many << 0 << "k";
+        QTest::newRow("code, many, nothing") << many << 0 << "k9999";
+        QTest::newRow("name, many, sorted") << many << 1 << "kiwi 7";
+        QTest::newRow("name, many, names walked") << many << 1 << "kiwi";
+        QTest::newRow("name, many, nothing") << many << 1 << "kiwi 5";
     }
-    void typing_a_code_completes_to_the_first_name()
+    void typing_completes_to_the_first_name()
     {
         QFETCH(int, n);
+        QFETCH(int, column);
         QFETCH(QString, typed);
         test::execute(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < %1) "
                                      "insert into CustomerProductList (ProdCode, ProdName, MRP, CompanyCode) "
                                      "select 'K' || i, 'KIWI ' || (10000 - i), 10, 'TOLO' from k")
                           .arg(n));
-        // The first name among the codes that begin so is that of the highest number.
+        // The first name among the items that begin so is that of the highest number.
         QString first = typed;
-        for (int i = n; i >= 1; --i)
-            if (QStringLiteral("K%1").arg(i).startsWith(typed, Qt::CaseInsensitive)) {
-                first = QStringLiteral("K%1").arg(i);
+        for (int i = n; i >= 1; --i) {
+            const QString text = column == 0 ? QStringLiteral("K%1").arg(i) : QStringLiteral("KIWI %1").arg(10000 - i);
+            if (text.startsWith(typed, Qt::CaseInsensitive)) {
+                first = text;
                 break;
             }
+        }
         w->grid()->add_row(3);
-        test::type(code(w, 3), typed);
-        QCOMPARE(code(w, 3)->currentText().toUpper(), first.toUpper());
+        QComboBox* box = column == 0 ? code(w, 3) : name(w, 3);
+        test::type(box, typed);
+        QCOMPARE(box->currentText().toUpper(), first.toUpper());
     }
 
     void a_row_added_later_offers_an_item_added_meanwhile_data()
