@@ -213,11 +213,6 @@ QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit
             // engines walk the names rather than sort every match.
             sql += QStringLiteral(" and lower(substr(ProdCode, 1, ?)) = lower(?)");
             params << int(prefix_.toUcs4().size()) << prefix_;
-        } else if (prefix_column_ == 1 && many_) {
-            // Many names begin so: the names are walked in order from the first of them (a
-            // closed range would have the server sort them all when it guesses it narrow).
-            sql += QStringLiteral(" and ProdName >= ? and lower(substr(ProdName, 1, ?)) = lower(?)");
-            params << fold_ascii(prefix_) << int(prefix_.toUcs4().size()) << prefix_;
         } else if (prefix_column_ == 1) {
             // The range lets the index find the rows; LIKE keeps exactly those that begin so.
             sql += prefix_range(QStringLiteral("ProdName"), params);
@@ -247,14 +242,16 @@ void ItemListModel::set_prefix(int column, const QString& prefix)
         conn_ = db_connection;
         company_ = company_code;
         try {
-            // Counted through the column's index, up to the most that are sorted.
-            QVariantList params;
-            QString sql = QStringLiteral("select count(*) from (select 1 from CustomerProductList where 1 = 1");
-            sql += scope_condition(params);
-            sql += prefix_range(column == 0 ? QStringLiteral("ProdCode") : QStringLiteral("ProdName"), params);
-            sql += QStringLiteral(" limit %1) m").arg(kSortedAtMost);
-            const auto n = conn_->rows(sql, params, 1);
-            many_ = !n.isEmpty() && n[0].value(0).toLongLong() >= kSortedAtMost;
+            if (column == 0) {
+                // Counted through the code index, up to the most that are sorted.
+                QVariantList params;
+                QString sql = QStringLiteral("select count(*) from (select 1 from CustomerProductList where 1 = 1");
+                sql += scope_condition(params);
+                sql += prefix_range(QStringLiteral("ProdCode"), params);
+                sql += QStringLiteral(" limit %1) m").arg(kSortedAtMost);
+                const auto n = conn_->rows(sql, params, 1);
+                many_ = !n.isEmpty() && n[0].value(0).toLongLong() >= kSortedAtMost;
+            }
             rows_ = read_page(nullptr, kPage);
             at_end_ = rows_.size() < kPage;
         } catch (const data::DbError& e) {

@@ -104,8 +104,8 @@ public:
     static constexpr int kCompleterRows = 500;  // the most matches a completer offers
     // Rows read again at a refresh: more than an opened list shows (ten by default).
     static constexpr int kRefreshRows = 20;
-    // The most items of a typed beginning that are put in name order by a sort; when more
-    // begin so, the names are walked in order instead.
+    // The most items of a typed code's beginning that are put in name order by a sort; when
+    // more begin so, the names are walked in order instead.
     static constexpr int kSortedAtMost = 3000;
 
     explicit ItemListModel(Scope scope, QObject* parent = nullptr);
@@ -145,7 +145,7 @@ private:
     bool at_end_ = true;
     int prefix_column_ = -1;            // -1: the whole list
     QString prefix_;
-    bool many_ = false;                 // more items begin with prefix_ than are sorted
+    bool many_ = false;                 // more codes begin with prefix_ than are sorted
     QList<QPointer<QComboBox>> boxes_;
     std::array<QCompleter*, 2> completers_{};
 };

@@ -115,9 +115,9 @@ private slots:
         QTest::newRow("code, many, sorted") << many << 0 << "k1";
         QTest::newRow("code, many, names walked") << many << 0 << "k";
         QTest::newRow("code, many, nothing") << many << 0 << "k9999";
-        QTest::newRow("name, many, sorted") << many << 1 << "kiwi 7";
-        QTest::newRow("name, many, names walked") << many << 1 << "kiwi";
-        QTest::newRow("name, many, nothing") << many << 1 << "kiwi 5";
+        QTest::newRow("name, a narrower beginning") << many << 1 << "kiwi 7";
+        QTest::newRow("name, many") << many << 1 << "kiwi";
+        QTest::newRow("name, nothing") << many << 1 << "kiwi 5";
     }
     void typing_completes_to_the_first_name()
     {
