@@ -4,7 +4,8 @@
 //
 //   shop_bench [--engine sqlite|postgres] [--scale 1] [--cache DIR] [--fresh] [--only PATH,...]
 //
-// --only measures some paths: lists, search, bills, typing, viewbill, saving, reminder, purchase.
+// --only measures some paths: lists, search, bills, typing, viewbill, saving, reminder, purchase
+// (the purchase bill's rows and the kitchen order ticket's, whose lists show every item).
 //
 // The shop (shop_data.h) is made once and kept in the cache folder, keyed by the generator's
 // version, the size and the schema, so a second run starts at once; every run works on a copy.
@@ -36,6 +37,7 @@
 #include <vector>
 
 #include "app/windows.h"
+#include "billing/LineGrid.h"
 #include "billing/frmSales.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
@@ -907,6 +909,35 @@ void reminder(const Shop&)
     unload(QStringLiteral("DialogReminder"));
 }
 
+// Types text into a box key by key as the cashier does, the time of each key noted.
+void type_timed(QWidget* box, const QString& text, std::vector<double>& keys)
+{
+    test::focus(box);
+    for (QChar ch : text)
+        keys.push_back(time_ms([&] {
+            QTest::keyClick(box, ch.toLatin1());
+            test::settle();
+        }));
+}
+
+// The same rows the window reads when a row is added: the code looked up, the first items of
+// the list as it shows them.
+Stats bare_row_reads(bool company_only)
+{
+    const QString scope = company_only ? QStringLiteral(" and CompanyCode = ?") : QString();
+    QVariantList params;
+    if (company_only)
+        params << shop::company();
+    Bare look(QStringLiteral("select ProdCode, ProdName, MRP from CustomerProductList where ProdCode = ?") + scope);
+    Bare list(QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1") + scope +
+              QStringLiteral(" order by ProdName, ProdENum limit %1").arg(ItemListModel::kRefreshRows));
+    const QVariantList look_params = QVariantList{line_code(5)} + params;
+    return measure(5, 200, 300, {}, [&] {
+        look.run(look_params, 1);
+        list.run(params, ItemListModel::kRefreshRows);
+    });
+}
+
 void purchase_rows(const Shop& s)
 {
     QWidget* w = test::open(QStringLiteral("frmPurchase"));
@@ -917,9 +948,9 @@ void purchase_rows(const Shop& s)
         die(QStringLiteral("the purchase bill lists no supplier"));
     test::choose(supplier, supplier->itemText(0));
     test::type(child<QLineEdit>(w, QStringLiteral("txtBillN0")), QStringLiteral("INV-1"));
-    std::vector<double> t;
-    for (int n = 0; n < 12; ++n) {
-        test::type(grid_box(w, "cmbProdCode", n), line_code(n));
+    std::vector<double> t, keys;
+    for (int n = 0; n < 24; ++n) {
+        type_timed(grid_box(w, "cmbProdCode", n), line_code(n), keys);
         // Into the quantity: the code is looked up and the next row is added.
         t.push_back(time_ms([&] { test::focus(grid_box(w, "txtProdQty", n)); }));
         if (!has_box(w, "cmbProdCode", n + 1))
@@ -928,10 +959,35 @@ void purchase_rows(const Shop& s)
         test::focus(grid_box(w, "txtProdRate", n));
     }
     const Stats a = stats_of(t);
-    add(QStringLiteral("adding a row to the purchase bill (%1 items)").arg(s.size.items), ms(a.median), QString(), QString(),
-        QStringLiteral("<= 5 ms"), a.median <= 5);
+    const Stats b = bare_row_reads(true);
+    add(QStringLiteral("adding a row to the purchase bill (%1 items)").arg(s.size.items), ms(a.median), ms(b.median),
+        ratio_text(a.median, b.median), QStringLiteral("<= 5 ms"), a.median <= 5);
+    add(QStringLiteral("  one key of a code typed into a purchase row"), ms(stats_of(keys).median), QString(), QString(),
+        QString(), -1);
+    add(QStringLiteral("    the slowest key"), ms(stats_of(keys).max), QString(), QString(), QString(), -1);
     test::click(child<QAbstractButton>(w, QStringLiteral("cmdCancel")));
     unload(QStringLiteral("frmPurchase"));
+
+    // The kitchen order ticket's rows offer the same list (every company's items).
+    w = test::open(QStringLiteral("FrmPurchaseOrder"));
+    test::click(child<QAbstractButton>(w, QStringLiteral("cmdAdd")));
+    test::type(child<QWidget>(w, QStringLiteral("cmbCustName")), QStringLiteral("COUNTER"));
+    t.clear();
+    keys.clear();
+    for (int n = 0; n < 12; ++n) {
+        type_timed(grid_box(w, "cmbProdName", n), shop::item_name((n * 3571 + 11) % 997), keys);
+        t.push_back(time_ms([&] { test::focus(grid_box(w, "txtProdQty", n)); }));
+        if (!has_box(w, "cmbProdName", n + 1))
+            die(QStringLiteral("the kitchen ticket added no row %1").arg(n + 1));
+        test::type(grid_box(w, "txtProdQty", n), QStringLiteral("2"));
+        test::focus(grid_box(w, "txtProdRate", n));
+    }
+    add(QStringLiteral("  adding a row to a kitchen order ticket"), ms(stats_of(t).median), QString(), QString(), QString(), -1);
+    add(QStringLiteral("  one key of a name typed into a ticket row"), ms(stats_of(keys).median), QString(), QString(),
+        QString(), -1);
+    add(QStringLiteral("    the slowest key"), ms(stats_of(keys).max), QString(), QString(), QString(), -1);
+    test::click(child<QAbstractButton>(w, QStringLiteral("cmdCancel")));
+    unload(QStringLiteral("FrmPurchaseOrder"));
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void ItemListModel::fetchMore(const QModelIndex& parent)
         return;
     QList<Item> page;
     try {
-        page = read_page(&rows_.last());
+        page = read_page(&rows_.last(), kPage);
     } catch (const data::DbError& e) {
         // A list being scrolled is no place for a message: it ends here.
         qWarning("The item list could not be read further: %s", qPrintable(e.text()));
@@ -180,39 +180,64 @@ void ItemListModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-QList<ItemListModel::Item> ItemListModel::read_page(const Item* after) const
+QString ItemListModel::scope_condition(QVariantList& params) const
+{
+    if (scope_ != Scope::SessionCompany)
+        return QString();
+    params << company_;
+    return QStringLiteral(" and CompanyCode = ?");
+}
+
+// The index range of the items whose column begins with the prefix (letter case ignored).
+QString ItemListModel::prefix_range(const QString& column, QVariantList& params) const
+{
+    QString sql = QStringLiteral(" and %1 >= ?").arg(column);
+    params << fold_ascii(prefix_);
+    if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
+        sql += QStringLiteral(" and %1 < ?").arg(column);
+        params << end;
+    }
+    return sql;
+}
+
+QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit) const
 {
     if (!conn_)
         throw data::DbError(QStringLiteral("There is no database connection."));
-    QString sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
+    QString sql;
     QVariantList params;
-    if (scope_ == Scope::SessionCompany) {
-        sql += QStringLiteral(" and CompanyCode = ?");
-        params << company_;
-    }
-    if (prefix_column_ >= 0) {
-        const QString column = prefix_column_ == 0 ? QStringLiteral("ProdCode") : QStringLiteral("ProdName");
-        // The range lets the index find the rows; LIKE keeps exactly those that begin so.
-        sql += QStringLiteral(" and %1 >= ?").arg(column);
-        params << fold_ascii(prefix_);
-        if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
-            sql += QStringLiteral(" and %1 < ?").arg(column);
-            params << end;
-        }
-        sql += QStringLiteral(" and %1 like ? escape '!'").arg(column);
+    if (prefix_column_ == 0 && !many_) {
+        // Few codes begin so: they are found through the code index and put in name order.
+        sql = QStringLiteral("select ProdCode, ProdName, ProdENum from (select ProdCode, ProdName, ProdENum "
+                             "from CustomerProductList where 1 = 1");
+        sql += scope_condition(params);
+        sql += prefix_range(QStringLiteral("ProdCode"), params);
+        sql += QStringLiteral(" and ProdCode like ? escape '!' limit %1) m where 1 = 1").arg(kSortedAtMost);
         params << starts_with_pattern(prefix_);
+    } else {
+        sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
+        sql += scope_condition(params);
+        if (prefix_column_ == 0) {
+            // Many codes begin so: the names are walked in order, and the first of them that
+            // match come soon. The test is one the code index cannot serve, so that both
+            // engines walk the names rather than sort every match.
+            sql += QStringLiteral(" and lower(substr(ProdCode, 1, ?)) = lower(?)");
+            params << int(prefix_.toUcs4().size()) << prefix_;
+        } else if (prefix_column_ == 1) {
+            // The range lets the index find the rows; LIKE keeps exactly those that begin so.
+            sql += prefix_range(QStringLiteral("ProdName"), params);
+            sql += QStringLiteral(" and ProdName like ? escape '!'");
+            params << starts_with_pattern(prefix_);
+        }
     }
     if (after) {
         sql += QStringLiteral(" and (ProdName > ? or (ProdName = ? and ProdENum > ?))");
         params << after->name << after->name << after->key;
     }
-    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(kPage);
-    data::Recordset rs;
-    rs.open(sql, conn_, params, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
+    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(limit);
     QList<Item> out;
-    for (; !rs.eof(); rs.move_next())
-        out << Item{rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toLongLong()};
-    rs.close();
+    for (const QVariantList& r : conn_->rows(sql, params))
+        out << Item{r[0].toString(), r[1].toString(), r[2].toLongLong()};
     return out;
 }
 
@@ -227,7 +252,17 @@ void ItemListModel::set_prefix(int column, const QString& prefix)
         conn_ = db_connection;
         company_ = company_code;
         try {
-            rows_ = read_page(nullptr);
+            if (column == 0) {
+                // Counted through the code index, up to the most that are sorted.
+                QVariantList params;
+                QString sql = QStringLiteral("select count(*) from (select 1 from CustomerProductList where 1 = 1");
+                sql += scope_condition(params);
+                sql += prefix_range(QStringLiteral("ProdCode"), params);
+                sql += QStringLiteral(" limit %1) m").arg(kSortedAtMost);
+                const auto n = conn_->rows(sql, params, 1);
+                many_ = !n.isEmpty() && n[0].value(0).toLongLong() >= kSortedAtMost;
+            }
+            rows_ = read_page(nullptr, kPage);
             at_end_ = rows_.size() < kPage;
         } catch (const data::DbError& e) {
             qWarning("The items could not be read for completion: %s", qPrintable(e.text()));
@@ -240,7 +275,15 @@ void ItemListModel::refresh()
 {
     conn_ = db_connection;
     company_ = company_code;
-    const QList<Item> page = read_page(nullptr);
+    // The items a list shows when it opens; the rest follow as it is scrolled.
+    const QList<Item> page = read_page(nullptr, kRefreshRows);
+    const int old = int(rows_.size());
+    const int fresh = int(page.size());
+    auto same = [](const Item& a, const Item& b) { return a.key == b.key && a.code == b.code && a.name == b.name; };
+    if (old == fresh && std::equal(page.begin(), page.end(), rows_.begin(), same)) {
+        at_end_ = fresh < kRefreshRows;
+        return;  // nothing changed: the boxes stay as they are
+    }
     boxes_.removeAll(nullptr);
     // A box that shows a picked item keeps its text but no longer points at a row.
     QList<QPair<QComboBox*, QString>> kept;
@@ -254,8 +297,6 @@ void ItemListModel::refresh()
             b->setEditText(kept.last().second);
         }
     }
-    const int old = int(rows_.size());
-    const int fresh = int(page.size());
     if (old > fresh) {
         beginRemoveRows({}, fresh, old - 1);
         rows_.erase(rows_.begin() + fresh, rows_.end());
@@ -263,7 +304,7 @@ void ItemListModel::refresh()
     }
     int first = -1, last = -1;
     for (int i = 0; i < std::min(old, fresh); ++i)
-        if (rows_[i].key != page[i].key || rows_[i].code != page[i].code || rows_[i].name != page[i].name) {
+        if (!same(rows_[i], page[i])) {
             rows_[i] = page[i];
             if (first < 0)
                 first = i;
@@ -284,7 +325,7 @@ void ItemListModel::refresh()
             b->setEditText(t);
         }
     }
-    at_end_ = fresh < kPage;
+    at_end_ = fresh < kRefreshRows;
 }
 
 QCompleter* ItemListModel::completer(int column)

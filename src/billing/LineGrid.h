@@ -102,11 +102,17 @@ public:
     enum class Scope { AllCompanies, SessionCompany };
     static constexpr int kPage = 100;  // rows read at a time
     static constexpr int kCompleterRows = 500;  // the most matches a completer offers
+    // Rows read again at a refresh: more than an opened list shows (ten by default).
+    static constexpr int kRefreshRows = 20;
+    // The most items of a typed code's beginning that are put in name order by a sort; when
+    // more begin so, the names are walked in order instead.
+    static constexpr int kSortedAtMost = 3000;
 
     explicit ItemListModel(Scope scope, QObject* parent = nullptr);
     Scope scope() const { return scope_; }
 
-    // Reads the first page again (on db_connection as it now is); later pages follow as needed.
+    // Reads the first rows again (on db_connection as it now is); later pages follow as needed.
+    // When they are the rows shown already, nothing is touched.
     void refresh();
     // Only the items whose code (column 0) or name (column 1) begins with prefix (letter case
     // ignored; an empty prefix: none): the completers' models.
@@ -128,9 +134,9 @@ private:
         QString code, name;
         qint64 key = 0;
     };
-    QList<Item> read_page(const Item* after) const;
-    QString where() const;
-    QVariantList where_params() const;
+    QList<Item> read_page(const Item* after, int limit) const;
+    QString scope_condition(QVariantList& params) const;
+    QString prefix_range(const QString& column, QVariantList& params) const;
 
     Scope scope_;
     orbisk::data::ConnectionPtr conn_;  // the connection the rows come from
@@ -139,6 +145,7 @@ private:
     bool at_end_ = true;
     int prefix_column_ = -1;            // -1: the whole list
     QString prefix_;
+    bool many_ = false;                 // more codes begin with prefix_ than are sorted
     QList<QPointer<QComboBox>> boxes_;
     std::array<QCompleter*, 2> completers_{};
 };

@@ -105,18 +105,93 @@ private slots:
         QCOMPARE(code(w, 2)->currentText(), QStringLiteral("a%"));
     }
 
+    void typing_completes_to_the_first_name_data()
+    {
+        QTest::addColumn<int>("n");  // items K1 .. Kn, named in the reverse order of their codes
+        QTest::addColumn<int>("column");  // 0: typed into the code box, 1: into the name box
+        QTest::addColumn<QString>("typed");
+        const int many = ItemListModel::kSortedAtMost + 5;
+        QTest::newRow("code, few") << 12 << 0 << "k1";
+        QTest::newRow("code, many, sorted") << many << 0 << "k1";
+        QTest::newRow("code, many, names walked") << many << 0 << "k";
+        QTest::newRow("code, many, nothing") << many << 0 << "k9999";
+        QTest::newRow("name, a narrower beginning") << many << 1 << "kiwi 7";
+        QTest::newRow("name, many") << many << 1 << "kiwi";
+        QTest::newRow("name, nothing") << many << 1 << "kiwi 5";
+    }
+    void typing_completes_to_the_first_name()
+    {
+        QFETCH(int, n);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        test::execute(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < %1) "
+                                     "insert into CustomerProductList (ProdCode, ProdName, MRP, CompanyCode) "
+                                     "select 'K' || i, 'KIWI ' || (10000 - i), 10, 'TOLO' from k")
+                          .arg(n));
+        // The first name among the items that begin so is that of the highest number.
+        QString first = typed;
+        for (int i = n; i >= 1; --i) {
+            const QString text = column == 0 ? QStringLiteral("K%1").arg(i) : QStringLiteral("KIWI %1").arg(10000 - i);
+            if (text.startsWith(typed, Qt::CaseInsensitive)) {
+                first = text;
+                break;
+            }
+        }
+        w->grid()->add_row(3);
+        QComboBox* box = column == 0 ? code(w, 3) : name(w, 3);
+        test::type(box, typed);
+        QCOMPARE(box->currentText().toUpper(), first.toUpper());
+    }
+
+    void a_row_added_later_offers_an_item_added_meanwhile_data()
+    {
+        QTest::addColumn<bool>("other_till");
+        QTest::addColumn<int>("more");  // items before, of a long list scrolled to its end
+        QTest::newRow("this till") << false << 0;
+        QTest::newRow("another till") << true << 0;
+        QTest::newRow("another till, a long list") << true << 3 * ItemListModel::kPage;
+    }
     void a_row_added_later_offers_an_item_added_meanwhile()
     {
+        QFETCH(bool, other_till);
+        QFETCH(int, more);
+        QStringList expected{"APPLE", "BREAD"};
+        for (int i = 0; i < more; ++i) {
+            const QString name = QStringLiteral("BUN %1").arg(i, 4, 10, QLatin1Char('0'));
+            item(QStringLiteral("K%1").arg(i), name);
+            expected << name;
+        }
+        w->grid()->add_row(3);
+        QCOMPARE(items(name(w, 1)), expected);  // the whole list read, before the new item
         w->grid()->set_text(LineGrid::Name, 1, QStringLiteral("BREAD"));
         w->grid()->set_text(LineGrid::Code, 2, QStringLiteral("A1"));
-        item(QStringLiteral("C3"), QStringLiteral("CHEESE"));
-        w->grid()->add_row(3);
-        QCOMPARE(items(name(w, 3)), (QStringList{"APPLE", "BREAD", "CHEESE"}));
-        QCOMPARE(items(name(w, 1)), (QStringList{"APPLE", "BREAD", "CHEESE"}));  // one list
+        // CHEESE comes last; BUN 0150A in the middle of the long list.
+        const QString added = more ? QStringLiteral("BUN 0150A") : QStringLiteral("CHEESE");
+        const QStringList columns{QStringLiteral("ProdCode"), QStringLiteral("ProdName"), QStringLiteral("MRP"),
+                                  QStringLiteral("CompanyCode")};
+        const QVariantList values{QStringLiteral("C3"), added, 10.0, QStringLiteral("TOLO")};
+        (other_till ? data::Connection::open(connection_string()) : db_connection)
+            ->insert(QStringLiteral("CustomerProductList"), columns, values);
+        expected.insert(more ? 2 + 151 : 2, added);
+        w->grid()->add_row(4);
+        QCOMPARE(items(name(w, 4)), expected);
+        QCOMPARE(items(name(w, 1)), expected);  // one list
         // The other rows keep what they show.
         QCOMPARE(name(w, 1)->currentText(), QStringLiteral("BREAD"));
         QCOMPARE(code(w, 2)->currentText(), QStringLiteral("A1"));
+        QCOMPARE(name(w, 4)->currentText(), QString());
+    }
+
+    void a_row_added_when_no_item_changed_leaves_the_rows_alone()
+    {
+        test::choose(name(w, 1), QStringLiteral("BREAD"));
+        w->grid()->set_text(LineGrid::Code, 2, QStringLiteral("A1"));
+        w->grid()->add_row(3);
+        QCOMPARE(items(name(w, 3)), (QStringList{"APPLE", "BREAD"}));
+        QCOMPARE(name(w, 1)->currentText(), QStringLiteral("BREAD"));
+        QCOMPARE(code(w, 2)->currentText(), QStringLiteral("A1"));
         QCOMPARE(name(w, 3)->currentText(), QString());
+        QCOMPARE(code(w, 3)->currentText(), QString());
     }
 
     void cancel_empties_row_0s_lists_and_add_fills_them()
