@@ -9,13 +9,20 @@ QString element_name(const QString& base, int index) { return QStringLiteral("%1
 
 void copy_control(const QWidget* from, QWidget* to, bool with_text)
 {
+    // A new control in the same parent inherits the font and palette element 0 inherits: only
+    // what was set on element 0 itself is copied (setting an equal font or palette still makes
+    // Qt polish the control again).
     to->setGeometry(from->geometry());
-    to->setFont(from->font());
+    if (from->testAttribute(Qt::WA_SetFont))
+        to->setFont(from->font());
     to->setEnabled(from->isEnabled());
-    to->setToolTip(from->toolTip());
+    if (!from->toolTip().isEmpty())
+        to->setToolTip(from->toolTip());
     to->setFocusPolicy(from->focusPolicy());
-    to->setPalette(from->palette());
-    to->setStyleSheet(from->styleSheet());
+    if (from->testAttribute(Qt::WA_SetPalette))
+        to->setPalette(from->palette());
+    if (!from->styleSheet().isEmpty())
+        to->setStyleSheet(from->styleSheet());
     to->setSizePolicy(from->sizePolicy());
     if (auto* a = qobject_cast<const QLineEdit*>(from)) {
         auto* b = static_cast<QLineEdit*>(to);
