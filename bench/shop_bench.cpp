@@ -39,6 +39,7 @@
 #include "app/windows.h"
 #include "billing/LineGrid.h"
 #include "billing/frmSales.h"
+#include "masters/DialogViewProducts.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
@@ -301,20 +302,20 @@ void add_search_index(const data::ConnectionPtr& conn, bool postgres)
     }
 }
 
-// The bare search for a typed text: through the word index from three characters on, which
+// The bare search for a typed text, the rows of the product list's first page: through the word index from three characters on, which
 // is where a word index starts to help; a scan in name order for shorter texts.
 QString bare_search_sql(bool postgres, int typed)
 {
     const QString columns = QStringLiteral("select p.ProdCode, p.ProdName, p.ProdType, p.MRP from CustomerProductList p ");
     if (typed < 3)
         return columns + QStringLiteral("where p.CompanyCode = ? and (p.ProdName like ? or p.ProdCode like ?) "
-                                        "order by p.ProdName limit 200");
+                                        "order by p.ProdName limit %1").arg(DialogViewProducts::kPageRows);
     if (postgres)
         return QStringLiteral("select code, name, type, mrp from bench_item_words where company = lower(?) "
-                              "and (name ilike ? or code ilike ?) order by sort_name limit 200");
+                              "and (name ilike ? or code ilike ?) order by sort_name limit %1").arg(DialogViewProducts::kPageRows);
     // The company's test off its index (+), so that the engine reads the items the word index finds.
     return columns + QStringLiteral("where +p.CompanyCode = ? and p.ProdENum in (select rowid from bench_item_words "
-                                    "where bench_item_words match ? and ? is not null) order by p.ProdName limit 200");
+                                    "where bench_item_words match ? and ? is not null) order by p.ProdName limit %1").arg(DialogViewProducts::kPageRows);
 }
 
 void make_shop(const QString& dsn, const shop::Size& size, bool postgres)
@@ -588,10 +589,10 @@ void product_search(const Shop& s)
             Bare& b = long_enough ? indexed : scan;
             const QVariantList params = long_enough && !s.postgres ? QVariantList{shop::company(), phrase, phrase}
                                                                    : QVariantList{shop::company(), pattern, pattern};
-            if (b.run(params, 200) == 0)
+            if (b.run(params, DialogViewProducts::kPageRows) == 0)
                 die(QStringLiteral("the bare search finds nothing for ") + typed);
-            bare.push_back(stats_of({time_ms([&] { b.run(params, 200); }), time_ms([&] { b.run(params, 200); }),
-                                     time_ms([&] { b.run(params, 200); })})
+            bare.push_back(stats_of({time_ms([&] { b.run(params, DialogViewProducts::kPageRows); }), time_ms([&] { b.run(params, DialogViewProducts::kPageRows); }),
+                                     time_ms([&] { b.run(params, DialogViewProducts::kPageRows); })})
                                .median);
             texts << typed;
         }
@@ -1069,7 +1070,7 @@ int main(int argc, char** argv)
     std::printf("Measured in %.1f s\n", all.elapsed() / 1000.0);
 
     print_table(QStringLiteral("%1, %2\nMedians of repeated runs. Bare SQL: the same rows, prepared; (200): the first 200 rows; "
-                               "(idx): the first 200 through a word index, from the third character on.")
+                               "(idx): the first page of the product list through a word index, from the third character on.")
                     .arg(o.postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"), s.size.describe()));
     test::close_windows();
     db_connection.reset();

@@ -51,7 +51,7 @@ DialogViewProducts::DialogViewProducts(QWidget* parent) : QWidget(parent)
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->verticalHeader()->setDefaultSectionSize(ui::px(300));
-    items_ = new data::PagedModel(this);
+    items_ = new data::PagedModel(this, kPageRows);
     auto text = [](const QVariant& v) { return v.isValid() ? v.toString() : QString(); };
     items_->set_columns({{QStringLiteral("ProdCode"), QStringLiteral("ProdCode"), text},
                          {QStringLiteral("ProdName"), QStringLiteral("ProdName"), text},

@@ -19,6 +19,9 @@ class DialogViewProducts : public QWidget {
     Q_OBJECT
 public:
     explicit DialogViewProducts(QWidget* parent = nullptr);
+    // Rows read at a time: about three screens of the grid. A search for a text that many items
+    // hold walks the items in name order until a page is full, so a smaller page answers sooner.
+    static constexpr int kPageRows = 60;
 
     // Shows the query's rows in the grid (empty when it yields none). The query reads
     // ProdENum last, which the grid does not show. Raises DbError when it is refused.
