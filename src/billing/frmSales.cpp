@@ -22,17 +22,9 @@ using ui::Icon;
 using ui::num_str;
 using ui::val;
 
-namespace {
-
-DocumentForm::Setup sales_setup()
+DocumentForm::Texts frmSales::bill_texts()
 {
-    DocumentForm::Setup s;
-    s.name = QStringLiteral("frmSales");
-    s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
-    s.grid = LineGrid::sales_layout();
-    s.unique_numbers = true;
-    s.list_window = QStringLiteral("Dialog_SalesRetrive");
-    DocumentForm::Texts& t = s.texts;
+    DocumentForm::Texts t;
     t.saved = QStringLiteral("Purchase Entry Done succussfully");
     t.saved_icon = Icon::Information;
     t.updated = QStringLiteral("Updated Successfully");
@@ -46,6 +38,20 @@ DocumentForm::Setup sales_setup()
     t.select_edit = QStringLiteral("Select Data  To Edit");
     t.select_delete = QStringLiteral("Select Data  To Delete");
     t.not_found = QStringLiteral("Data Not Found");
+    return t;
+}
+
+namespace {
+
+DocumentForm::Setup sales_setup()
+{
+    DocumentForm::Setup s;
+    s.name = QStringLiteral("frmSales");
+    s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
+    s.grid = LineGrid::sales_layout();
+    s.unique_numbers = true;
+    s.list_window = QStringLiteral("Dialog_SalesRetrive");
+    s.texts = frmSales::bill_texts();
     return s;
 }
 

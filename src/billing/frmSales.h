@@ -18,6 +18,8 @@ class frmSales : public DocumentForm {
     Q_OBJECT
 public:
     explicit frmSales(QWidget* parent = nullptr);
+    // The bill's messages; the table order, whose bills are the same bills, shows them too.
+    static DocumentForm::Texts bill_texts();
 
     void ade_show() override;
     void cus_show() override;

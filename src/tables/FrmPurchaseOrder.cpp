@@ -91,14 +91,6 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     place(cmdUpdate, 2040, 240, 1695, 495);
     place(cmdDelete, 3720, 240, 1695, 495);
     place(cmdCancel, 3720, 240, 1695, 495);
-    place(cmdClose, 5400, 240, 1695, 495);
-    place(cmdRetrive, 7080, 240, 1695, 495);
-    place(cmdSearch, 8760, 240, 1695, 495);  // no action
-    place(cmdPrint, 10440, 240, 1695, 495);
-    setTabOrder(cmdCancel, cmdClose);
-    setTabOrder(cmdClose, cmdRetrive);
-    setTabOrder(cmdRetrive, cmdSearch);
-    setTabOrder(cmdSearch, cmdPrint);
     ui::on_lost_focus(cmbCustName, [this] { guarded([this] { cmbCustName_LostFocus(); }); });
 
     number_box_ = txtPoNo;

@@ -34,6 +34,15 @@ void OrderForm::add_order_buttons()
     cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame2);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     ui::on_click(cmdPrint, [this] { guarded([this] { cmdPrint_Click(); }); });
+    // Close, Retrive, Search (no action) and Print stand in one row after the mode buttons.
+    place(cmdClose, 5400, 240, 1695, 495);
+    place(cmdRetrive, 7080, 240, 1695, 495);
+    place(cmdSearch, 8760, 240, 1695, 495);
+    place(cmdPrint, 10440, 240, 1695, 495);
+    setTabOrder(cmdCancel, cmdClose);
+    setTabOrder(cmdClose, cmdRetrive);
+    setTabOrder(cmdRetrive, cmdSearch);
+    setTabOrder(cmdSearch, cmdPrint);
 }
 
 void OrderForm::fill_row0_lists()

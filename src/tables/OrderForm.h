@@ -6,7 +6,7 @@
 // first shows the entry number it opens.
 //
 // A member passes its Setup, the name of its designer report and its grid to the
-// constructor, calls add_order_buttons where its buttons are made, and places them.
+// constructor, calls add_order_buttons where its buttons are made, and places its mode buttons.
 #include "billing/DocumentForm.h"
 
 class QPushButton;
@@ -29,7 +29,8 @@ protected:
 
     bool event(QEvent* e) override;
     DocumentStore::Lines line_values() const override;
-    // Makes cmdSearch and cmdPrint in Frame2; the member places them.
+    // Makes cmdSearch and cmdPrint in Frame2 and places them with Close and Retrive, in tab
+    // order after Cancel; the member places its mode buttons.
     void add_order_buttons();
     // Row 0 offers the items afresh, its code and name boxes empty (init_lists).
     void fill_row0_lists();

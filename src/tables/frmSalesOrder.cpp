@@ -187,17 +187,9 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     place(cmdCancel, 2040, 240, 1695, 495);
     place(cmdEdit, 2040, 240, 1695, 495);
     place(cmdDelete, 3720, 240, 1695, 495);
-    place(cmdClose, 5400, 240, 1695, 495);
-    place(cmdRetrive, 7080, 240, 1695, 495);
-    place(cmdSearch, 8760, 240, 1695, 495);  // no action
-    place(cmdPrint, 10440, 240, 1695, 495);
     setTabOrder(cmbSOReg, txtSONo);
     setTabOrder(txtSONo, DtpSODate);
     setTabOrder(DtpSODate, cmbSuppName);
-    setTabOrder(cmdCancel, cmdClose);
-    setTabOrder(cmdClose, cmdRetrive);
-    setTabOrder(cmdRetrive, cmdSearch);
-    setTabOrder(cmdSearch, cmdPrint);
     ui::on_lost_focus(cmbSuppName, [this] { guarded([this] { cmbSuppName_LostFocus(); }); });
 
     number_box_ = txtSONo;

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <cmath>
 
+#include "billing/frmSales.h"
 #include "billing/invoice_print.h"
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
@@ -107,20 +108,7 @@ DocumentForm::Setup table_setup()
     s.grid = table_layout();
     s.unique_numbers = true;  // one series with the counter bills
     s.list_window = QStringLiteral("Dialog_RetriveTbl");
-    DocumentForm::Texts& t = s.texts;
-    t.saved = QStringLiteral("Purchase Entry Done succussfully");
-    t.saved_icon = Icon::Information;
-    t.updated = QStringLiteral("Updated Successfully");
-    t.updated_icon = Icon::None;
-    t.ask_delete = QStringLiteral("Are you sure  you want to delete Purchase Entry ");
-    t.deleted = QStringLiteral(" Data deleted successfully");
-    t.delete_failed = QStringLiteral("Transaction  Exist Against This Purchase Entry");
-    t.duplicate = QStringLiteral(
-        "Invoice Number Already Exist. To Save Invoice either delete old invoice or change the current invoice number");
-    t.duplicate_icon = Icon::None;
-    t.select_edit = QStringLiteral("Select Data  To Edit");
-    t.select_delete = QStringLiteral("Select Data  To Delete");
-    t.not_found = QStringLiteral("Data Not Found");
+    s.texts = frmSales::bill_texts();  // the same bills, the same messages
     return s;
 }
 
