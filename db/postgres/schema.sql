@@ -176,7 +176,11 @@ CREATE TABLE IF NOT EXISTS CustomerProductList (
 );
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdCode ON CustomerProductList (ProdCode);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdName ON CustomerProductList (ProdName);
-CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdName ON CustomerProductList (CompanyCode, ProdName);
+-- The company's items in name order with what the product list and the bill rows' item lists
+-- show: the description search reads them in this order and tests name and code without
+-- reading the table (the rows of a short text's walk lie all over it).
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdName_Code ON CustomerProductList (CompanyCode, ProdName, ProdENum)
+    INCLUDE (ProdCode, ProdType, MRP);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdCode ON CustomerProductList (CompanyCode, ProdCode);
 
 -- ---------------------------------------------------------------------

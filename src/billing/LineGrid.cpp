@@ -225,8 +225,12 @@ QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit
             params << int(prefix_.toUcs4().size()) << prefix_;
         } else if (prefix_column_ == 1) {
             // The range lets the index find the rows; LIKE keeps exactly those that begin so.
+            // Nearly every row of the range begins so, but an engine guesses that LIKE keeps
+            // few of them and then sorts the whole range (a single letter: thousands of
+            // items) instead of walking it in name order. Inside coalesce the test is one it
+            // does not guess at (it keeps the same rows).
             sql += prefix_range(QStringLiteral("ProdName"), params);
-            sql += QStringLiteral(" and ProdName like ? escape '!'");
+            sql += QStringLiteral(" and coalesce(ProdName like ? escape '!', false)");
             params << starts_with_pattern(prefix_);
         }
     }
@@ -360,7 +364,10 @@ void show_item_list(QComboBox* box, ItemListModel* model, int column)
         edit->setCompleter(nullptr);
     if (model) {
         box->setModel(model);
-        box->setModelColumn(column);
+        // Setting the column makes the box's drop-down list, which Qt otherwise makes when it
+        // first drops down; a list made then shows the first column, whatever the box's is.
+        if (column != 0 || box->modelColumn() != 0)
+            box->setModelColumn(column);
         model->attach(box);
     } else {
         box->setModel(new QStandardItemModel(0, 1, box));
@@ -477,6 +484,10 @@ void LineGrid::build()
     frame_in_prod = new QFrame(frame_out_prod);
     frame_in_prod->setObjectName(name(layout_.names.inner, "frame_in_prod"));
     frame_in_prod->setFrameShape(QFrame::NoFrame);
+    // Opaque, and its rows stay where they are when it grows: a row added at the foot moves
+    // the rows on screen up by copying them, and only the new row is painted.
+    frame_in_prod->setAutoFillBackground(true);
+    frame_in_prod->setAttribute(Qt::WA_StaticContents);
     inner_top_ = layout_.inner.y();
     inner_height_ = layout_.inner.height();
     apply_inner_frame();

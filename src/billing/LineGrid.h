@@ -101,7 +101,9 @@ class ItemListModel : public QAbstractTableModel {
 public:
     enum class Scope { AllCompanies, SessionCompany };
     static constexpr int kPage = 100;  // rows read at a time
-    static constexpr int kCompleterRows = 500;  // the most matches a completer offers
+    // The most matches a completer offers: it completes with the first and the arrow keys
+    // step through the others, so one page is read for each key typed.
+    static constexpr int kCompleterRows = kPage;
     // Rows read again at a refresh: more than an opened list shows (ten by default).
     static constexpr int kRefreshRows = 20;
     // The most items of a typed code's beginning that are put in name order by a sort; when

@@ -3,6 +3,7 @@
 // code and name boxes, read as it is scrolled, read again where the window fills its lists,
 // and completing what is typed.
 #include <QAbstractItemView>
+#include <QListView>
 #include <QtTest>
 
 #include "billing/frmPurchase.h"
@@ -71,6 +72,36 @@ private slots:
         QCOMPARE(code(w, 1)->model(), name(w, 2)->model());
         QVERIFY(code(w, 0)->model() != code(w, 1)->model());
         QCOMPARE(code(w, 1)->currentText(), QString());  // filling a list picks nothing
+    }
+
+    // A row's boxes are made without their drop-down lists, which come when first opened.
+    void an_added_rows_lists_drop_down_with_their_items_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("by_name");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("row 0, codes") << 0 << false << "A1";
+        QTest::newRow("row 0, names") << 0 << true << "APPLE";
+        QTest::newRow("an added row, codes") << 2 << false << "A1";
+        QTest::newRow("an added row, names") << 2 << true << "APPLE";
+    }
+    void an_added_rows_lists_drop_down_with_their_items()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, by_name);
+        QFETCH(QString, first);
+        QComboBox* box = by_name ? name(w, row) : code(w, row);
+        test::focus(box);
+        box->showPopup();
+        auto* list = qobject_cast<QListView*>(box->view());
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->model(), box->model());
+        QCOMPARE(list->modelColumn(), box->modelColumn());
+        QCOMPARE(list->model()->index(0, list->modelColumn()).data().toString(), first);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);  // the second item
+        QCOMPARE(box->currentText(), by_name ? QStringLiteral("BREAD") : QStringLiteral("B2"));
     }
 
     void a_long_list_scrolls_to_its_last_item_and_picks_it()

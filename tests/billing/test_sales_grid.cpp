@@ -1,5 +1,6 @@
 // The sales bill's line grid: look-ups, the focus flow, new rows, line arithmetic, totals,
 // scrolling and clearing, driven through the bill window.
+#include <QBackingStore>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -310,6 +311,36 @@ private slots:
         QCOMPARE(g->inner_top_twips(), -720);
         bar->setValue(0);
         QCOMPARE(g->inner_top_twips(), 0);
+    }
+
+    // Rows added at the foot move the rows on screen up by copying what is painted: what the
+    // window holds must be what painting it afresh gives, row by row as the bill grows.
+    void the_screen_shows_the_rows_as_they_stand_after_scrolling()
+    {
+        QApplication::setCursorFlashTime(0);  // the text cursor stays put between the two
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* viewport = child(w, QStringLiteral("frame_out_prod"));
+        auto on_screen = [&] {
+            test::settle();
+            QPaintDevice* d = w->backingStore()->paintDevice();
+            if (!d || d->devType() != QInternal::Image)
+                return QImage();
+            const QImage& all = *static_cast<QImage*>(d);
+            const qreal dpr = all.devicePixelRatio();
+            const QRect r(viewport->mapTo(w, QPoint(0, 0)) * dpr, viewport->size() * dpr);
+            return all.copy(r).convertToFormat(QImage::Format_RGB32);
+        };
+        auto painted_afresh = [&] { return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        if (on_screen().isNull())
+            QSKIP("this platform keeps no image of the window to compare");
+        for (int n = 0; n < 16; ++n) {
+            type_line(w, n, n % 2 ? QStringLiteral("8901") : QStringLiteral("8902"), QString::number(n + 1));
+            QImage shown = on_screen(), fresh = painted_afresh();
+            fresh.setDevicePixelRatio(shown.devicePixelRatio());
+            QVERIFY2(shown == fresh, qPrintable(QStringLiteral("row %1 added").arg(n + 1)));
+        }
+        QVERIFY(child<QScrollBar>(w, QStringLiteral("ProdScrollbar"))->value() > 0);  // it scrolled
     }
 
     void add_leaves_row_0_and_the_scroll_position()

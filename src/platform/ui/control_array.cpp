@@ -1,7 +1,9 @@
 #include "platform/ui/control_array.h"
 
 #include <QAbstractButton>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace orbisk::ui {
 
@@ -36,8 +38,20 @@ void copy_control(const QWidget* from, QWidget* to, bool with_text)
             b->setText(a->text());
     } else if (auto* a = qobject_cast<const QComboBox*>(from)) {
         auto* b = static_cast<QComboBox*>(to);
-        if (b->isEditable() != a->isEditable())
-            b->setEditable(a->isEditable());
+        if (a->isEditable() && !b->isEditable()) {
+            // What setEditable(true) does, less making the list's popup: Qt makes that when
+            // the list first drops down (a row's boxes are made while the cashier waits).
+            auto* edit = new QLineEdit(b);
+            edit->setPalette(b->palette());
+            // A completer element 0 shares (one of the item lists') goes to the copy too;
+            // the box then makes no completer of its own that the list would replace.
+            QCompleter* shared = a->lineEdit() ? a->lineEdit()->completer() : nullptr;
+            if (shared && shared->parent() != a->lineEdit())
+                edit->setCompleter(shared);
+            b->setLineEdit(edit);
+        } else if (!a->isEditable() && b->isEditable()) {
+            b->setEditable(false);
+        }
         b->setInsertPolicy(a->insertPolicy());
         b->setMaxVisibleItems(a->maxVisibleItems());
         if (with_text) {
