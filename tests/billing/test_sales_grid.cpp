@@ -331,16 +331,26 @@ private slots:
             const QRect r(viewport->mapTo(w, QPoint(0, 0)) * dpr, viewport->size() * dpr);
             return all.copy(r).convertToFormat(QImage::Format_RGB32);
         };
-        auto painted_afresh = [&] { return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        auto same_as_afresh = [&] {
+            const QImage shown = on_screen();
+            QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            fresh.setDevicePixelRatio(shown.devicePixelRatio());
+            return shown == fresh;
+        };
         if (on_screen().isNull())
             QSKIP("this platform keeps no image of the window to compare");
         for (int n = 0; n < 16; ++n) {
             type_line(w, n, n % 2 ? QStringLiteral("8901") : QStringLiteral("8902"), QString::number(n + 1));
-            QImage shown = on_screen(), fresh = painted_afresh();
-            fresh.setDevicePixelRatio(shown.devicePixelRatio());
-            QVERIFY2(shown == fresh, qPrintable(QStringLiteral("row %1 added").arg(n + 1)));
+            QVERIFY2(same_as_afresh(), qPrintable(QStringLiteral("row %1 added").arg(n + 1)));
         }
-        QVERIFY(child<QScrollBar>(w, QStringLiteral("ProdScrollbar"))->value() > 0);  // it scrolled
+        auto* bar = child<QScrollBar>(w, QStringLiteral("ProdScrollbar"));
+        QVERIFY(bar->value() > 0);  // it scrolled
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // one row back up
+        QVERIFY2(same_as_afresh(), "scrolled up a row");
+        bar->setValue(0);
+        QVERIFY2(same_as_afresh(), "scrolled to the top");
+        test::click(button(w, "cmdCancel"));  // the rows go: the grid shrinks
+        QVERIFY2(same_as_afresh(), "bill cancelled");
     }
 
     void add_leaves_row_0_and_the_scroll_position()
