@@ -363,6 +363,25 @@ private slots:
                    QStringList{amount(QStringLiteral("select sum(ProdAmt) from Sales_Details_Tbl where SalesENum = ?"), {invoice_bill}),
                                amount(bill_amount, {2})}
             << QStringList{};
+        // The day close's summary: the bills by payment mode, their total, and the drawer: cash
+        // bills, the vouchers' cash receipts and payments, petty cash in and out, the net cash.
+        const QDateTime closing = test::scalar(QStringLiteral("select max(BillDate) from Sales_Header_Tbl")).toDateTime();
+        const QString mode_total = QStringLiteral("select sum(BillAmt) from Sales_Header_Tbl where PaymentMode = ? and BillDate >= ?");
+        const QVariantList cash_day{kDay2, kDay2.addDays(1)};
+        const double cash_bills = number(mode_total, {"Cash", kDay2.startOfDay()});
+        const double cash_in = number(QStringLiteral("select sum(ReceivedAmount) from REHeaderTbl where RegisterName = 'Cash Register' "
+                                                     "and VoucherDate >= ? and VoucherDate < ?"), cash_day);
+        const double cash_out = number(QStringLiteral("select sum(ReceivedAmount) from PYHeaderTbl where RegisterName = 'Cash Register' "
+                                                      "and VoucherDate >= ? and VoucherDate < ?"), cash_day);
+        const double petty_in = number(QStringLiteral("select sum(Amount) from PettyCashTbl where Register = 'Cash Receipt' and PCDate >= ? and PCDate < ?"), cash_day);
+        const double petty_out = number(QStringLiteral("select sum(Amount) from PettyCashTbl where Register = 'Cash Payment' and PCDate >= ? and PCDate < ?"), cash_day);
+        QTest::newRow("cash summary of the day closed") << "RptcashTrans.rpt" << Params{{"FromBillDate", closing}, {"ToBillDate", closing}}
+            << QStringList{money(number(mode_total, {"Card", kDay2.startOfDay()})), money(cash_bills),
+                           money(number(mode_total, {"Credit", kDay2.startOfDay()})), "Total", amount(total_of, span(kDay2, kDay2)),
+                           "Cash bills", money(cash_bills), "Add cash receipts", money(cash_in), "Less cash payments", money(cash_out),
+                           "Add petty cash receipts", money(petty_in), "Less petty cash payments", money(petty_out), "Net cash",
+                           money(cash_bills + cash_in - cash_out + petty_in - petty_out)}
+            << QStringList{"40.75", "Total of the day"};
         QTest::newRow("petty cash voucher") << "rptPettyCashVoucher.rpt" << Params{{"PCENum", double(petty_entry)}}
             << QStringList{amount(QStringLiteral("select Amount from PettyCashTbl where PCEnum = ?"), {petty_entry})} << QStringList{};
     }
@@ -377,6 +396,62 @@ private slots:
         QVERIFY2(in_order(shown, expected, why), qPrintable(why));
         for (const QString& a : absent)
             QVERIFY2(!shown.contains(a), qPrintable(QStringLiteral("%1 shown in:\n%2").arg(a, shown.join(QLatin1Char('|')))));
+    }
+
+    // A definition with a mistake is refused with a message that names the file and what is
+    // wrong; the window keeps what it showed and shows the report again once the file is mended.
+    void a_definition_with_a_mistake_is_refused_in_its_window_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("misspelt key") << QByteArray("\"align\": \"right\"") << QByteArray("\"aling\": \"right\"")
+                                      << QStringLiteral("has the unknown key \"aling\"");
+        QTest::newRow("another format version") << QByteArray("\"format\": \"orbisk-report 1\"") << QByteArray("\"format\": \"orbisk-report 7\"")
+                                                << QStringLiteral("\"orbisk-report 7\"");
+        QTest::newRow("field the query does not give") << QByteArray("\"field\": \"CustName\"") << QByteArray("\"field\": \"CustNmae\"")
+                                                       << QStringLiteral("names \"CustNmae\", which its data does not hold");
+    }
+    void a_definition_with_a_mistake_is_refused_in_its_window()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, why);
+        test::use_source_reports();
+        QWidget* w = test::open(QStringLiteral("frmDateWiseSales"));
+        child<QDateEdit>(w, QStringLiteral("dtpFromBillDate"))->setDate(kDay1);
+        child<QDateEdit>(w, QStringLiteral("dtpToBillDate"))->setDate(kDay2);
+        auto* view = child<QPushButton>(w, QStringLiteral("cmdView"));
+        auto* viewer = child<report::ReportViewer>(w, QStringLiteral("CrystalActiveXReportViewer1"));
+        test::click(view);
+        const report::ReportPtr shown = viewer->report_source();
+        QVERIFY(shown);
+
+        QFile src(test::source_reports() + QStringLiteral("/rptDateWiseSales.rpt"));
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        QByteArray def = src.readAll();
+        QVERIFY(def.contains(from));
+        def.replace(from, to);
+        QTemporaryDir folder;
+        QFile broken(folder.filePath(QStringLiteral("rptDateWiseSales.rpt")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(def);
+        broken.close();
+        report::set_report_folder(folder.path());
+        test::messages().clear();
+        test::click(view);
+        QCOMPARE(test::messages().count(), 1);
+        const QString said = test::messages().last();
+        QVERIFY2(said.startsWith(QStringLiteral("The report file \"rptDateWiseSales.rpt\" cannot be used: ")), qPrintable(said));
+        QVERIFY2(said.contains(why), qPrintable(said));
+        QCOMPARE(viewer->report_source(), shown);
+        QVERIFY(w->isVisible());
+
+        test::use_source_reports();
+        test::messages().clear();
+        test::click(view);
+        QVERIFY(test::messages().seen.isEmpty());
+        QVERIFY(viewer->report_source() != shown);
     }
 };
 
