@@ -284,6 +284,13 @@ private slots:
         QTest::newRow("a customer's bill keeps the bill's company") << "cmdCutomerWiseSales_Grouping" << "RAVI TRADERS" << "Companyname"
                                                                     << (kShop + "|ZETA MOTORS") << "cmdCutomerWiseSales" << "BillAmt"
                                                                     << "500|1200.25";
+        QTest::newRow("a bill's joined rows, customer and company columns too") << "cmdCutomerWiseSales_Grouping" << "RAVI TRADERS"
+            << "SalesENum" << "1|3" << "cmdCutomerWiseSales" << "Companyname" << (kShop + "|ZETA MOTORS");
+        // (each bill takes the customer row of its own company)
+        QTest::newRow("a bill's joined rows, the customer's phone") << "cmdCutomerWiseSales_Grouping" << "RAVI TRADERS"
+            << "SalesENum" << "1|3" << "cmdCutomerWiseSales" << "CustPhoneNo" << "1111|9999";
+        QTest::newRow("no customer name, no bill") << "cmdCutomerWiseSales_Grouping" << "" << "SalesENum" << "" << "cmdCutomerWiseSales"
+            << "SalesENum" << "";
         QTest::newRow("kitchen ticket and its own lines") << "POCmd" << "key:ticket" << "CustPhoneNo" << "1111" << "PODetailsTbl"
                                                           << "ProdName" << "PANEER TIKKA|JEERA RICE";
         QTest::newRow("ticket without a customer row") << "POCmd" << "key:other ticket" << "CustName" << "WALK IN GUEST"
@@ -319,6 +326,66 @@ private slots:
         QCOMPARE(de.record_count(command), rows.isEmpty() ? 0 : int(rows.count(QLatin1Char('|')) + 1));
         if (!child.isEmpty())
             QCOMPARE(column_of(command, child, child_column), child_rows);
+    }
+
+    // Bill five's customer by a left join: a customer without a row of the customer list still
+    // gives the bill's group, under the name the bill carries.
+    void bill_five_keeps_a_customer_without_a_row()
+    {
+        for (int no = 4; no <= 5; ++no) {
+            const qint64 key = add_bill({QStringLiteral("TOLO"), no, QStringLiteral("WALK IN GUEST"), 75.5, 75.5, 0, 75.5, QDate(2026, 3, 8)});
+            add_bill_line(key, 1, QStringLiteral("LASSI"), 1, 75.5, 0);
+        }
+        QCOMPARE(test::scalar(QStringLiteral("select CustName from Sales_Header_Tbl where SalesENum = 5")).toString(), QStringLiteral("WALK IN GUEST"));
+        DataEnvironment& de = DataEnvironment1();
+        de.run(QStringLiteral("ViewBill_Grouping"));
+        QCOMPARE(column_of(QStringLiteral("ViewBill_Grouping"), QStringLiteral("ViewBill_Grouping"), QStringLiteral("CustName")),
+                 QStringLiteral("WALK IN GUEST"));
+        QCOMPARE(column_of(QStringLiteral("ViewBill_Grouping"), QStringLiteral("ViewBill"), QStringLiteral("CustName")),
+                 QStringLiteral("WALK IN GUEST"));
+    }
+
+    // A data environment file with a mistake is refused with what is wrong, not half read.
+    void a_mistaken_data_environment_file_is_refused_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("misspelt key") << QByteArray("\"parameter\": \"text\"") << QByteArray("\"parametr\": \"text\"")
+                                      << QStringLiteral("the command \"CustomeMst_Rpt\" has the unknown key \"parametr\"");
+        QTest::newRow("misspelt key of a child") << QByteArray("\"relate\"") << QByteArray("\"relat\"")
+                                                 << QStringLiteral("has the unknown key \"relat\"");
+        QTest::newRow("another format version") << QByteArray("\"orbisk-dataenvironment 1\"") << QByteArray("\"orbisk-dataenvironment 2\"")
+                                                << QStringLiteral("\"orbisk-dataenvironment 2\"");
+    }
+    void a_mistaken_data_environment_file_is_refused()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, why);
+        QFile src(test::source_reports() + QStringLiteral("/designers/DataEnvironment1.json"));
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        QByteArray text = src.readAll();
+        QVERIFY(text.contains(from));
+        text.replace(text.indexOf(from), from.size(), to);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("designers")));
+        QFile f(folder.filePath(QStringLiteral("designers/DataEnvironment1.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        report::set_report_folder(folder.path());
+        DataEnvironment1().reset();
+        try {
+            DataEnvironment1().command_names();
+            test::use_source_reports();
+            QFAIL("a mistaken file was read");
+        } catch (const report::ReportError& e) {
+            test::use_source_reports();
+            QVERIFY2(e.text().contains(QStringLiteral("cannot be used: ")) && e.text().contains(why), qPrintable(e.text()));
+        }
+        DataEnvironment1().reset();
+        QVERIFY(DataEnvironment1().has_command(QStringLiteral("SalesCmd")));
     }
 
     void the_grouped_test_command_reads_three_levels()
