@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -653,6 +654,43 @@ private slots:
         // A layout takes only the rows of the command it was made for.
         de.run(QStringLiteral("test_Grouping"));
         QVERIFY_THROWS_EXCEPTION(report::ReportError, rpt->use_rows_of(*de.rows(QStringLiteral("test_Grouping"))));
+    }
+
+    // A ticket or an order too long for a page says on the next page whose it is: its number,
+    // date and party, and the column heads over its lines.
+    void a_long_document_repeats_its_heads_on_the_next_page_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("kitchen ticket") << "PO" << "POCmd" << "rptPODetails" << "RAVI TRADERS";
+        QTest::newRow("supplier order") << "SO" << "SOCmd" << "rptSalesOrder" << "MEHTA DAIRY";
+    }
+    void a_long_document_repeats_its_heads_on_the_next_page()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, command);
+        QFETCH(QString, layout);
+        QFETCH(QString, party);
+        QList<std::pair<QString, double>> lines;
+        for (int i = 1; i <= 60; ++i)
+            lines.append({QStringLiteral("DISH %1").arg(i), 10});
+        const qint64 key = add_document(kind, QStringLiteral("TOLO"), 77, party, 600, lines);
+        DataEnvironment& de = DataEnvironment1();
+        de.run(command, QString::number(key));
+        report::Application app;
+        report::ReportPtr rpt = app.open_report(report::report_path(QStringLiteral("designers/%1.rpt").arg(layout)));
+        rpt->use_rows_of(*de.rows(command));
+        QVERIFY(rpt->page_count() >= 2);
+        const QStringList texts = rpt->page_texts();
+        const int continued = int(texts.indexOf(QRegularExpression(QStringLiteral(".* \\(continued\\)$"))));
+        QVERIFY2(continued > texts.indexOf(QStringLiteral("DISH 1")), qPrintable(texts.join(" | ")));
+        QVERIFY2(continued < texts.indexOf(QStringLiteral("DISH 60")), qPrintable(texts.join(" | ")));
+        const QStringList after = texts.mid(continued, 16);
+        for (const QString& t : {QStringLiteral("77"), party, QStringLiteral("Description"), QStringLiteral("Amount")})
+            QVERIFY2(after.contains(t), qPrintable(QStringLiteral("%1 not repeated: %2").arg(t, after.join(" | "))));
+        de.close(command);
     }
 
     void a_ticket_whose_customer_has_no_row_still_prints()
