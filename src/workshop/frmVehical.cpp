@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
@@ -58,6 +59,9 @@ frmVehical::frmVehical(QWidget* parent) : MasterForm(vehicle_setup(), parent)
     // The opener buttons share one place above the button row; each shows while its box has
     // the focus. They take no focus themselves, so a click or their access key reaches them
     // while the box still holds the focus.
+    // The registration column is wider than the list.
+    ListView1->setColumnWidth(0, ui::px(3855));
+
     cmdCustomer = new QPushButton(QStringLiteral("Custo&mer"), frame_main);
     cmdCustomer->setObjectName(QStringLiteral("cmdCustomer"));
     cmdVehicalName = new QPushButton(QStringLiteral("&Vehical Name"), frame_main);

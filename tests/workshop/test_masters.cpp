@@ -737,6 +737,34 @@ private slots:
         }
     }
 
+    void the_lists_have_their_columns_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("widths");  // twips; 0: not laid down
+        QTest::newRow("products") << "FrmSupplierProduct" << QStringList{"Prod Code", "Prod. Name"} << QList<int>{2200, 2200};
+        QTest::newRow("vehicles") << "frmVehical" << QStringList{"Reg. No"} << QList<int>{3855};
+        QTest::newRow("models") << "frmVehicalType" << QStringList{"Reg. No"} << QList<int>{0};
+        QTest::newRow("jobs") << "frmJobList" << QStringList{"Job Code", "Job Desciption"} << QList<int>{0, 0};
+    }
+    void the_lists_have_their_columns()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, widths);
+        w = test::open(window);
+        QTreeWidget* l = list();
+        QCOMPARE(l->columnCount(), int(headers.size()));
+        for (int i = 0; i < int(headers.size()); ++i) {
+            QCOMPARE(l->headerItem()->text(i), headers[i]);
+            // The last column reaches at least to the list's right edge.
+            if (widths[i] > 0 && i + 1 < int(headers.size()))
+                QCOMPARE(l->columnWidth(i), ui::px(widths[i]));
+            else if (widths[i] > 0)
+                QVERIFY(l->columnWidth(i) >= ui::px(widths[i]));
+        }
+    }
+
     void labels_and_boxes_take_their_fonts_data()
     {
         QTest::addColumn<QString>("window");
