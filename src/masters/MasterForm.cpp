@@ -175,8 +175,20 @@ void MasterForm::put(QWidget* box, const QString& label_name, int label_left, in
     box->setGeometry(rect_twips(box_place.x(), box_place.y(), box_place.width(), box_place.height()));
     if (QLabel* label = caption_of(box)) {
         label->setObjectName(label_name);
-        label->setGeometry(QRect(QPoint(px(label_left), px(label_top)), label->sizeHint()));
+        place_caption(label, label_left, label_top, box);
     }
+}
+
+void MasterForm::place_caption(QLabel* label, int label_left, int label_top, const QWidget* box)
+{
+    QRect r(QPoint(px(label_left), px(label_top)), label->sizeHint());
+    // A caption longer than the room before its box reaches further left and ends where
+    // the box begins, so that it neither is cut off nor covers the box.
+    if (r.left() < box->x() && r.right() >= box->x())
+        r.moveRight(box->x() - 1);
+    if (r.left() < 0)
+        r.moveLeft(0);
+    label->setGeometry(r);
 }
 
 void MasterForm::add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows)
