@@ -150,6 +150,11 @@ void seed()
     voucher(true, 1, kCash, "ACME", kDay2, 120.2, "INV-2");
     voucher(true, 2, kCash, "ACME", kDay2, 9.9);  // on account
     voucher(true, 3, kBank, "BETA", kDay2, 3.3);  // on account, by cheque
+    // Documents whose party was left empty: an empty box must not find them.
+    bill(9, "", QDateTime(kDay2, QTime(16, 0)), 9.99, "Credit");
+    purchase(4, "", "X-1", kDay2, 8.88);
+    voucher(false, 5, kCash, "", kDay2, 7.77);
+    voucher(true, 4, kCash, "", kDay2, 6.66);
     petty_entry = petty(2, "Cash Receipt", kDay2, "SCRAP", 25.5);
     petty(1, "Cash Payment", kDay2, "TEA", 7.25);
 }
@@ -320,7 +325,8 @@ private slots:
             << purchase_row(2, 0) + QStringList{money(number(payment, {3})), money(supplier_closing("BETA"))}
             << QStringList{"120.20", "200.50"};
         QTest::newRow("on account") << "rptOnAccount.rpt" << Params{{"CompanyCode", kTolo}}
-            << QStringList{money(number(payment, {2})), money(number(payment, {3})), money(number(receipt, {4}))}
+            << QStringList{money(number(payment, {2})), money(number(payment, {3})), money(number(payment, {4})), money(number(receipt, {4})),
+                           money(number(receipt, {5}))}
             << QStringList{"60.15", "120.20"};
 
         QTest::newRow("petty cash") << "ClosingPeetyCash.rpt" << Params{{"CompanyCode", kTolo}, {"FromDate", d2}, {"ToDate", d2}}
@@ -382,6 +388,19 @@ private slots:
                            "Add petty cash receipts", money(petty_in), "Less petty cash payments", money(petty_out), "Net cash",
                            money(cash_bills + cash_in - cash_out + petty_in - petty_out)}
             << QStringList{"40.75", "Total of the day"};
+        const QStringList nameless{"9.99", "8.88", "7.77", "6.66"};
+        QTest::newRow("customer ledger of no customer") << "CustomerLedger.rpt"
+            << Params{{"CustName", ""}, {"CompanyCode", kTolo}, {"FromDate", d1}, {"ToDate", d2}} << QStringList{} << nameless;
+        QTest::newRow("supplier ledger of no supplier") << "SupplierLdger.rpt"
+            << Params{{"SuppName", ""}, {"CompanyCode", kTolo}, {"FromDate", d1}, {"ToDate", d2}} << QStringList{} << nameless;
+        QTest::newRow("outstanding of no customer") << "RptCustomerWiseOutStanding.rpt"
+            << Params{{"CompanyCode", kTolo}, {"CustName", ""}, {"FromBillDate", d1}, {"ToBillDate", d2}} << QStringList{} << nameless;
+        QTest::newRow("outstanding of no supplier") << "RptSupplierWiseOutstanding.rpt" << Params{{"CompanyCode", kTolo}, {"SuppName", " "}}
+            << QStringList{} << nameless;
+        QTest::newRow("covering letter to no customer") << "rptCoveringLetter.rpt"
+            << Params{{"CustName", ""}, {"CompanyCode", kTolo}, {"FromBillDate", d1}, {"ToBillDate", d2}} << QStringList{} << nameless;
+        QTest::newRow("purchases of a blank supplier") << "rptSupplierWisePurchase.rpt" << both_days + Params{{"SuppName", "  "}}
+            << QStringList{} << nameless;
         QTest::newRow("petty cash voucher") << "rptPettyCashVoucher.rpt" << Params{{"PCENum", double(petty_entry)}}
             << QStringList{amount(QStringLiteral("select Amount from PettyCashTbl where PCEnum = ?"), {petty_entry})} << QStringList{};
     }
@@ -396,6 +415,23 @@ private slots:
         QVERIFY2(in_order(shown, expected, why), qPrintable(why));
         for (const QString& a : absent)
             QVERIFY2(!shown.contains(a), qPrintable(QStringLiteral("%1 shown in:\n%2").arg(a, shown.join(QLatin1Char('|')))));
+    }
+
+    // A letter listing more bills than a page holds heads each page's list with the columns.
+    void a_long_covering_letter_heads_every_page()
+    {
+        report::ReportPtr r = app.open_report(report::report_path(QStringLiteral("rptCoveringLetter.rpt")));
+        for (const auto& [name, value] : Params{{"CustName", "RAVI"}, {"CompanyCode", kTolo}, {"FromBillDate", "2026-03-01"}, {"ToBillDate", "2026-03-31"}})
+            r->parameter_fields().get_item_by_name(name).add_current_value(value);
+        report::TableRows bills{QStringLiteral("Bills"), {"BillDate", "DocNo", "CustName", "PaymentMode", "BillAmt"}, {}};
+        for (int i = 1; i <= 120; ++i)
+            bills.rows.push_back({QDateTime(kDay1, QTime(9, 0)), i, QStringLiteral("RAVI"), QStringLiteral("Credit"), 10.25});
+        r->use_tables(bills, {{QStringLiteral("Company"), {"Companyname", "CompanyAddress", "PhoneNo"}, {{"PAISE CAFE", "9 Market Road", ""}}},
+                              {QStringLiteral("Customer"), {"CustName", "Address", "City"}, {{"RAVI", "", ""}}}});
+        const int pages = r->page_count();
+        QVERIFY(pages >= 3);
+        QCOMPARE(r->page_texts().count(QStringLiteral("Bill No")), pages);
+        QVERIFY(r->page_texts().contains(QStringLiteral("1230.00")));
     }
 
     // A definition with a mistake is refused with a message that names the file and what is
