@@ -30,7 +30,8 @@ frmJobCard1::frmJobCard1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmJobCard1"));
     setWindowTitle(QStringLiteral("Form2"));
-    // A fixed single border: it keeps the size it was laid out at, without a maximise button.
+    // A fixed single border, not maximised: the window opens at its design size, without a
+    // maximise button.
     setGeometry(ui::rect_twips(60, 450, 4680, 3090));
     setFixedSize(size());
     ui::set_border(this, ui::Border::FixedSingle);
