@@ -19,6 +19,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/entry_list.h"
 #include "session/fillers.h"
 #include "session/session.h"
@@ -59,6 +60,8 @@ MasterForm::MasterForm(Setup setup, QWidget* parent)
     setObjectName(setup_.name);
     setWindowTitle(setup_.caption);
     setFixedSize(px(setup_.width_twips), px(setup_.height_twips));
+    // A fixed-size window: no maximise button in the main window.
+    ui::set_border(this, ui::Border::FixedSingle);
 
     const bool one_list = setup_.layout == Layout::SingleList;
     if (one_list) {
