@@ -182,6 +182,23 @@ private slots:
         QCOMPARE(whole->prepare(), viewer->page_count());
         QCOMPARE(rpt->page_texts(), whole->page_texts());
     }
+
+    // A report's queries run without the statement limit meant for saves (the user's Cancel
+    // bounds them), while a wait for a lock stays bounded; the program's other statements
+    // keep the limit.
+    void report_queries_have_no_statement_limit()
+    {
+        if (!test::is_postgres())
+            QSKIP("the statement limit is the server's");
+        report::Application app;
+        auto rpt = app.open_definition(QStringLiteral("limits.rpt"), R"({"format":"orbisk-report 1",
+            "data":{"name":"Limits","sql":"select current_setting('statement_timeout') as S, current_setting('lock_timeout') as L"},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"S","at":[0,0,900,200]},
+                                                          {"type":"field","field":"L","at":[1000,0,900,200]}]}}})");
+        QCOMPARE(rpt->page_texts(), (QStringList{QStringLiteral("0"), QStringLiteral("%1s").arg(data::kLockWaitMs / 1000)}));
+        QCOMPARE(db_connection->scalar(QStringLiteral("select current_setting('statement_timeout')")).toString(),
+                 QStringLiteral("%1s").arg(data::kLockWaitMs / 1000));
+    }
 };
 
 QTEST_MAIN(TestReportPaging)

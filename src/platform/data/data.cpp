@@ -657,6 +657,10 @@ void Connection::begin_read_only()
         execute(QStringLiteral("start transaction read only"));
         read_only_open_ = true;
         mode = scalar(QStringLiteral("select current_setting('transaction_read_only')")).toString();
+        // A report over a long span may read for longer than a save may take: the user's
+        // Cancel ends it, not the statement limit. Waits for a lock stay bounded; the limit
+        // is back when the unit ends.
+        execute(QStringLiteral("set local statement_timeout = 0"));
     } else if (engine_ == Engine::SQLite) {
         execute(QStringLiteral("pragma query_only = 1"));
         read_only_open_ = true;
