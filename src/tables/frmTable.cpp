@@ -586,7 +586,7 @@ void frmTable::save_data()
             refusal_icon = t.duplicate_icon;
         }
         if (refusal.isEmpty()) {
-            key = store().insert(header_values(), line_values());
+            key = insert_document();
             tx.commit();
         }
     } catch (const DbError& e) {
@@ -641,7 +641,7 @@ void frmTable::update_data()
             refusal = t.duplicate;
             refusal_icon = t.duplicate_icon;
         } else {
-            store().update(key, header_values(), line_values());
+            update_document(key);
             tx.commit();
         }
     } catch (const DbError& e) {
