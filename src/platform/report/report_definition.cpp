@@ -190,6 +190,7 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
 
     auto def = std::make_unique<Definition>();
     def->title = root.value(QLatin1String("title")).toString();
+    def->document = root.value(QLatin1String("document")).toString().trimmed();
     const QJsonObject page = root.value(QLatin1String("page")).toObject();
     def->page_size = parse_page_size(page.value(QLatin1String("size")), file);
     if (page.value(QLatin1String("orientation")).toString().toLower() == QLatin1String("landscape"))
