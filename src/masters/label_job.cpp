@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "platform/spool/spool.h"
-#include "platform/ui/responsive.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 
@@ -300,7 +299,7 @@ void print_labels(const QString& code, const QString& name, const QString& mrp, 
     // stays painted while it answers, or while it keeps silent.
     int printed = 0;
     QString error;
-    ui::run_responsive([&] {
+    spool::run_responsive([&] {
         for (; printed < *strips; ++printed) {
             spool::PrinterHandle h = spool::open_printer(printer);
             if (!h || !spool::send_data_raw(h, bytes, doc_name)) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cups/cups.h>
 
 #include "billing/frmCryInvoice.h"
 #include "fixture.h"
@@ -87,6 +88,7 @@ private slots:
         SilentService service;
         QVERIFY(service.server.isListening());
         qputenv("CUPS_SERVER", service.address().toLatin1());
+        cupsSetServer(nullptr);  // this thread reads the variable afresh
 
         // What the user does, set up before the print service is asked.
         std::function<void()> press;
@@ -143,6 +145,7 @@ private slots:
         report::set_print_target(printing);
         report::set_print_dialog_hook([](QPrinter&, int, int, QWidget*) { return false; });
         qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
 
         QCOMPARE(test::messages().texts(), QStringList{says});
         QVERIFY(!dialog_opened);

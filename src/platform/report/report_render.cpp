@@ -13,7 +13,6 @@
 #include "platform/report/report_internal.h"
 #include "platform/spool/spool.h"
 #include "platform/ui/numbers.h"
-#include "platform/ui/responsive.h"
 
 namespace orbisk::report {
 
@@ -242,7 +241,7 @@ void Report::print_out()
         // service that keeps silent is told after a few seconds and the windows stay painted.
         QString queue;
         bool asked = false;
-        ui::run_responsive([&] { asked = spool::default_queue(&queue); });
+        spool::run_responsive([&] { asked = spool::default_queue(&queue); });
         if (!asked)
             throw ReportError(QStringLiteral("The report \"%1\" was not printed: %2.").arg(title(), spool::last_error()));
         if (queue.isEmpty())
@@ -255,7 +254,7 @@ void Report::print_out()
         export_pdf(pdf);
         int sent = 0;
         const QString name = title();
-        ui::run_responsive([&] {
+        spool::run_responsive([&] {
             spool::PrinterHandle h = spool::open_printer(queue);
             sent = h ? spool::send_file_as(h, pdf, name, QStringLiteral("application/pdf")) : 0;
         });

@@ -29,7 +29,6 @@
 
 #include "platform/spool/spool.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/responsive.h"
 
 namespace orbisk::report {
 
@@ -399,7 +398,7 @@ bool ReportViewer::print_with_dialog()
         // silent is told, instead of a dialog that waits for it. One that cannot be reached at
         // all leaves the dialog its files to print to.
         bool answers = false;
-        ui::run_responsive([&] { answers = spool::service_answers(); });
+        spool::run_responsive([&] { answers = spool::service_answers(); });
         if (!answers && spool::last_failure() == spool::Failure::NoAnswer)
             throw ReportError(QStringLiteral("The report \"%1\" was not printed: %2.").arg(shown_->title(), spool::last_error()));
         std::optional<spool::PrintServiceScope> service;

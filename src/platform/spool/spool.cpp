@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/messages.h"
+#include "platform/ui/responsive.h"
 
 namespace orbisk::spool {
 
@@ -87,12 +88,23 @@ bool went_unanswered(http_t* http, const QElapsedTimer& since)
 // A connection to the print service on which no wait lasts longer than kServiceWaitMs: the
 // connect itself, and every wait for an answer (without a callback, a wait that runs out fails
 // the request).
+// A server name that no thread can reach: a local socket below a file that is no folder.
+constexpr const char* kNoService = "/dev/null/no-print-service";
+
 http_t* connect_service()
 {
-    // The settings of the print-service library are the calling thread's own.
+    // The settings of the print-service library are the calling thread's own. A thread kept
+    // off the print service for Qt's sake still reaches it here.
     cupsSetPasswordCB2(no_password, nullptr);
+    const bool kept_off = std::strcmp(cupsServer(), kNoService) == 0;
+    if (kept_off)
+        cupsSetServer(nullptr);
+    const std::string server = cupsServer();
+    const int port = ippPort();
+    if (kept_off)
+        cupsSetServer(kNoService);
     errno = 0;
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kServiceWaitMs, nullptr);
+    http_t* http = httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kServiceWaitMs, nullptr);
     if (http)
         httpSetTimeout(http, kServiceWaitMs / 1000.0, nullptr, nullptr);
     return http;
@@ -531,10 +543,20 @@ bool service_answers()
     return answered;
 }
 
-namespace {
-// A server name that no thread can reach: a local socket below a file that is no folder.
-constexpr const char* kNoService = "/dev/null/no-print-service";
-}  // namespace
+void run_responsive(const std::function<void()>& work)
+{
+    // The worker starts with the library's defaults: it takes this thread's print service.
+    const bool kept_off = std::strcmp(cupsServer(), kNoService) == 0;
+    const std::string server = kept_off ? std::string() : std::string(cupsServer());
+    const int port = ippPort();
+    ui::run_responsive([&] {
+        if (!server.empty()) {
+            cupsSetServer(server.c_str());
+            ippSetPort(port);
+        }
+        work();
+    });
+}
 
 void keep_this_thread_off_print_service()
 {

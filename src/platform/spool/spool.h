@@ -11,6 +11,7 @@
 // is a failure (Failure::NoAnswer). The calls may run on a thread of their own (one at a time).
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace orbisk::spool {
 
@@ -76,6 +77,11 @@ int send_file_as(PrinterHandle printer, const QString& path, const QString& doc_
 bool default_queue(QString* queue);
 // Whether the print service answers at all (within kServiceWaitMs); last_error says why not.
 bool service_answers();
+
+// Runs calls of this module on a thread of their own (ui::run_responsive), with the print
+// service this thread uses, so that the windows stay painted while the service answers, or
+// keeps silent. Returns when the work has ended.
+void run_responsive(const std::function<void()>& work);
 
 // Qt's printing asks the print service on the thread that prints, without a bound. A thread
 // kept off the print service finds no printer at once (its printers print to files only);
