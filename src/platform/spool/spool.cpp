@@ -77,20 +77,15 @@ const char* const kNoAnswer = "the print service did not answer within 5 seconds
 // timed out, or the call waited out the whole bound.
 bool went_unanswered(http_t* http, const QElapsedTimer& since)
 {
-    if ((http && httpError(http) == ETIMEDOUT) || errno == ETIMEDOUT)
-        return true;
-    const char* s = cupsLastErrorString();
-    if (s && QString::fromUtf8(s).contains(QLatin1String("timed out"), Qt::CaseInsensitive))
-        return true;
-    return since.elapsed() >= kServiceWaitMs - 250;
+    return (http && httpError(http) == ETIMEDOUT) || since.elapsed() >= kServiceWaitMs - 250;
 }
+
+// A server name that no thread can reach: a local socket below a file that is no folder.
+constexpr const char* kNoService = "/dev/null/no-print-service";
 
 // A connection to the print service on which no wait lasts longer than kServiceWaitMs: the
 // connect itself, and every wait for an answer (without a callback, a wait that runs out fails
 // the request).
-// A server name that no thread can reach: a local socket below a file that is no folder.
-constexpr const char* kNoService = "/dev/null/no-print-service";
-
 http_t* connect_service()
 {
     // The settings of the print-service library are the calling thread's own. A thread kept
@@ -103,7 +98,6 @@ http_t* connect_service()
     const int port = ippPort();
     if (kept_off)
         cupsSetServer(kNoService);
-    errno = 0;
     http_t* http = httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kServiceWaitMs, nullptr);
     if (http)
         httpSetTimeout(http, kServiceWaitMs / 1000.0, nullptr, nullptr);
@@ -328,7 +322,7 @@ int end_doc(PrinterHandle printer)
     const bool answered = response != nullptr;
     const ipp_status_t status = answered ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
     ippDelete(response);
-    if (!answered && went_unanswered(printer->http, since) && since.elapsed() >= kServiceWaitMs - 250) {
+    if (!answered && went_unanswered(printer->http, since)) {
         fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
         return 0;
     }
