@@ -272,7 +272,7 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
         bad_definition(file, QStringLiteral("it is written in the format \"%1\", and this program reads \"%2\"").arg(format.toString(), kFormat));
     // The designer layouts carry their designed names beside the definition (see the README).
     check_keys(root,
-               {"format", "title", "page", "font", "parameters", "lookups", "data", "groups", "sections", "dataSource",
+               {"format", "title", "document", "page", "font", "parameters", "lookups", "data", "groups", "sections", "dataSource",
                 "dataMember", "caption", "designer", "reportWidth"},
                file, QStringLiteral("the definition"));
 
