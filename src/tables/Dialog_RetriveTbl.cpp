@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "platform/data/data.h"
 #include "platform/ui/events.h"
@@ -57,6 +58,7 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
     cmbTableNo->setObjectName(QStringLiteral("cmbTableNo"));
     cmbTableNo->setEditable(true);
     cmbTableNo->setInsertPolicy(QComboBox::NoInsert);
+    cmbTableNo->setCompleter(nullptr);  // a table typed is looked up as typed
     cmbTableNo->setMinimumWidth(180);
     lblTableNo->setBuddy(cmbTableNo);
     cmdViewTable = new QPushButton(QStringLiteral("&View Table"), left);
@@ -154,10 +156,13 @@ void Dialog_RetriveTbl::cmdViewTable_Click()
 
 void Dialog_RetriveTbl::cmdView_Click()
 {
-    qlonglong number = 0;
+    // The number the text begins with ("4x" is bill 4); a text that begins with none finds
+    // nothing.
+    static const QRegularExpression leading(QStringLiteral("^[ \\t]*[+-]?(\\d|\\.\\d)"));
+    const QString text = cmbDocNo->currentText();
     QVariant key;
-    if (whole_number(cmbDocNo->currentText(), 2147483647.0, number) &&
-        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {number},
+    if (leading.match(text).hasMatch() &&
+        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {number_value(text)},
                  QStringLiteral("The bill could not be looked up:\n"), key))
         return;
     open_found(key);

@@ -105,7 +105,7 @@ private slots:
     {
         test::close_windows();
         auto* mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
-        QAction* entry = child<QAction>(mdi, "mnuPOToSupplier");
+        QAction* entry = child<QAction>(mdi, "mnuSalesOrder");
         QVERIFY(!entry->isVisible());
         test::trigger(entry);
         QVERIFY(qobject_cast<frmSalesOrder*>(ui::loaded_window(kWindow)));
@@ -292,6 +292,7 @@ private slots:
 
     void going_back_to_the_supplier_keeps_row_0()
     {
+        add_product("P8", "PLUG", 12, "FAR AWAY");  // this company's, of the other supplier
         start_order();
         test::type(combo("cmbProdName", 0), "PAINT");
         test::type(box("txtProdQty", 0), "2");
@@ -300,7 +301,9 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
         QCOMPARE(combo("cmbProdName", 0)->currentText(), QStringLiteral("PAINT"));
         QCOMPARE(combo("cmbProdCode", 0)->currentText(), QStringLiteral("P1"));
-        QCOMPARE(items(combo("cmbProdName", 0)), QStringList{"PIPE"});
+        // The supplier's products of this company only.
+        QCOMPARE(items(combo("cmbProdName", 0)), QStringList{"PLUG"});
+        QCOMPARE(items(combo("cmbProdCode", 0)), QStringList{"P8"});
         QCOMPARE(combo("cmbProdName", 1)->currentText(), QString());
         test::click(button("cmdSave"));
         QCOMPARE(stored_lines("SO_Details_Tbl", "SOENum", saved_key()), QStringList{"1|PAINT|P1|2|30|60"});
