@@ -440,10 +440,11 @@ bool VoucherForm::checks_pass(int& voucher_no)
         {txtReceivedAmt->text().isEmpty(), "Received Amount Can Not Br Blank", txtReceivedAmt},
         {!whole_number(txtVoucherNo->text(), 1, voucher_no), "Voucher No must be a whole number from 1 to 2147483647",
          txtVoucherNo},
-        // An amount beyond what a number column holds would be stored as 0.
+        // An amount beyond what a number column holds would be stored as 0. The received
+        // amount follows the new payment: a payment too large is named first.
+        {ui::too_large(txtNewPayment->text()), "The New Payment is too large to be stored", txtNewPayment},
         {ui::too_large(txtReceivedAmt->text()), "The Received Amt is too large to be stored", txtReceivedAmt},
         {ui::too_large(txtChequeAmt->text()), "The Cheque Amt is too large to be stored", txtChequeAmt},
-        {ui::too_large(txtNewPayment->text()), "The New Payment is too large to be stored", txtNewPayment},
     };
     for (const Check& c : checks)
         if (c.failed) {
