@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "platform/data/data.h"
 #include "platform/ui/events.h"
@@ -156,13 +157,14 @@ void Dialog_RetriveTbl::cmdViewTable_Click()
 
 void Dialog_RetriveTbl::cmdView_Click()
 {
-    // The number the text begins with ("4x" is bill 4); a text that begins with none finds
-    // nothing.
+    // The number the text begins with ("4x" is bill 4); a text that begins with none, or a
+    // number no bill can have (a fraction), finds nothing.
     static const QRegularExpression leading(QStringLiteral("^[ \\t]*[+-]?(\\d|\\.\\d)"));
     const QString text = cmbDocNo->currentText();
+    const double number = ui::val(text);
     QVariant key;
-    if (leading.match(text).hasMatch() &&
-        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {number_value(text)},
+    if (leading.match(text).hasMatch() && number == std::floor(number) && std::fabs(number) <= 2147483647.0 &&
+        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {qlonglong(number)},
                  QStringLiteral("The bill could not be looked up:\n"), key))
         return;
     open_found(key);

@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("a number, a blank and a word") << " 5 bills" << 5;
         QTest::newRow("a whole number with a point") << "4.0" << 4;
         QTest::newRow("a fraction") << "4.5" << 0;
+        QTest::newRow("beyond any bill number") << "99999999999" << 0;
         QTest::newRow("letters before the number") << "x4" << 0;
     }
     void view_bill_opens_any_bill_by_number()

@@ -678,6 +678,27 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
     }
 
+    void a_key_without_its_voucher_loads_nothing_data() { both_kinds(); }
+    void a_key_without_its_voucher_loads_nothing()
+    {
+        QFETCH(QString, kind);
+        k = vouchers::kind(kind);
+        const qint64 shown = store(k, {.number = 4, .bill = "SHOWN", .payment = 7});
+        // A voucher deleted at another workstation, its bill row left behind.
+        const qint64 gone = store(k, {.number = 5, .bill = "LEFT", .payment = 3});
+        test::execute("delete from " + k.header + " where RETrackNo = ?", {gone});
+        open_window();
+        w->RetriveData(QString::number(shown));
+        test::messages().clear();
+        w->RetriveData(QString::number(gone));
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
+        // The voucher on show stays, with its own key: Delete and Update act on it alone.
+        QCOMPARE(edit(w, "txtRETrackNo")->text(), QString::number(shown));
+        QCOMPARE(edit(w, "txtVoucherNo")->text(), QStringLiteral("4"));
+        QCOMPARE(combo(w, "cmbBillNo(0)")->currentText(), QStringLiteral("SHOWN"));
+        QCOMPARE(bill_of(gone), QStringList{"LEFT|3|TOLO"});
+    }
+
     // ------------------------------------------------------------------ updating
 
     void update_rewrites_the_voucher_data()
