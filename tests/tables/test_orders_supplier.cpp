@@ -120,6 +120,24 @@ private slots:
         }
     }
 
+    void a_typed_supplier_is_stored_as_typed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the beginning of a supplier") << "RA";
+        QTest::newRow("in small letters") << "raj";
+    }
+    void a_typed_supplier_is_stored_as_typed()
+    {
+        QFETCH(QString, typed);
+        test::messages().answer(false);  // not added to the suppliers
+        start_order(typed);
+        QCOMPARE(test::messages().texts(), QStringList{kAskAdd});
+        QCOMPARE(c<QComboBox>("cmbSuppName")->currentText(), typed);
+        test::click(button("cmdSave"));
+        QCOMPARE(test::scalar("select SuppName from SO_Header_Tbl").toString(), typed);
+        QCOMPARE(count("SupplierTbl"), 2);
+    }
+
     void a_reopened_order_is_updated_whole()
     {
         const qint64 key = add_order(3, kReg);

@@ -257,6 +257,26 @@ private slots:
         QVERIFY(!c("Frame1")->isEnabled());
     }
 
+    void a_typed_customer_is_stored_as_typed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the beginning of a customer") << "AN";
+        QTest::newRow("in small letters") << "an";
+        QTest::newRow("a customer whole") << "ANIL";
+    }
+    void a_typed_customer_is_stored_as_typed()
+    {
+        QFETCH(QString, typed);
+        start_ticket(typed);
+        test::focus(combo("cmbProdName", 0));
+        QCOMPARE(c<QComboBox>("cmbCustName")->currentText(), typed);
+        QCOMPARE(items(c<QComboBox>("cmbCustName")), (QStringList{"ANIL", "BINA"}));
+        line_by_name(0, "APPLE", "1");
+        test::click(button("cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{kSaved});
+        QCOMPARE(test::scalar("select CustName from PO_Header_Tbl").toString(), typed);
+    }
+
     void a_reopened_ticket_is_updated_whole_data()
     {
         QTest::addColumn<QVariant>("no_name");  // the name of the line stored without one
