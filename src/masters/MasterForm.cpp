@@ -164,7 +164,19 @@ QLabel* MasterForm::add_caption(QWidget* w, const QString& caption, int rows, QW
                         (rows - 1) * grid_.pitch;
     }
     label->setBuddy(w);
+    captions_.insert(w, label);
     return label;
+}
+
+QLabel* MasterForm::caption_of(const QWidget* box) const { return captions_.value(box, nullptr); }
+
+void MasterForm::put(QWidget* box, const QString& label_name, int label_left, int label_top, const QRect& box_place)
+{
+    box->setGeometry(rect_twips(box_place.x(), box_place.y(), box_place.width(), box_place.height()));
+    if (QLabel* label = caption_of(box)) {
+        label->setObjectName(label_name);
+        label->setGeometry(QRect(QPoint(px(label_left), px(label_top)), label->sizeHint()));
+    }
 }
 
 void MasterForm::add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows)
@@ -445,12 +457,9 @@ void MasterForm::show_list_entry()
 
 void MasterForm::search_lost_focus()
 {
+    // The first match goes into the boxes (none: they are emptied); adding or editing goes on.
     store().open_starting(rs_, txtSearch->text());
-    const bool shown = show_current();
-    // A row the search brought into boxes that were being edited is no longer the row the
-    // user typed for: the window returns to browse, as a list pick does.
-    if (shown && mode() != Mode::Browse)
-        return_to_browse();
+    show_current();
 }
 
 bool MasterForm::is_empty(QWidget* w)
@@ -554,8 +563,10 @@ bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
             if (f.widget == d.box)
                 forms << value_of(f, inserting).toString();
         if (st.taken(d.column, forms, except_key, d.whole_table)) {
-            const QString& text = inserting || d.update_message.isEmpty() ? d.message : d.update_message;
-            ui::msg_box(text, Icon::Information);
+            if (inserting)
+                ui::msg_box(d.message, Icon::Information);
+            else
+                report_update_duplicate(d);
             return true;
         }
     }
@@ -563,6 +574,8 @@ bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
 }
 
 void MasterForm::report_update_failure(const DbError&) { ui::msg_box(setup_.texts.update_failed, Icon::None); }
+
+void MasterForm::report_update_duplicate(const DuplicateTest& d) { ui::msg_box(d.message, Icon::Information); }
 
 void MasterForm::update_data()
 {
