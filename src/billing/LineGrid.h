@@ -27,7 +27,8 @@
 //   Writing a box whose text really changes raises its change event, so the discount and tax
 //   writes run calc_line again, nested, exactly as typing would. Then the totals are summed over
 //   the rows for which in_totals(row) is true (by default counts(row)), and after_totals()
-//   writes the header boxes given to set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
+//   writes the header boxes given to set_header_boxes(): bill amount = amount total -
+//   discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
 //   Columns that a window does not have (Layout::columns[c].present == false) read as 0 / "".
 //   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
