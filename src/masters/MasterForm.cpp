@@ -19,6 +19,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/entry_list.h"
 #include "session/fillers.h"
 #include "session/session.h"
@@ -59,6 +60,8 @@ MasterForm::MasterForm(Setup setup, QWidget* parent)
     setObjectName(setup_.name);
     setWindowTitle(setup_.caption);
     setFixedSize(px(setup_.width_twips), px(setup_.height_twips));
+    // A fixed-size window: no maximise button in the main window.
+    ui::set_border(this, ui::Border::FixedSingle);
 
     const bool one_list = setup_.layout == Layout::SingleList;
     if (one_list) {
@@ -175,8 +178,20 @@ void MasterForm::put(QWidget* box, const QString& label_name, int label_left, in
     box->setGeometry(rect_twips(box_place.x(), box_place.y(), box_place.width(), box_place.height()));
     if (QLabel* label = caption_of(box)) {
         label->setObjectName(label_name);
-        label->setGeometry(QRect(QPoint(px(label_left), px(label_top)), label->sizeHint()));
+        place_caption(label, label_left, label_top, box);
     }
+}
+
+void MasterForm::place_caption(QLabel* label, int label_left, int label_top, const QWidget* box)
+{
+    QRect r(QPoint(px(label_left), px(label_top)), label->sizeHint());
+    // A caption longer than the room before its box reaches further left and ends where
+    // the box begins, so that it neither is cut off nor covers the box.
+    if (r.left() < box->x() && r.right() >= box->x())
+        r.moveRight(box->x() - 1);
+    if (r.left() < 0)
+        r.moveLeft(0);
+    label->setGeometry(r);
 }
 
 void MasterForm::add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows)

@@ -278,9 +278,11 @@ protected:
     // The caption label the frame made for a box.
     QLabel* caption_of(const QWidget* box) const;
     // Gives a box and its caption their own places, in twips inside the entry frame: the
-    // caption, named label_name, at label_left, label_top and as wide as its text; the box
-    // at box_place.
+    // caption, named label_name, at label_left, label_top and as wide as its text (a longer
+    // text than the room before the box reaches further left); the box at box_place.
     void put(QWidget* box, const QString& label_name, int label_left, int label_top, const QRect& box_place);
+    // A caption at label_left, label_top (twips), as wide as its text, left of its box.
+    static void place_caption(QLabel* label, int label_left, int label_top, const QWidget* box);
     void size_master_form();
     void show_newest();
     // The member's table as the shared store reads and writes it.

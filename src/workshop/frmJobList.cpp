@@ -83,9 +83,9 @@ frmJobList::frmJobList(QWidget* parent) : MasterForm(job_setup(), parent)
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     Label16->setGeometry(QRect(QPoint(px(4920), px(120)), Label16->sizeHint()));
-    Label9->setGeometry(QRect(QPoint(px(9480), px(720)), Label9->sizeHint()));
     txtSearch->setFont(box_font);
     txtSearch->setGeometry(rect_twips(10680, 600, 3615, 480));
+    place_caption(Label9, 9480, 720, txtSearch);
     ListView1->setGeometry(rect_twips(9360, 1080, 4935, 7335));
 
     // Only a blank code moves the focus.

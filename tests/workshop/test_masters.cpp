@@ -729,9 +729,19 @@ private slots:
         QCOMPARE(c->parentWidget(), frame);
         const QRect shown = c->geometry();
         if (place.width() == 0) {
-            // A label: at its place, as wide as its caption needs.
-            QCOMPARE(shown.topLeft(), QPoint(ui::px(place.left()), ui::px(place.top())));
+            // A label: at its place and as wide as its caption needs; a caption longer than
+            // the room before its box reaches further left and ends where the box begins.
+            QCOMPARE(shown.top(), ui::px(place.top()));
             QVERIFY2(shown.width() >= c->sizeHint().width(), qPrintable(control));
+            QWidget* box = qobject_cast<QLabel*>(c)->buddy();
+            if (!box || box->parentWidget() != frame || ui::px(place.left()) + shown.width() <= box->x()) {
+                QCOMPARE(shown.left(), ui::px(place.left()));
+            } else {
+                QCOMPARE(shown.right(), box->x() - 1);
+                QVERIFY(shown.left() < ui::px(place.left()));
+            }
+            if (box && box->parentWidget() == frame && shown.left() < box->x())
+                QVERIFY2(!shown.intersects(box->geometry()), qPrintable(control));
         } else {
             QCOMPARE(shown, ui::rect_twips(place.left(), place.top(), place.width(), place.height()));
         }
