@@ -3,6 +3,7 @@
 // answer to Enter. Tab and Shift+Tab leave a date box, whose day, month and year are reached
 // with the arrow keys or by typing them through.
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -181,6 +182,24 @@ private slots:
         QWidget* items = ui::loaded_window(QStringLiteral("frmCustomerProductList"));
         QVERIFY(items);
         QCOMPARE(child<QLineEdit>(items, QStringLiteral("txtProdCode"))->text(), QStringLiteral("C3"));
+    }
+
+    // The open list of a drop-down picks the entry Enter is pressed on, and closes.
+    void enter_in_an_open_drop_down_picks_its_entry()
+    {
+        open_main();
+        QWidget* w = test::open(QStringLiteral("frmpaymentmodewise"));
+        auto* modes = child<QComboBox>(w, QStringLiteral("cmbPaymentMode"));
+        test::focus(modes);
+        modes->setCurrentIndex(0);
+        modes->showPopup();
+        test::settle();
+        QVERIFY(modes->view()->isVisible());
+        QTRY_VERIFY(QApplication::focusWidget() == modes->view());
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QVERIFY(!modes->view()->isVisible());
+        QCOMPARE(modes->currentText(), QStringLiteral("Credit"));
     }
 
     // A number box's key filter answers Enter itself: "Enter number", and nothing is pressed.

@@ -312,6 +312,9 @@ protected:
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w != QApplication::focusWidget() || qobject_cast<QDialog*>(w->window()))
             return false;
+        // A drop-down list or a completer's list picks its entry on Enter itself.
+        if (w->window()->windowType() == Qt::Popup)
+            return false;
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (!ke->isAutoRepeat() && b->isEnabled())
                 b->click();
