@@ -113,11 +113,13 @@ void DocumentStore::insert_lines(qint64 key, const Lines& lines) const
 
 QString DocumentStore::line_key() const { return db_connection->key_column(t_.details); }
 
-QList<qint64> DocumentStore::line_keys(qint64 key) const
+QList<qint64> DocumentStore::line_keys(qint64 key, bool unshown_only) const
 {
     QList<qint64> out;
+    const QString unshown =
+        unshown_only ? QStringLiteral(" and coalesce(%1, '') = ''").arg(t_.shown_line_column) : QString();
     for (const QVariantList& r : db_connection->rows(
-             QStringLiteral("select %1 from %2 where %3 = ?").arg(line_key(), t_.details, t_.key), {key}))
+             QStringLiteral("select %1 from %2 where %3 = ?%4").arg(line_key(), t_.details, t_.key, unshown), {key}))
         out << r.value(0).toLongLong();
     return out;
 }
@@ -156,7 +158,14 @@ void DocumentStore::update(qint64 key, const Values& header, const Lines& lines,
         throw DbError(QStringLiteral("The document is no longer stored."), DbError::Kind::RowVanished);
     QList<qint64> kept;
     if (!replaced) {
-        db_connection->execute(QStringLiteral("delete from %1 where %2 = ?").arg(t_.details, t_.key), {key});
+        // A line the window never shows is never replaced: it stays as stored.
+        const QString shown_only = t_.keep_unshown_lines
+                                       ? QStringLiteral(" and coalesce(%1, '') <> ''").arg(t_.shown_line_column)
+                                       : QString();
+        if (!shown_only.isEmpty())
+            kept = line_keys(key, true);
+        db_connection->execute(QStringLiteral("delete from %1 where %2 = ?%3").arg(t_.details, t_.key, shown_only),
+                               {key});
     } else {
         // Only the lines the window showed; those it did not show are kept as they are.
         const QString k = line_key();
@@ -284,6 +293,7 @@ QComboBox* DocumentForm::entry_combo(QWidget* parent, const char* name, int left
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // what is typed stays as typed; the list still offers its entries
     place(c, left, top, width, height);
     return c;
 }
@@ -623,7 +633,7 @@ void DocumentForm::RetriveData(const QString& entry_no)
             ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
             return;
         }
-        fill.keep = true;
+        fill.keep = setup_.keep_stored_amount;
         // Row 0 still holds the line of the document shown before; one without lines must
         // not show (and, on Update, store) it as its own.
         grid_->clear_row0();
@@ -642,8 +652,8 @@ void DocumentForm::RetriveData(const QString& entry_no)
         const QString line_key = store_.line_key();
         int row = 0;
         for (; !lines.eof(); lines.move_next()) {
-            if (lines.text(QStringLiteral("ProdCode")).isEmpty())
-                continue;  // a line without an item is not shown
+            if (lines.text(tb.shown_line_column).isEmpty())
+                continue;  // such a line is not shown
             if (row > 0 && !grid_->add_row(row))
                 break;
             grid_->fill_row(row, lines);
