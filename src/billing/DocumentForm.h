@@ -31,10 +31,12 @@
 //                           lines and the header in one transaction; Texts::deleted, or
 //                           Texts::delete_failed with nothing removed; then clear_data + load steps.
 //   RetriveData(key)        reads the header by key (Texts::not_found when none), show_header(),
-//                           then its lines in serial-number order (numerically), each line with a
-//                           code into the next grid row (fill_row). The mode does not change.
+//                           then its lines in serial-number order (numerically), each line with its
+//                           shown column (Tables::shown_line_column) into the next grid row
+//                           (fill_row). The mode does not change.
 //                           The rows fill without a computation per box (LineGrid::begin_fill);
-//                           the bill amount shown is the stored one until a line changes.
+//                           the bill amount shown is the stored one until a line changes
+//                           (Setup::keep_stored_amount).
 //
 // A member (frmSales, frmPurchase, frmTable, ...):
 //   1. passes a Setup (tables, grid layout, texts, numbering rule) to the constructor;
@@ -79,6 +81,11 @@ public:
         QString key;                             // SalesENum (also the lines' link column)
         QString register_column = QStringLiteral("RegisterName");
         QString number_column = QStringLiteral("DocNo");
+        // A stored line is shown when this column is not empty.
+        QString shown_line_column = QStringLiteral("ProdCode");
+        // An update replaces only the lines that are shown; the others stay as stored (false:
+        // it replaces every line).
+        bool keep_unshown_lines = false;
     };
     // Columns and values in the order they are written.
     using Values = QList<QPair<QString, QVariant>>;
@@ -94,16 +101,24 @@ public:
     double next_number(const QString& reg) const;
     // The key of a document of the register with that number, other than except_key; 0 if none.
     qint64 number_owner(const QString& reg, const QVariant& number, qint64 except_key = 0) const;
-    // Adds the header and its lines as one unit; returns the new header's key.
-    qint64 insert(const Values& header, const Lines& lines) const;
-    // Rewrites the header with that key and replaces its lines, as one unit. Raises
-    // DbError(RowVanished) when the header is no longer there.
-    void update(qint64 key, const Values& header, const Lines& lines) const;
+    // Adds the header and its lines as one unit; returns the new header's key. With
+    // written, the keys of the line rows it added.
+    qint64 insert(const Values& header, const Lines& lines, QList<qint64>* written = nullptr) const;
+    // Rewrites the header with that key and replaces its lines, as one unit: every stored line
+    // of the document (those shown, with keep_unshown_lines), or with replaced only the line
+    // rows of those keys (the ones a window showed), so that a line the window never showed
+    // stays. With written, the keys of the line rows it added. Raises DbError(RowVanished)
+    // when the header is no longer there.
+    void update(qint64 key, const Values& header, const Lines& lines, const QList<qint64>* replaced = nullptr,
+                QList<qint64>* written = nullptr) const;
+    // The key column of the line rows (DetailENum).
+    QString line_key() const;
     // Removes the lines and the header, as one unit. Returns false when no header had that key.
     bool remove(qint64 key) const;
 
 private:
     void insert_lines(qint64 key, const Lines& lines) const;
+    QList<qint64> line_keys(qint64 key, bool unshown_only = false) const;
     Tables t_;
 };
 
@@ -124,6 +139,9 @@ public:
         LineGrid::Layout grid;
         Texts texts;
         bool unique_numbers = true;   // Save and Update refuse a number the register already has
+        // A document opened shows its stored bill amount until a line changes (false: the
+        // amount follows the lines shown).
+        bool keep_stored_amount = true;
         QString list_window;          // opened by Retrive ("Dialog_SalesRetrive")
     };
 
@@ -195,6 +213,11 @@ protected:
     virtual void new_document() {}
     // A database failure during save/update/retrieve/numbering.
     virtual void report_failure(const QString& what, const orbisk::data::DbError& e);
+    // The store's insert and update as the window writes its document: an update replaces
+    // only the stored lines this window showed (or wrote itself); a line it never showed
+    // stays stored.
+    qint64 insert_document();
+    void update_document(qint64 key);
 
     // Button handlers with the pattern's behaviour.
     virtual void cmdAdd_Click();
@@ -241,4 +264,7 @@ private:
     LineGrid* grid_ = nullptr;
     Mode mode_ = Mode::Browse;
     EventGuard guard_;
+    // The stored line rows of the document lines_of_ that the grid holds (by their keys).
+    qint64 lines_of_ = 0;
+    QList<qint64> shown_lines_;
 };

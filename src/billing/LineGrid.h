@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // LineGrid: the lines of a document (a bill, a purchase bill, a table order), typed one row of
 // boxes per line under a vertical scroll bar, with a totals row beneath.
 //
@@ -26,8 +27,9 @@
 //   amount = "0", then Q*R - DV + TV; discount value = Q*R*DP/100; tax value = (Q*R - DV)*TP/100.
 //   Writing a box whose text really changes raises its change event, so the discount and tax
 //   writes run calc_line again, nested, exactly as typing would. Then the totals are summed over
-//   the rows for which counts(row) is true, and after_totals() writes the header boxes given to
-//   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
+//   the rows for which in_totals(row) is true (by default counts(row)), and after_totals()
+//   writes the header boxes given to set_header_boxes(): bill amount = amount total -
+//   discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
 //   Columns that a window does not have (Layout::columns[c].present == false) read as 0 / "".
 //   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
@@ -162,8 +164,8 @@ class LineGrid : public QObject {
 public:
     enum Column { SrNo, Code, Name, Qty, Rate, DisPer, DisVal, TaxPer, TaxVal, Amt, Narration };
     static constexpr int kColumns = 11;
-    // Rows 0..90: row positions are kept within 16-bit twips.
-    static constexpr int kMaxRows = 91;
+    // Rows a grid makes room for at once; it takes as many as a document holds.
+    static constexpr int kRowsReserved = 91;
 
     struct ColumnLayout {
         bool present = true;        // false: the window has no such boxes
@@ -210,7 +212,7 @@ public:
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
         bool number_keys_only = true;              // the number boxes filter their keys
-        int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
+        int max_rows = std::numeric_limits<int>::max();  // add_row refuses row max_rows and beyond
         // Object names of a window with other names (empty: frame_main_prod, frame_out_prod,
         // frame_in_prod, ProdScrollbar and the arrays' names above).
         struct Names {
@@ -244,7 +246,7 @@ public:
     virtual void fill_row(int n, const orbisk::data::Recordset& line);
     // Empties row 0 (serial; code and name, lists and texts; quantity, rate, discount value,
     // discount %, tax value, tax %, amount, narration), each write raising its change event.
-    void clear_row0();
+    virtual void clear_row0();
 
     int row_count() const;
     int last_row() const { return row_count() - 1; }
@@ -270,6 +272,8 @@ public:
     // row with an item code (the exact empty text excluded) whose quantity and rate both read
     // as non-zero numbers.
     virtual bool counts(int n) const;
+    // Whether row n is summed in the totals row: by default the rows that count.
+    virtual bool in_totals(int n) const { return counts(n); }
 
     // The grid's containers and arrays, named as the windows name them.
     QFrame* frame_main_prod = nullptr;

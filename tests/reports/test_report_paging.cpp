@@ -92,6 +92,7 @@ private slots:
         add_bills();
     }
 
+    void init() { test::messages().clear(); }
     void cleanup() { report::set_progress_handler(nullptr); }
 
     void reports_data()
@@ -143,6 +144,8 @@ private slots:
         report::set_save_file_chooser([&](QWidget*, const QString&) { return path; });
         QVERIFY(viewer->export_pdf());
         report::set_save_file_chooser({});
+        QCOMPARE(test::messages().texts(),
+                 QStringList{QStringLiteral("The report \"%1\" was saved as \"%2\".").arg(rpt->title(), path)});
         auto whole = open_report(file, params_of(file));
         const int pages = whole->prepare();
         QVERIFY(viewer->page_count_final());

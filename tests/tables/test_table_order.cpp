@@ -11,6 +11,7 @@
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "tables_support.h"
+#include "workstation.h"
 
 using namespace orbisk;
 using namespace tables;
@@ -30,6 +31,42 @@ const QStringList kIdle = {"cmdViewTable", "cmdDelete", "cmdClose", "cmdDirectPr
 const QStringList kIdleLater = {"cmdViewTable", "cmdClose", "cmdDirectPrint", "cmdRetrive"};
 const QStringList kNew = {"cmdSave", "cmdCancel", "cmdClose", "cmdDirectPrint", "cmdRetrive"};
 const QStringList kEditing = {"cmdUpdate", "cmdCancel", "cmdClose", "cmdDirectPrint", "cmdRetrive"};
+
+// The other waiter's till: the table order window in its main window.
+void open_table_window(test::Workstation& o)
+{
+    o.run({QStringLiteral("open"), QStringLiteral("MDIForm1")});
+    o.run({QStringLiteral("open"), QStringLiteral("frmTable")});
+}
+QStringList other(test::Workstation& o, const QString& cmd, const QString& control = {}, const QString& text = {})
+{
+    QStringList c{cmd};
+    if (!control.isEmpty())
+        c << QStringLiteral("frmTable") << control;
+    if (!text.isNull())
+        c << text;
+    return o.run(c);
+}
+// "&Table", the table's name, Tab: the messages of the pick.
+QStringList other_picks(test::Workstation& o, const QString& table)
+{
+    other(o, QStringLiteral("click"), QStringLiteral("cmdViewTable"));
+    other(o, QStringLiteral("retype"), QStringLiteral("cmbPoNo"), table);
+    return test::Workstation::messages_of(other(o, QStringLiteral("tab")));
+}
+void other_types_line(test::Workstation& o, int n, const QString& item, const QString& quantity)
+{
+    other(o, QStringLiteral("type"), QStringLiteral("cmbProdCode(%1)").arg(n), item);
+    other(o, QStringLiteral("tab"));
+    other(o, QStringLiteral("focus"), QStringLiteral("txtProdQty(%1)").arg(n));
+    other(o, QStringLiteral("type"), QStringLiteral("txtProdQty(%1)").arg(n), quantity);
+    other(o, QStringLiteral("tab"));
+    other(o, QStringLiteral("tab"));
+}
+QString other_text(test::Workstation& o, const QString& control)
+{
+    return test::Workstation::value_of(other(o, QStringLiteral("text"), control));
+}
 
 }  // namespace
 
@@ -360,6 +397,64 @@ private slots:
         QCOMPARE(stored_lines(key), (QStringList{"1|H1|THALI|2|100|200", "2|H1|THALI|3|100|300"}));
     }
 
+    void the_totals_count_every_row_with_a_code_data()
+    {
+        QTest::addColumn<QString>("quantity");  // of a second M1 line, whose rate is typed
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("total_qty");
+        QTest::addColumn<QString>("total_rate");
+        QTest::addColumn<QString>("total_amt");
+        QTest::newRow("quantity and rate") << "3" << "60" << "5" << "90" << "240";
+        QTest::newRow("no quantity") << "" << "60" << "2" << "90" << "60";
+        QTest::newRow("quantity 0") << "0" << "60" << "2" << "90" << "60";
+        QTest::newRow("no rate") << "3" << "" << "5" << "30" << "60";
+    }
+    void the_totals_count_every_row_with_a_code()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, rate);
+        QFETCH(QString, total_qty);
+        QFETCH(QString, total_rate);
+        QFETCH(QString, total_amt);
+        pick_table(w, QStringLiteral("T1"));
+        type_line(w, 0, QStringLiteral("M2"), QStringLiteral("2"));  // 2 x 30
+        test::type(code(w, 1), QStringLiteral("M1"));
+        tab();
+        test::retype(qty(w, 1), quantity);
+        test::retype(tables::rate(w, 1), rate);
+        // A row without a code is not summed.
+        test::focus(qty(w, 1));
+        test::type(qty(w, 2), QStringLiteral("7"));
+        test::type(tables::rate(w, 2), QStringLiteral("9"));
+        QCOMPARE(edit(w, "txttotalProdQty")->text(), total_qty);
+        QCOMPARE(edit(w, "txtTotalProdRate")->text(), total_rate);
+        QCOMPARE(edit(w, "txtTotalProdAmt")->text(), total_amt);
+        QCOMPARE(edit(w, "txtBillAmt")->text(), total_amt);
+    }
+
+    void a_reopened_order_follows_its_shown_lines()
+    {
+        // Stored with a bill amount its lines do not give, and a line without a code.
+        const qint64 key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"),
+                                       QDateTime(QDate(2026, 5, 4), QTime(13, 45)), 999);
+        store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
+        store_line(key, QStringLiteral("2"), QString(), QStringLiteral("EXTRA CHUTNEY"), 2, 5);
+        store_line(key, QStringLiteral("3"), QStringLiteral("M2"), QStringLiteral("IDLI"), 2, 30);
+        pick_table(w, QStringLiteral("T1"));
+        QCOMPARE(edit(w, "txtEntryNo")->text(), QString::number(key));
+        QCOMPARE(name(w, 1)->currentText(), QStringLiteral("IDLI"));
+        QCOMPARE(edit(w, "txtTotalProdAmt")->text(), QStringLiteral("120"));
+        QCOMPARE(edit(w, "txttotalProdQty")->text(), QStringLiteral("3"));
+        QCOMPARE(edit(w, "txtBillAmt")->text(), QStringLiteral("120"));
+        test::messages().clear();
+        test::click(button(w, "cmdUpdate"));
+        QCOMPARE(test::messages().texts(), QStringList{kUpdated});
+        QCOMPARE(test::scalar(QStringLiteral("select BillAmt from Sales_Header_Tbl where SalesENum = ?"), {key}).toDouble(),
+                 120.0);
+        // The line not shown is still the order's, as it was stored.
+        QCOMPARE(stored_lines(key), (QStringList{"2||EXTRA CHUTNEY|2|5|10", "1|M1|MASALA DOSA|1|60|60", "3|M2|IDLI|2|30|60"}));
+    }
+
     void with_no_counted_line_the_bill_is_minus_the_discount()
     {
         pick_table(w, QStringLiteral("T1"));
@@ -459,6 +554,112 @@ private slots:
         QVERIFY(test::messages().last().startsWith(QStringLiteral("Table T1 already has an open order (Bill No 7)")));
         QCOMPARE(count(QStringLiteral("Sales_Header_Tbl")), 1);
         QCOMPARE(count(QStringLiteral("Sales_Details_Tbl")), 0);
+        QCOMPARE(w->mode(), Mode::Adding);
+    }
+
+    // ------------------------------------------------------------------ two workstations at once
+
+    void two_waiters_saving_one_table_at_once_store_one_order_data()
+    {
+        QTest::addColumn<bool>("different_numbers");
+        QTest::newRow("the same bill number proposed") << false;
+        QTest::newRow("different bill numbers proposed") << true;
+    }
+    void two_waiters_saving_one_table_at_once_store_one_order()
+    {
+        QFETCH(bool, different_numbers);
+        test::Workstation o;
+        QVERIFY(o.started());
+        open_table_window(o);
+        for (int round = 0; round < 12; ++round) {
+            test::execute(QStringLiteral("delete from Sales_Details_Tbl"));
+            test::execute(QStringLiteral("delete from Sales_Header_Tbl"));
+            QCOMPARE(other_picks(o, QStringLiteral("T1")), QStringList{kNewTable});
+            other_types_line(o, 0, QStringLiteral("M1"), QStringLiteral("1"));
+            const QString theirs = other_text(o, QStringLiteral("txtDocNo"));
+            // A counter bill saved between the two picks gives the second waiter another number.
+            if (different_numbers)
+                store_order(theirs.toInt() + 3, QString(), QString());
+            test::messages().clear();
+            pick_table(w, QStringLiteral("T1"));
+            type_line(w, 0, QStringLiteral("M2"), QStringLiteral("2"));
+            const QString mine = edit(w, "txtDocNo")->text();
+            QCOMPARE(mine != theirs, different_numbers);
+            test::messages().clear();
+            // Both press Save at once; the earlier's round alternates.
+            if (round % 2 == 0) {
+                o.send({QStringLiteral("click"), QStringLiteral("frmTable"), QStringLiteral("cmdSave")});
+                test::click(button(w, "cmdSave"));
+            } else {
+                const QString save = QStringLiteral("click\tfrmTable\tcmdSave");
+                test::click(button(w, "cmdSave"));
+                o.send(save.split(QLatin1Char('\t')));
+            }
+            const QStringList their_messages = test::Workstation::messages_of(o.answer());
+            const QStringList my_messages = test::messages().texts();
+            QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl where SONo = 'T1' and TableStatus = 'Open'")).toInt(), 1);
+            const bool i_won = my_messages == QStringList{kSaved};
+            const QString winner = i_won ? mine : theirs;
+            const QStringList& lost = i_won ? their_messages : my_messages;
+            QVERIFY2(i_won || their_messages == QStringList{kSaved}, qPrintable((my_messages + their_messages).join(" | ")));
+            QCOMPARE(lost.size(), 1);
+            QVERIFY2(lost.first().startsWith(QStringLiteral("Table T1 already has an open order (Bill No %1)").arg(winner)),
+                     qPrintable(lost.first()));
+            QCOMPARE(test::scalar(QStringLiteral("select DocNo from Sales_Header_Tbl where SONo = 'T1'")).toString(), winner);
+            // Both back to idle for the next round.
+            if (w->mode() != Mode::Browse)
+                test::click(button(w, "cmdCancel"));
+            other(o, QStringLiteral("click"), QStringLiteral("cmdCancel"));
+        }
+    }
+
+    // While one till shows its refusal, the other's save goes through: no box stands inside
+    // a unit of changes.
+    void another_till_saves_while_an_order_changed_meanwhile_is_refused()
+    {
+        test::Workstation o;
+        QVERIFY(o.started());
+        open_table_window(o);
+        const qint64 key = order_on_t1(true);
+        store_line(key, QStringLiteral("2"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 4, 60);
+        // The other till opens the order as it now is and adds a line.
+        QVERIFY(other_picks(o, QStringLiteral("T1")).isEmpty());
+        other_types_line(o, 2, QStringLiteral("M2"), QStringLiteral("3"));
+        QStringList theirs;
+        test::messages().clear();
+        test::messages().on_message = [&](const ui::Message& m) {
+            if (m.text.contains(QStringLiteral("changed at another workstation")))
+                theirs = test::Workstation::messages_of(other(o, QStringLiteral("click"), QStringLiteral("cmdUpdate")));
+        };
+        test::click(button(w, "cmdUpdate"));
+        test::messages().on_message = nullptr;
+        QCOMPARE(test::messages().count(), 1);
+        QCOMPARE(theirs, QStringList{kUpdated});
+        QCOMPARE(stored_lines(key).size(), 3);
+        QCOMPARE(w->mode(), Mode::Editing);
+    }
+
+    void another_till_saves_while_a_second_open_order_is_refused()
+    {
+        test::Workstation o;
+        QVERIFY(o.started());
+        open_table_window(o);
+        pick_table(w, QStringLiteral("T1"));
+        type_line(w, 0, QStringLiteral("M1"), QStringLiteral("1"));
+        store_order(7, QStringLiteral("T1"), QStringLiteral("Open"));
+        QCOMPARE(other_picks(o, QStringLiteral("T2")), QStringList{kNewTable});
+        other_types_line(o, 0, QStringLiteral("M2"), QStringLiteral("1"));
+        QStringList theirs;
+        test::messages().clear();
+        test::messages().on_message = [&](const ui::Message& m) {
+            if (m.text.contains(QStringLiteral("already has an open order")))
+                theirs = test::Workstation::messages_of(other(o, QStringLiteral("click"), QStringLiteral("cmdSave")));
+        };
+        test::click(button(w, "cmdSave"));
+        test::messages().on_message = nullptr;
+        QCOMPARE(test::messages().count(), 1);
+        QCOMPARE(theirs, QStringList{kSaved});
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl where SONo = 'T2'")).toInt(), 1);
         QCOMPARE(w->mode(), Mode::Adding);
     }
 
@@ -573,5 +774,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTableOrder)
+ORBISK_TEST_MAIN(TestTableOrder)
 #include "test_table_order.moc"
