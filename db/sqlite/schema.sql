@@ -272,7 +272,6 @@ CREATE TABLE IF NOT EXISTS Purchase_Header_Tbl (
 );
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Register_DocNo ON Purchase_Header_Tbl (RegisterName, DocNo);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_Register_DocNo ON Purchase_Header_Tbl (CompanyCode, RegisterName, DocNo);
-CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName ON Purchase_Header_Tbl (CompanyCode, SuppName);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_BillNo ON Purchase_Header_Tbl (CompanyCode, BillNo);
 
 CREATE TABLE IF NOT EXISTS Purchase_Details_Tbl (
@@ -540,7 +539,9 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo);
 -- customer's bills by date and by entry (the customer-wise sales prints);
 -- the table orders by table (open ones, and all); the receipts and
 -- payments of the company in entry order; the company's items in entry
--- order (the product list as it opens).
+-- order (the product list as it opens) and their types (the product-wise
+-- report's list); a supplier's bills in number order (the payment's bill
+-- list).
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_BillDate ON Sales_Header_Tbl (CompanyCode, BillDate);
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_CustName_DocNo ON Sales_Header_Tbl (CompanyCode, CustName, DocNo);
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_CustName_BillDate ON Sales_Header_Tbl (CustName, BillDate);
@@ -550,6 +551,8 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_TableStatus_SONo ON Sales_Header_Tbl 
 CREATE INDEX IF NOT EXISTS ix_REHeader_Company_RETrackNo ON REHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_PYHeader_Company_RETrackNo ON PYHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdENum ON CustomerProductList (CompanyCode, ProdENum);
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdType ON CustomerProductList (CompanyCode, ProdType);
+CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName_DocNo ON Purchase_Header_Tbl (CompanyCode, SuppName, DocNo);
 
 CREATE VIRTUAL TABLE IF NOT EXISTS ProductSearch USING fts5(
     ProdName, ProdCode,

@@ -9,6 +9,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
+#include "session/session.h"
 
 using namespace orbisk;
 
@@ -173,12 +174,12 @@ void OrderLineGrid::fill_done()
     calc_totals();
 }
 
-void OrderLineGrid::refresh_lists() { items_->refresh(); }
+void OrderLineGrid::refresh_lists() { items_->refresh(db_connection, company_code); }
 
 void OrderLineGrid::show_lists(int n, bool refresh)
 {
     if (refresh)
-        items_->refresh();
+        items_->refresh(db_connection, company_code);
     for (Column c : {Code, Name})
         show_item_list(qobject_cast<QComboBox*>(box(c, n)), items_, c == Code ? 0 : 1);
 }

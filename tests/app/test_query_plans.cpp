@@ -102,10 +102,16 @@ class TestQueryPlans : public QObject {
             for (const char* head : {"REHeaderTbl", "PYHeaderTbl"})
                 c->insert(QString::fromLatin1(head), {"CompanyCode", "RegisterName", "VoucherNo", "VoucherDate", "CustomerName", "ReceivedAmount"},
                           {QStringLiteral("TOLO"), QStringLiteral("Cash Register"), i, kDay, QStringLiteral("RAVI TRADERS"), 5.0});
-            c->insert(QStringLiteral("CustomerProductList"), {"ProdCode", "ProdName", "MRP", "CompanyCode"},
-                      {QStringLiteral("C%1").arg(i), QStringLiteral("ITEM %1").arg(i, 3, 10, QLatin1Char('0')), 12.5, QStringLiteral("TOLO")});
+            c->insert(QStringLiteral("CustomerProductList"), {"ProdCode", "ProdName", "ProdType", "MRP", "CompanyCode"},
+                      {QStringLiteral("C%1").arg(i), QStringLiteral("ITEM %1").arg(i, 3, 10, QLatin1Char('0')),
+                       QStringLiteral("TYPE %1").arg(i % 150), 12.5, QStringLiteral("TOLO")});
         }
         c->insert(QStringLiteral("CustomerTbl"), {"CustName", "CompanyCode"}, {QStringLiteral("RAVI TRADERS"), QStringLiteral("TOLO")});
+        c->insert(QStringLiteral("SupplierTbl"), {"SuppName", "CompanyCode"}, {QStringLiteral("MILK DAIRY"), QStringLiteral("TOLO")});
+        for (int i = 1; i <= 30; ++i)
+            c->insert(QStringLiteral("Purchase_Header_Tbl"), {"CompanyCode", "RegisterName", "DocNo", "SuppName", "BillNo", "BillDate", "BillAmt"},
+                      {QStringLiteral("TOLO"), QStringLiteral("Purchase Register"), i, QStringLiteral("MILK DAIRY"),
+                       QStringLiteral("M-%1").arg(i), kDay, 20.0});
         if (test::is_postgres()) {
             // A server plans by what it knows of the rows (its vacuum gathers it in a shop): among
             // many more rows of other companies, the company's few are worth an index of their own.
@@ -120,8 +126,11 @@ class TestQueryPlans : public QObject {
                                           "ReceivedAmount) select 'ZZZ', 'Cash Register', g, date '2026-03-04', 'ELSEWHERE', 1 "
                                           "from generate_series(1, 20000) g")
                                .arg(QString::fromLatin1(head)));
-            c->execute(QStringLiteral("insert into CustomerProductList (ProdCode, ProdName, MRP, CompanyCode) "
-                                      "select 'Z' || g, 'ZED ' || g, 1, 'ZZZ' from generate_series(1, 20000) g"));
+            c->execute(QStringLiteral("insert into CustomerProductList (ProdCode, ProdName, ProdType, MRP, CompanyCode) "
+                                      "select 'Z' || g, 'ZED ' || g, 'TYPE ' || (g % 40), 1, 'ZZZ' from generate_series(1, 20000) g"));
+            c->execute(QStringLiteral("insert into Purchase_Header_Tbl (CompanyCode, RegisterName, DocNo, SuppName, BillNo, BillAmt) "
+                                      "select 'ZZZ', 'Purchase Register', g, 'FAR ' || (g % 100), 'F-' || g, 1 "
+                                      "from generate_series(1, 20000) g"));
         }
         tx.commit();
         // An SQLite file knows nothing of its rows unless told; the server is told here.
@@ -151,6 +160,16 @@ class TestQueryPlans : public QObject {
             party->setEditText(QStringLiteral("RAVI TRADERS"));
             test::focus(child<QComboBox>(w, QStringLiteral("cmbBillNo(0)")));
             read_every_page(w);
+        } else if (what == QLatin1String("payment bills")) {
+            QWidget* w = test::open(QStringLiteral("frmPayment"));
+            test::click(child<QPushButton>(w, QStringLiteral("cmdAdd")));
+            auto* party = child<QComboBox>(w, QStringLiteral("cmbCustomerName"));
+            test::focus(party);
+            party->setEditText(QStringLiteral("MILK DAIRY"));
+            test::focus(child<QComboBox>(w, QStringLiteral("cmbBillNo(0)")));
+            read_every_page(w);
+        } else if (what == QLatin1String("product lists")) {
+            read_every_page(test::open(QStringLiteral("frmCryProductWiseSales")));
         } else if (what == QLatin1String("customer-wise sales")) {
             QWidget* w = test::open(QStringLiteral("FrmCustomerWiseSales"));
             read_every_page(w);
@@ -205,6 +224,15 @@ private slots:
         QTest::newRow("a customer's bills in the receipt")
             << "receipt bills" << "from Sales_Header_Tbl where CompanyCode = \\? and CustName = \\?"
             << "ix_Sales_Header_Company_CustName_DocNo" << true;
+        QTest::newRow("a supplier's bills in the payment")
+            << "payment bills" << "from Purchase_Header_Tbl where CompanyCode = \\? and SuppName = \\?"
+            << "ix_Purchase_Header_Company_SuppName_DocNo" << true;
+        QTest::newRow("the item types of the product-wise report")
+            << "product lists" << "distinct ProdType from CustomerProductList" << "ix_CustomerProductList_Company_ProdType" << true;
+        QTest::newRow("the item names of the product-wise report")
+            << "product lists" << "distinct ProdName from CustomerProductList" << "ix_CustomerProductList_Company_ProdName_Code" << true;
+        QTest::newRow("the item codes of the product-wise report")
+            << "product lists" << "distinct ProdCode from CustomerProductList" << "ix_CustomerProductList_Company_ProdCode" << true;
         QTest::newRow("a customer's sales by date")
             << "customer-wise sales" << "where SHT\\.CustName = \\? order by SHT\\.BillDate" << "ix_Sales_Header_CustName_BillDate" << true;
         QTest::newRow("a customer's sales by entry")
