@@ -2,6 +2,8 @@
 
 #include "platform/data/like.h"
 
+#include <algorithm>
+
 namespace orbisk::data {
 namespace {
 
@@ -80,23 +82,23 @@ Condition number_starts_with(const QString& column, const QString& typed)
 {
     Condition c;
     c.order = column;
-    bool digits = !typed.isEmpty() && typed.size() <= 12;
+    bool digits = !typed.isEmpty() && typed.size() <= 10;
     for (QChar ch : typed)
         digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
     if (!digits) {
         c.text = QStringLiteral("1 = 0");
         return c;
     }
-    // The number itself, then every longer number it begins, as far as numbers go (a bill
-    // number fits 15 digits); a leading 0 begins no number but 0 itself.
+    // The number itself, then every longer number it begins, as far as the numbers of the
+    // column go (a whole number column holds 32 bits); a leading 0 begins no number but 0.
+    constexpr qint64 kTop = 2147483647;
     const qint64 n = typed.toLongLong();
     QStringList parts{column + QStringLiteral(" = ?")};
-    c.params << n;
-    if (n > 0) {
-        qint64 scale = 10;
-        for (int extra = 1; typed.size() + extra <= 15; ++extra, scale *= 10) {
+    c.params << (n <= kTop ? n : -1);
+    if (n > 0 && typed.front() != QLatin1Char('0')) {
+        for (qint64 scale = 10; n * scale <= kTop; scale *= 10) {
             parts << QStringLiteral("(%1 >= ? and %1 <= ?)").arg(column);
-            c.params << n * scale << n * scale + scale - 1;
+            c.params << n * scale << std::min(kTop, n * scale + scale - 1);
         }
     }
     c.text = QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + QLatin1Char(')');
