@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "billing/register.h"
+#include "platform/ui/events.h"
+#include "platform/ui/window_frame.h"
 #include "masters/register.h"
 #include "reports/register.h"
 #include "reports/register_designers.h"
@@ -16,6 +18,9 @@
 
 void register_all_windows()
 {
+    // What every window shares: the program's icon and the keys of its controls.
+    orbisk::ui::set_program_identity();
+    orbisk::ui::install_window_keys();
     register_session_windows();
     register_billing_windows();
     register_masters_windows();

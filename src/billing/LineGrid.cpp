@@ -268,6 +268,8 @@ void LineGrid::wire()
     for (Column c : {Qty, Rate, DisPer, DisVal, TaxPer, TaxVal})
         text_array(c)->on_change(guard([this](int i) { line_changed(i); }));
     for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal}) {
+        if (!layout_.number_keys_only)
+            break;
         text_array(c)->on_key_press([](int, int& key) { decimal_key_filter(key); });
         // Pasted or dropped text passes the same filter.
         text_array(c)->on_insert([](int, int& key) { decimal_key_filter(key); });
@@ -760,7 +762,7 @@ void LineGrid::calc_totals()
     }
     // Each partial sum passes through the 15-digit text form, as it would through the box.
     for (; k <= last; ++k) {
-        if (counts(k))
+        if (in_totals(k))
             for (int i = 0; i < m; ++i) {
                 sum.text[i] = num_str(sum.read[i] + number(layout_.totals[i].column, k));
                 sum.read[i] = val(sum.text[i]);
@@ -785,7 +787,7 @@ void LineGrid::write_totals(int amount_row, const QString& amount_text)
     }
     const int last = last_row();
     for (int k = 0; k <= last; ++k) {
-        if (!counts(k))
+        if (!in_totals(k))
             continue;
         for (int i = 0; i < m; ++i) {
             const Column c = layout_.totals[i].column;

@@ -26,8 +26,9 @@
 //   amount = "0", then Q*R - DV + TV; discount value = Q*R*DP/100; tax value = (Q*R - DV)*TP/100.
 //   Writing a box whose text really changes raises its change event, so the discount and tax
 //   writes run calc_line again, nested, exactly as typing would. Then the totals are summed over
-//   the rows for which counts(row) is true, and after_totals() writes the header boxes given to
-//   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
+//   the rows for which in_totals(row) is true (by default counts(row)), and after_totals()
+//   writes the header boxes given to set_header_boxes(): bill amount = amount total -
+//   discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
 //   Columns that a window does not have (Layout::columns[c].present == false) read as 0 / "".
 //   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
@@ -45,7 +46,8 @@
 //   quantity lost focus -> qty_lost_focus (nothing here); rate lost focus -> rate_lost_focus
 //   (focus flow to the next row's code box); narration lost focus -> narration_lost_focus;
 //   change of quantity, rate, discount and tax boxes -> calc_line(row);
-//   key press, paste and drop in every number box -> decimal_key_filter ("Enter number").
+//   key press, paste and drop in every number box -> decimal_key_filter ("Enter number"),
+//   unless Layout::number_keys_only is false.
 //   The owning window runs calc_line(last_row()) itself when its header discount/advance change.
 //
 // How a member differs: fill a Layout (captions, which columns exist, are shown and enabled,
@@ -149,6 +151,7 @@ public:
         LookupRule code_lookup{false, true, true, true};
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
+        bool number_keys_only = true;              // the number boxes filter their keys
         int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
         // Object names of a window with other names (empty: frame_main_prod, frame_out_prod,
         // frame_in_prod, ProdScrollbar and the arrays' names above).
@@ -183,7 +186,7 @@ public:
     virtual void fill_row(int n, const orbisk::data::Recordset& line);
     // Empties row 0 (serial; code and name, lists and texts; quantity, rate, discount value,
     // discount %, tax value, tax %, amount, narration), each write raising its change event.
-    void clear_row0();
+    virtual void clear_row0();
 
     int row_count() const;
     int last_row() const { return row_count() - 1; }
@@ -209,6 +212,8 @@ public:
     // row with an item code (the exact empty text excluded) whose quantity and rate both read
     // as non-zero numbers.
     virtual bool counts(int n) const;
+    // Whether row n is summed in the totals row: by default the rows that count.
+    virtual bool in_totals(int n) const { return counts(n); }
 
     // The grid's containers and arrays, named as the windows name them.
     QFrame* frame_main_prod = nullptr;

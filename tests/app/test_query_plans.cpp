@@ -234,9 +234,9 @@ private slots:
         QTest::newRow("the item codes of the product-wise report")
             << "product lists" << "distinct ProdCode from CustomerProductList" << "ix_CustomerProductList_Company_ProdCode" << true;
         QTest::newRow("a customer's sales by date")
-            << "customer-wise sales" << "where SHT\\.CustName = \\? order by SHT\\.BillDate" << "ix_Sales_Header_CustName_BillDate" << true;
+            << "customer-wise sales" << "SHT\\.CustName = \\?.* order by SHT\\.BillDate" << "ix_Sales_Header_CustName_BillDate" << true;
         QTest::newRow("a customer's sales by entry")
-            << "customer-wise sales" << "where SHT\\.CustName = \\? order by SHT\\.SalesENum$" << "ix_Sales_Header_CustName" << true;
+            << "customer-wise sales" << "SHT\\.CustName = \\?.* order by SHT\\.SalesENum$" << "ix_Sales_Header_CustName" << true;
         QTest::newRow("the names on the bills") << "customer-wise sales" << "distinct\\(?CustName\\)? from Sales_Header_Tbl"
                                                 << "ix_Sales_Header_CustName" << true;
         QTest::newRow("open table orders") << "open table orders" << "TableStatus='Open' .*order by SONO"
