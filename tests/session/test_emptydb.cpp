@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "platform/ui/registry.h"
+#include "session/data_source.h"
 #include "session/frmLogin.h"
 #include "session/session.h"
 
@@ -43,6 +44,32 @@ private slots:
     }
     void cleanup() { test::close_windows(); }
 
+    // (First: the cases below drop tables.) Another workstation (here a connection of the test's own) holds the whole database, or
+    // the table the sign-in reads, for longer than the lock wait.
+    void a_database_held_by_another_is_busy()
+    {
+        const data::ConnectionPtr other = data::Connection::open(connection_string());
+        if (test::is_postgres()) {
+            other->begin();
+            other->execute(QStringLiteral("lock table DeptTbl in access exclusive mode"));
+        } else {
+            other->execute(QStringLiteral("begin exclusive"));
+        }
+        const QString text = error_opening_the_sign_in<data_source::StartupProblem>();
+        if (test::is_postgres())
+            other->rollback();
+        else
+            other->execute(QStringLiteral("rollback"));
+        const data_source::Entry entry = data_source::lookup();
+        QCOMPARE(text, QStringLiteral("The database is busy: another program has held %1 of the data source \"Zol_DB\" "
+                                      "locked for more than 5 seconds.\nTry again in a moment.")
+                           .arg(entry.described()));
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmLogin")));
+        // Once the other lets go, the sign-in opens.
+        ui::show_window(QStringLiteral("frmLogin"));
+        QVERIFY(ui::loaded_window(QStringLiteral("frmLogin")));
+    }
+
     void a_database_with_tables_but_not_this_one_gives_the_drivers_error()
     {
         test::execute(QStringLiteral("drop table DeptTbl"));
@@ -50,7 +77,7 @@ private slots:
         QString text;
         try {
             ui::show_window(QStringLiteral("frmLogin"));
-        } catch (const DatabaseNotPrepared&) {
+        } catch (const data_source::StartupProblem&) {
             not_prepared = true;
         } catch (const data::DbError& e) {
             text = e.text();
@@ -67,10 +94,17 @@ private slots:
         for (const QString& t : all)
             test::execute(QStringLiteral("drop table if exists %1").arg(t));
         QVERIFY(tables().isEmpty());
-        QCOMPARE(error_opening_the_sign_in<DatabaseNotPrepared>(),
-                 QStringLiteral("The database of the data source \"Zol_DB\" has no tables yet.\n"
-                                "Run scripts/setup to prepare it (for a PostgreSQL server, load "
-                                "db/postgres/schema.sql into it as the README says)."));
+        const data_source::Entry entry = data_source::lookup();
+        const QString expected =
+            test::is_postgres()
+                ? QStringLiteral("The database \"%1\" on %2 of the data source \"Zol_DB\" has no tables yet.\n"
+                                 "Load the schema db/postgres/schema.sql into it, as the README says, then run "
+                                 "orbisk-firstadmin for the first login.")
+                      .arg(entry.database, entry.server)
+                : QStringLiteral("The database file \"%1\" of the data source \"Zol_DB\" has no tables yet.\n"
+                                 "Prepare it with %2.")
+                      .arg(entry.database, QDir::cleanPath(QStringLiteral(ORBISK_SOURCE_DIR "/scripts/setup")));
+        QCOMPARE(error_opening_the_sign_in<data_source::StartupProblem>(), expected);
         QVERIFY(!ui::loaded_window(QStringLiteral("frmLogin")));
     }
 };
