@@ -93,6 +93,11 @@ public:
     void commit();
     void rollback();
     bool in_transaction() const { return tx_depth_ > 0; }
+    // Inside a unit, before the test it guards: holds a lock on one name of a table (letter
+    // case ignored) until the unit ends. Another unit asking for the same name waits for it
+    // (at most kLockWaitMs, then Busy), so a test and the write that follows it stand
+    // together. Reading units are not held up.
+    void lock_name(const QString& table, const QString& name);
 
     // Reading only (ReadOnlyUnit below is the usual way): until end_read_only() every
     // statement must be one query that reads, in a transaction that cannot write.
