@@ -4,6 +4,7 @@
 
 #include "billing/register.h"
 #include "masters/register.h"
+#include "platform/ui/text_guard.h"
 #include "reports/register.h"
 #include "reports/register_designers.h"
 #include "session/register.h"
@@ -16,6 +17,8 @@
 
 void register_all_windows()
 {
+    // Every box takes only the characters it can show.
+    orbisk::ui::install_text_guard();
     register_session_windows();
     register_billing_windows();
     register_masters_windows();

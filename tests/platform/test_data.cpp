@@ -544,6 +544,16 @@ private slots:
         QCOMPARE(test::scalar(QStringLiteral("select count(*) from CustomerTbl")).toInt(), 1);
     }
 
+    // A NUL would end the text for the drivers: such a text is refused whole, never stored cut.
+    void a_text_with_a_nul_is_refused_not_cut()
+    {
+        const QString text = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD");
+        QVERIFY_THROWS_EXCEPTION(DbError, add_customer(text));
+        QCOMPARE(customers(), 0);
+        add_customer(QStringLiteral("ABCD"));
+        QCOMPARE(customers(), 1);
+    }
+
     void null_reads_as_no_value()
     {
         db_connection->insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName"), QStringLiteral("OpBal")},

@@ -358,6 +358,11 @@ QVariant bindable(const QVariant& v)
 {
     if (!v.isValid())
         return QVariant(QMetaType::fromType<QString>());
+    // The drivers read a NUL as the end of the text: what follows it would be lost from the
+    // stored text without a word. Such a text is refused whole.
+    if (v.metaType().id() == QMetaType::QString && v.toString().contains(QChar(0)))
+        throw DbError(QStringLiteral("A text to be stored holds a NUL character, at which the database would cut it off. "
+                                     "Nothing was stored; take the character out and try again."));
     return v;
 }
 
