@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "billing/register.h"
+#include "platform/ui/events.h"
+#include "platform/ui/window_frame.h"
 #include "masters/register.h"
 #include "platform/ui/text_guard.h"
 #include "reports/register.h"
@@ -17,6 +19,9 @@
 
 void register_all_windows()
 {
+    // What every window shares: the program's icon and the keys of its controls.
+    orbisk::ui::set_program_identity();
+    orbisk::ui::install_window_keys();
     // Every box takes only the characters it can show.
     orbisk::ui::install_text_guard();
     register_session_windows();

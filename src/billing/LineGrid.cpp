@@ -574,6 +574,8 @@ void LineGrid::wire()
     for (Column c : {Qty, Rate, DisPer, DisVal, TaxPer, TaxVal})
         text_array(c)->on_change(guard([this](int i) { line_changed(i); }));
     for (Column c : {Qty, Rate, Amt, DisPer, DisVal, TaxPer, TaxVal}) {
+        if (!layout_.number_keys_only)
+            break;
         text_array(c)->on_key_press([](int, int& key) { decimal_key_filter(key); });
         // Pasted or dropped text passes the same filter.
         text_array(c)->on_insert([](int, int& key) { decimal_key_filter(key); });

@@ -45,7 +45,8 @@
 //   quantity lost focus -> qty_lost_focus (nothing here); rate lost focus -> rate_lost_focus
 //   (focus flow to the next row's code box); narration lost focus -> narration_lost_focus;
 //   change of quantity, rate, discount and tax boxes -> calc_line(row);
-//   key press, paste and drop in every number box -> decimal_key_filter ("Enter number").
+//   key press, paste and drop in every number box -> decimal_key_filter ("Enter number"),
+//   unless Layout::number_keys_only is false.
 //   The owning window runs calc_line(last_row()) itself when its header discount/advance change.
 //
 // How a member differs: fill a Layout (captions, which columns exist, are shown and enabled,
@@ -208,6 +209,7 @@ public:
         LookupRule code_lookup{false, true, true, true};
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
+        bool number_keys_only = true;              // the number boxes filter their keys
         int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
         // Object names of a window with other names (empty: frame_main_prod, frame_out_prod,
         // frame_in_prod, ProdScrollbar and the arrays' names above).

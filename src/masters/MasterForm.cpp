@@ -19,6 +19,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/entry_list.h"
 #include "session/fillers.h"
 #include "session/session.h"
@@ -59,6 +60,8 @@ MasterForm::MasterForm(Setup setup, QWidget* parent)
     setObjectName(setup_.name);
     setWindowTitle(setup_.caption);
     setFixedSize(px(setup_.width_twips), px(setup_.height_twips));
+    // A fixed-size window: no maximise button in the main window.
+    ui::set_border(this, ui::Border::FixedSingle);
 
     const bool one_list = setup_.layout == Layout::SingleList;
     if (one_list) {
@@ -164,7 +167,31 @@ QLabel* MasterForm::add_caption(QWidget* w, const QString& caption, int rows, QW
                         (rows - 1) * grid_.pitch;
     }
     label->setBuddy(w);
+    captions_.insert(w, label);
     return label;
+}
+
+QLabel* MasterForm::caption_of(const QWidget* box) const { return captions_.value(box, nullptr); }
+
+void MasterForm::put(QWidget* box, const QString& label_name, int label_left, int label_top, const QRect& box_place)
+{
+    box->setGeometry(rect_twips(box_place.x(), box_place.y(), box_place.width(), box_place.height()));
+    if (QLabel* label = caption_of(box)) {
+        label->setObjectName(label_name);
+        place_caption(label, label_left, label_top, box);
+    }
+}
+
+void MasterForm::place_caption(QLabel* label, int label_left, int label_top, const QWidget* box)
+{
+    QRect r(QPoint(px(label_left), px(label_top)), label->sizeHint());
+    // A caption longer than the room before its box reaches further left and ends where
+    // the box begins, so that it neither is cut off nor covers the box.
+    if (r.left() < box->x() && r.right() >= box->x())
+        r.moveRight(box->x() - 1);
+    if (r.left() < 0)
+        r.moveLeft(0);
+    label->setGeometry(r);
 }
 
 void MasterForm::add_field(const QString& column, QWidget* w, const QString& caption, const Box& box, int rows)
@@ -445,12 +472,9 @@ void MasterForm::show_list_entry()
 
 void MasterForm::search_lost_focus()
 {
+    // The first match goes into the boxes (none: they are emptied); adding or editing goes on.
     store().open_starting(rs_, txtSearch->text());
-    const bool shown = show_current();
-    // A row the search brought into boxes that were being edited is no longer the row the
-    // user typed for: the window returns to browse, as a list pick does.
-    if (shown && mode() != Mode::Browse)
-        return_to_browse();
+    show_current();
 }
 
 bool MasterForm::is_empty(QWidget* w)
@@ -554,8 +578,10 @@ bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
             if (f.widget == d.box)
                 forms << value_of(f, inserting).toString();
         if (st.taken(d.column, forms, except_key, d.whole_table)) {
-            const QString& text = inserting || d.update_message.isEmpty() ? d.message : d.update_message;
-            ui::msg_box(text, Icon::Information);
+            if (inserting)
+                ui::msg_box(d.message, Icon::Information);
+            else
+                report_update_duplicate(d);
             return true;
         }
     }
@@ -563,6 +589,8 @@ bool MasterForm::duplicate_found(bool inserting, qint64 except_key)
 }
 
 void MasterForm::report_update_failure(const DbError&) { ui::msg_box(setup_.texts.update_failed, Icon::None); }
+
+void MasterForm::report_update_duplicate(const DuplicateTest& d) { ui::msg_box(d.message, Icon::Information); }
 
 void MasterForm::update_data()
 {

@@ -54,7 +54,9 @@
 // the box ("%"). Controls outside the table (a label quantity) go in with place().
 // combo_box makes a combo box that also takes typing (its text is the value); a Check may
 // carry another icon (Icon::None: a plain box); Setup::clear_search false keeps the search
-// text when the boxes are emptied; a DuplicateTest's update_message is Update's own words.
+// text when the boxes are emptied; Update's own words for a taken name are
+// report_update_duplicate(). A member whose window gives each box and caption its own place
+// moves them with put() once they are built (caption_of() gives a box's caption).
 // Later members: a two-column list sets list_columns and list_headers; a table without
 // CompanyCode sets company_rows = false; a delete right is may_delete(); "Add runs the load
 // again" is before_add(); a member's own "row on show" test is row_on_show(); a failed update
@@ -88,9 +90,8 @@
 //   Close       unloads the window
 //   Search      empties the search box and gives it the focus
 //   search box  every change refills the list with the names beginning with the text; losing
-//               the focus shows the first such row in name order (in adding or editing, a row
-//               found this way returns the window to browse, as a list pick does); Down moves
-//               to the list
+//               the focus shows the first such row in name order, or empties the boxes, and
+//               the window stays in its mode (adding or editing goes on); Down moves to the list
 //   list        a click, the focus or a key release shows the selected entry's row (found by
 //               its key), then browse; Backspace moves to the search box
 //
@@ -98,6 +99,7 @@
 // and every value reaches SQL as a bound parameter. Names are compared without regard to
 // letter case (the stored names are upper-cased).
 #include <QDate>
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -147,14 +149,13 @@ enum class Placement {
     TopLeft,         // top 0, left 0, the size set once when the window is made
 };
 // A duplicate test of Save and Update: a row whose `column` equals the box's text (letter
-// case ignored) refuses the save with `message` (an update with update_message where the
-// member has one of its own). whole_table: over every company.
+// case ignored) refuses the save with `message` (an update as report_update_duplicate
+// says). whole_table: over every company.
 struct DuplicateTest {
     QString column;
     QLineEdit* box;
     QString message;
     bool whole_table = false;
-    QString update_message{};
 };
 // Where the entry frame, the button row and the list stand.
 enum class Layout {
@@ -271,6 +272,17 @@ protected:
     virtual bool may_delete() { return true; }
     virtual bool row_on_show() const;
     virtual void report_update_failure(const orbisk::data::DbError& e);
+    // Update found the box's text in another row: the test's message, unless the member
+    // words it otherwise.
+    virtual void report_update_duplicate(const DuplicateTest& d);
+    // The caption label the frame made for a box.
+    QLabel* caption_of(const QWidget* box) const;
+    // Gives a box and its caption their own places, in twips inside the entry frame: the
+    // caption, named label_name, at label_left, label_top and as wide as its text (a longer
+    // text than the room before the box reaches further left); the box at box_place.
+    void put(QWidget* box, const QString& label_name, int label_left, int label_top, const QRect& box_place);
+    // A caption at label_left, label_top (twips), as wide as its text, left of its box.
+    static void place_caption(QLabel* label, int label_left, int label_top, const QWidget* box);
     void size_master_form();
     void show_newest();
     // The member's table as the shared store reads and writes it.
@@ -332,6 +344,7 @@ private:
     void cmdSearch_Click();
 
     std::vector<Field> fields_;
+    QHash<const QWidget*, QLabel*> captions_;
     // The entry frame's grid, in twips inside frame_main: the first row's top, the second's,
     // the pitch after it, the box height, the label's left and width, the box's left and width.
     struct Grid {

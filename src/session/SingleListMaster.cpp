@@ -364,8 +364,6 @@ void SingleListMaster::show_newest()
 
 bool SingleListMaster::name_taken(const QStringList& names, qint64 except) { return store().taken(s_.name_column, names, except); }
 
-bool SingleListMaster::entering() const { return button_mode() != EntryMode::Browse; }
-
 qint64 SingleListMaster::shown_key() const { return qint64(ui::val(txtENum->text())); }
 
 // ---------------------------------------------------------------- events
@@ -422,17 +420,9 @@ void SingleListMaster::txtSearch_Change()
 
 void SingleListMaster::txtSearch_LostFocus()
 {
-    const bool was_entering = entering();
+    // The first match goes into the boxes (none: they are emptied); adding or editing goes on.
     store().open_starting(rs_, txtSearch->text(), select_list());
     show_current();
-    // The boxes being typed into now hold another row: the entry is over, so an Update
-    // cannot rewrite the row the search brought up. With no match the boxes are only
-    // emptied and the mode stays.
-    if (was_entering && !txtENum->text().isEmpty()) {
-        disable_ctrl();
-        ade_show();
-        cus_hide();
-    }
 }
 
 void SingleListMaster::ListView1_Show()

@@ -105,7 +105,6 @@ private:
     void list_names(const QString* starts_with);
     void show_current();
     void show_newest();
-    bool entering() const;  // adding or editing
     qint64 shown_key() const;
 
     void cmdAdd_Click();

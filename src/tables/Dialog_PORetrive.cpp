@@ -10,6 +10,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/session.h"
 #include "tables/FrmPurchaseOrder.h"
 
@@ -44,6 +45,8 @@ RetrieveDialog::Setup options()
 
 Dialog_PORetrive::Dialog_PORetrive(QWidget* parent) : RetrieveDialog(options(), parent)
 {
+    // A fixed dialog border: no minimise or maximise button.
+    ui::set_border(this, ui::Border::FixedDialog);
     Label1 = new QLabel(QStringLiteral("PO Register"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     cmbPoRegister = new QComboBox(this);

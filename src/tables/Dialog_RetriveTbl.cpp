@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
+#include "platform/ui/window_frame.h"
 #include "session/fillers.h"
 #include "session/session.h"
 #include "tables/frmTable.h"
@@ -46,6 +47,8 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
                       .geometry_twips = QRect(0, 0, 9855, 7965)},
                      parent)
 {
+    // A fixed tool-window border: a close button only.
+    ui::set_border(this, ui::Border::FixedDialog);
     // Left frame: the table and its open order, and which orders the list shows.
     auto* left = new QFrame(this);
     left->setObjectName(QStringLiteral("Frame1"));

@@ -30,6 +30,8 @@ LineGrid::Layout estimate_layout(EstimateGrid::Kind kind)
         120);
     s.captions << LineGrid::Caption{p + "Approved", QStringLiteral("Approved"), QRect(15000, 120, 1200, 300), true, false};
     s.total_label = QRect(6600, 2520, 975, 360);
+    // The quantity, rate and tax boxes take any key; each reads its leading number.
+    s.number_keys_only = false;
     s.totals_top = 2520;
     s.totals_height = 360;
     if (jobs) {

@@ -31,7 +31,7 @@ struct HeaderControl {
 // The estimate's header, in the order the controls stand.
 const HeaderControl kHeader[] = {
     {"Entry No", "txtEstNo", Kind::Text, 1560, 120, 2535, 360, 120, nullptr},
-    {"Estimate No", "Text1", Kind::Text, 6120, 120, 2415, 360, 4740, nullptr},
+    {"Estimate No", "Text1", Kind::Text, 6120, 120, 2415, 360, 4800, nullptr},
     {"Estimate Date", "DTPicker2", Kind::Date, 10200, 120, 2535, 375, 8640, nullptr},
     {"Ro Made By", "Combo4", Kind::List, 13800, 120, 2535, 360, 12840, nullptr},
     {"Cust. Name", "cmbJobType", Kind::List, 1560, 600, 3135, 360, 120, nullptr},
@@ -63,7 +63,7 @@ struct CardChange {
     int left, width;
 };
 const CardChange kJobCard[] = {
-    {"Text1", "Est. No.", 4920, 6120, 2415},      {"DTPicker2", "Est. Date", 9060, 10320, 2055},
+    {"Text1", "Est. No.", 4920, 6120, 2415},      {"DTPicker2", "Est. Date", 9120, 10320, 2055},
     {"Combo4", "Ro Made By", 12720, 13800, 2655}, {"Combo3", "Job Type", 9120, 10320, 2055},
     {"Combo5", "M.O.P.", 12720, 13800, 2655},     {"Text14", "Engine No", 9120, 10320, 2055},
     {"Text9", "Vin No.", 12720, 13800, 2655},     {"Combo2", "Fuel", 9120, 10320, 2055},
@@ -159,7 +159,7 @@ void build_estimate_buttons(QWidget* w, int top)
                        B{"cmdClose", "C&lose", 5640}, B{"cmdSearch", "Sea&rch", 7320}}) {
         auto* p = new QPushButton(QString::fromLatin1(b.caption), strip);
         p->setObjectName(QString::fromLatin1(b.name));
-        p->setGeometry(ui::rect_twips(b.left - 600, 0, 1695, 495));
+        p->setGeometry(ui::rect_twips(b.left, 0, 1695, 495));
     }
 }
 

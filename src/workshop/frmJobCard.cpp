@@ -68,6 +68,8 @@ frmJobCard::frmJobCard(QWidget* parent) : QWidget(parent)
     build_static_grid(this,
                       {QRect(0, 3000, 17535, 3675), QRect(120, 600, 17535, 2520), "frame_out_prod", "frame_in_prod",
                        QRect(-240, 0, 17175, 1335), "ProdScrollbar", QRect(17040, 0, 375, 2520), 240, 3240, 6120},
+                      // Each percentage box ends where its value box begins (735 wide, it would
+                      // cover the value box's first 15 twips).
                       {{"Sr.No", 240, "txtProdSrNo", 240, 735, false},
                        {"Product Code", 1320, "cmbProdCode", 1080, 3135, true, C::List},
                        {"Product Name", 4560, "cmbProdName", 4320, 3135, true, C::List},

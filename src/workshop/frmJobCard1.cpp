@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "workshop/frmEstimate.h"
 #include "workshop/frmJobCard.h"
 
@@ -29,7 +30,11 @@ frmJobCard1::frmJobCard1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmJobCard1"));
     setWindowTitle(QStringLiteral("Form2"));
+    // A fixed single border, not maximised: the window opens at its design size, without a
+    // maximise button.
     setGeometry(ui::rect_twips(60, 450, 4680, 3090));
+    setFixedSize(size());
+    ui::set_border(this, ui::Border::FixedSingle);
     build_estimate_header(this, true);
     build_static_grid(this,
                       {QRect(0, 3000, 16455, 2955), QRect(240, 600, 17535, 1800), "frame_out", "frame_in",

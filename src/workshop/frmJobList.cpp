@@ -1,10 +1,16 @@
 #include "workshop/frmJobList.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
+#include "platform/ui/twips.h"
+
+using orbisk::ui::px;
+using orbisk::ui::rect_twips;
 
 namespace {
 MasterForm::Setup job_setup()
@@ -44,7 +50,43 @@ frmJobList::frmJobList(QWidget* parent) : MasterForm(job_setup(), parent)
                          {.kind = Kind::Number, .filter = Filter::Decimal});
     txtNarration = memo_box(QStringLiteral("txtNarration"), QStringLiteral("Narration"), QStringLiteral("Narration"));
 
-    search_caption(QStringLiteral("Label9"), QStringLiteral("Job Desc."));
+    QLabel* Label9 = search_caption(QStringLiteral("Label9"), QStringLiteral("Job Desc."));
+
+    // The job window's own places (twips) and fonts: captions 12 point bold, boxes and the
+    // job type list 9.75 point bold, in a frame without a border.
+    QFont caption_font = font();
+    caption_font.setPointSizeF(12);
+    caption_font.setBold(true);
+    QFont box_font = font();
+    box_font.setPointSizeF(9.75);
+    box_font.setBold(true);
+    frame_main->setFrameShape(QFrame::NoFrame);
+    struct Place {
+        QWidget* box;
+        const char* caption;
+        int caption_left, caption_top;
+        QRect box_place;
+    };
+    for (const Place& p : {Place{txtJobENum, "Label2", 1680, 240, {2880, 240, 1575, 405}},
+                           Place{txtJobCode, "Label3", 1560, 840, {2880, 840, 3375, 405}},
+                           Place{txtJobDesc, "Label13", 1560, 1440, {2880, 1440, 3375, 405}},
+                           Place{cmbJobType, "Label4", 1560, 2040, {2880, 2040, 3375, 360}},
+                           Place{txtAmount, "Label10", 1560, 2640, {2880, 2640, 3375, 405}},
+                           Place{txtNarration, "Label1", 1560, 3360, {2880, 3240, 3375, 1485}}}) {
+        p.box->setFont(box_font);
+        if (QLabel* l = caption_of(p.box))
+            l->setFont(caption_font);
+        put(p.box, QString::fromLatin1(p.caption), p.caption_left, p.caption_top, p.box_place);
+    }
+    for (QLabel* l : {Label16, Label9}) {
+        l->setFont(caption_font);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    Label16->setGeometry(QRect(QPoint(px(4920), px(120)), Label16->sizeHint()));
+    txtSearch->setFont(box_font);
+    txtSearch->setGeometry(rect_twips(10680, 600, 3615, 480));
+    place_caption(Label9, 9480, 720, txtSearch);
+    ListView1->setGeometry(rect_twips(9360, 1080, 4935, 7335));
 
     // Only a blank code moves the focus.
     const std::vector<Check> checks = {{txtJobCode, QStringLiteral("Job Code Can't Be Blank")},

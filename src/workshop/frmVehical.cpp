@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "platform/ui/events.h"
 #include "platform/ui/messages.h"
@@ -58,6 +59,9 @@ frmVehical::frmVehical(QWidget* parent) : MasterForm(vehicle_setup(), parent)
     // The opener buttons share one place above the button row; each shows while its box has
     // the focus. They take no focus themselves, so a click or their access key reaches them
     // while the box still holds the focus.
+    // The registration column is wider than the list.
+    ListView1->setColumnWidth(0, ui::px(3855));
+
     cmdCustomer = new QPushButton(QStringLiteral("Custo&mer"), frame_main);
     cmdCustomer->setObjectName(QStringLiteral("cmdCustomer"));
     cmdVehicalName = new QPushButton(QStringLiteral("&Vehical Name"), frame_main);
@@ -72,9 +76,9 @@ frmVehical::frmVehical(QWidget* parent) : MasterForm(vehicle_setup(), parent)
                    {cmbVehicalName, QStringLiteral("Please Select Vehical Name")},
                    {txtRegNo, QStringLiteral("Registration name can not empty"), true, ui::Icon::None}};
     update_checks = save_checks;
-    // A registration number is one vehicle's over the whole table; Update says so in its
-    // own words.
-    setup_.duplicates = {{QStringLiteral("RegNo"), txtRegNo, setup_.texts.name_exists, true, kNotUnique}};
+    // A registration number is one vehicle's over the whole table; Update says so as it does
+    // for a write the database refuses.
+    setup_.duplicates = {{QStringLiteral("RegNo"), txtRegNo, setup_.texts.name_exists, true}};
 
     // Entering a box refills its list, which empties it, and shows its opener.
     ui::on_got_focus(cmbCustName, [this] {
@@ -104,7 +108,12 @@ void frmVehical::load()
 
 bool frmVehical::row_on_show() const { return !txtRegNo->text().isEmpty() && !txtVehicalENum->text().isEmpty(); }
 
-void frmVehical::report_update_failure(const data::DbError&)
+void frmVehical::report_update_failure(const data::DbError&) { say_not_unique(); }
+
+// Another vehicle has the registration: the same two boxes as a refused write.
+void frmVehical::report_update_duplicate(const DuplicateTest&) { say_not_unique(); }
+
+void frmVehical::say_not_unique()
 {
     ui::msg_box(setup_.texts.update_failed, ui::Icon::None);
     ui::msg_box(kNotUnique, ui::Icon::Information);

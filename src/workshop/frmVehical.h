@@ -24,4 +24,9 @@ protected:
     void load() override;
     bool row_on_show() const override;
     void report_update_failure(const orbisk::data::DbError& e) override;
+    void report_update_duplicate(const DuplicateTest& d) override;
+
+private:
+    // "uk " in a plain box, then why.
+    void say_not_unique();
 };

@@ -1,5 +1,6 @@
 #include "workshop/frmVehicalType.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -39,5 +40,11 @@ frmVehicalType::frmVehicalType(QWidget* parent) : MasterForm(vehicle_model_setup
     update_checks = checks;
     // A model's name is one model's over the whole table (the default test of name_box,
     // on a table without a company).
+
+    // The boxes' own places (twips), and the frame's 12 point bold font in the search box too.
+    put(txtVehicalTypeENum, QStringLiteral("Label2"), 1200, 360, {2880, 360, 2295, 405});
+    put(txtVehicalName, QStringLiteral("Label3"), 1200, 960, {2880, 990, 3495, 405});
+    put(txtManufacturer, QStringLiteral("Label1"), 1200, 1680, {2880, 1680, 3495, 405});
+    txtSearch->setFont(frame_main->font());
     load();
 }

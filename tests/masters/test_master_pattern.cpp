@@ -488,21 +488,33 @@ private slots:
         QVERIFY(search()->hasFocus());
     }
 
-    void search_while_editing_returns_to_browse_data() { windows_data(); }
-    void search_while_editing_returns_to_browse()
+    void search_while_adding_or_editing_keeps_the_mode_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("start");
+        for (int i = 0; i < 3; ++i) {
+            QTest::addRow("%s adding", kMasters[i].window) << i << "cmdAdd";
+            QTest::addRow("%s editing", kMasters[i].window) << i << "cmdEdit";
+        }
+    }
+    void search_while_adding_or_editing_keeps_the_mode()
     {
         fetch();
+        QFETCH(QString, start);
         const qint64 baker = add_row(QStringLiteral("BAKER"));
         const qint64 ace = add_row(QStringLiteral("ACE"));
         open();
-        test::click(button("cmdEdit"));
+        test::click(button(start.toLatin1().constData()));
+        const QString before = mode_of(w);
         test::retype(name(), QStringLiteral("ACE CHANGED"));
         test::type(search(), QStringLiteral("BA"));
         test::focus(name());
-        // The boxes hold BAKER now, so the window is no longer editing ACE.
+        // The boxes hold BAKER now, and the window is still adding or editing.
         QCOMPARE(entry()->text(), QString::number(baker));
-        QCOMPARE(mode_of(w), QStringLiteral("browse"));
-        QVERIFY(!name()->isEnabled());
+        QCOMPARE(name()->text(), QStringLiteral("BAKER"));
+        QCOMPARE(mode_of(w), before);
+        QVERIFY(name()->isEnabled());
+        QVERIFY(test::messages().seen.isEmpty());
         QCOMPARE(stored(s(m->name), ace).toString(), QStringLiteral("ACE"));
         QCOMPARE(stored(s(m->name), baker).toString(), QStringLiteral("BAKER"));
     }

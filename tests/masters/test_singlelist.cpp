@@ -528,26 +528,37 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
     }
 
-    void leaving_the_search_while_editing_ends_the_edit_data() { add_member_rows(); }
-    void leaving_the_search_while_editing_ends_the_edit()
+    void leaving_the_search_while_editing_keeps_the_mode_data() { add_member_rows(); }
+    void leaving_the_search_while_editing_keeps_the_mode()
     {
         QFETCH(QString, window);
         m = &member(window);
         const qint64 cedar = add_row(QStringLiteral("cedar"));
         add_row(QStringLiteral("oak"));
+        const QVariant password_before = m->window == QLatin1String("frmUserTbl")
+            ? test::scalar(QStringLiteral("select Password from UserTable where EntryNo = ?"), {cedar})
+            : QVariant();
         open();
         test::click(button(QStringLiteral("cmdEdit")));
         test::retype(name_box(), QStringLiteral("Old Oak"));
         fill_rest(QStringLiteral("new-secret"));
         test::type(box(QStringLiteral("txtSearch")), QStringLiteral("ced"));
-        QCOMPARE(mode(), QStringLiteral("editing"));  // typing in the search keeps the mode
         test::focus(name_box());
-        // The search's row is on show, and no Update can write the edit into it.
+        // The search's row is on show, and the window is still editing.
         QCOMPARE(shown_key(), QString::number(cedar));
         QCOMPARE(name_box()->text(), QStringLiteral("cedar"));
-        QCOMPARE(mode(), QStringLiteral("browse"));
+        QCOMPARE(mode(), QStringLiteral("editing"));
+        QVERIFY(name_box()->isEnabled());
         QCOMPARE(stored(), (QStringList{"cedar", "oak"}));
         QVERIFY(test::messages().seen.isEmpty());
+        if (m->window == QLatin1String("frmUserTbl")) {
+            // The password typed for oak is gone with oak: cedar's takes one typed for it.
+            QVERIFY(box(QStringLiteral("txtPassword"))->text().isEmpty());
+            test::click(button(QStringLiteral("cmdUpdate")));
+            QCOMPARE(test::messages().texts(), QStringList{"Password can not be bank"});
+            QCOMPARE(mode(), QStringLiteral("editing"));
+            QCOMPARE(test::scalar(QStringLiteral("select Password from UserTable where EntryNo = ?"), {cedar}), password_before);
+        }
     }
 
     void leaving_a_search_without_match_keeps_the_mode_data()

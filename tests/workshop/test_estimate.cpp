@@ -16,6 +16,7 @@
 #include "documents.h"
 #include "fixture.h"
 #include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
 #include "session/MDIForm1.h"
 #include "ui_driver.h"
 #include "workshop/EstimateGrid.h"
@@ -38,6 +39,38 @@ const GridNames kJobs{"cmbJobCode", "cmbJobName", "txtQty", "txtRate", "txtST", 
 const GridNames kProducts{"cmbProdCode", "cmbProdName", "txtProdQty", "txtProdRate", "txtProdTax", "txtProdAmt",
                           "txtProdSrNo", "ProdScrollbar",
                           {"txttotalProdQty", "txtTotalProdRate", "txtTotaProdTax", "txtTotalProdAmt"}};
+
+// The estimate's header: each control's place (twips) and its label's left.
+struct HeaderPlace {
+    const char* control;
+    int left, top, width, height;
+    int label_left;
+};
+const HeaderPlace kHeader[] = {
+    {"txtEstNo", 1560, 120, 2535, 360, 120},    {"Text1", 6120, 120, 2415, 360, 4800},
+    {"DTPicker2", 10200, 120, 2535, 375, 8640}, {"Combo4", 13800, 120, 2535, 360, 12840},
+    {"cmbJobType", 1560, 600, 3135, 360, 120},  {"Text2", 6120, 600, 2415, 360, 4800},
+    {"Combo3", 10200, 600, 2535, 360, 8760},    {"Combo5", 13800, 600, 2655, 360, 12840},
+    {"Combo1", 1560, 1080, 3135, 360, 120},     {"Text3", 6120, 1080, 2415, 360, 4920},
+    {"Text14", 10200, 1080, 2535, 360, 8760},   {"Text9", 13800, 1080, 2655, 360, 12840},
+    {"Text4", 1560, 1560, 3135, 360, 120},      {"Text13", 6120, 1560, 2415, 360, 4920},
+    {"Combo2", 10200, 1560, 2535, 360, 8760},   {"Text8", 13800, 1560, 2655, 360, 12840},
+    {"Text6", 1560, 2040, 3135, 360, 120},      {"Text5", 6120, 2040, 2415, 360, 4920},
+    {"Text10", 10200, 2040, 2535, 360, 8640},   {"Text7", 13800, 2040, 2655, 840, 12840},
+    {"DTPicker3", 1560, 2520, 2415, 375, 120},  {"Text12", 6120, 2520, 2415, 360, 4920},
+    {"DTPicker1", 10200, 2520, 2535, 375, 8760},
+};
+// Where the job cards' header differs: the control's left and width, its label's left.
+struct CardPlace {
+    const char* control;
+    int left, width, label_left;
+};
+const CardPlace kJobCard[] = {
+    {"Text1", 6120, 2415, 4920},   {"DTPicker2", 10320, 2055, 9120}, {"Combo4", 13800, 2655, 12720},
+    {"Combo3", 10320, 2055, 9120}, {"Combo5", 13800, 2655, 12720},   {"Text14", 10320, 2055, 9120},
+    {"Text9", 13800, 2655, 12720}, {"Combo2", 10320, 2055, 9120},    {"Text8", 13800, 2655, 12720},
+    {"Text10", 10320, 2055, 9120}, {"DTPicker1", 10320, 2055, 9120},
+};
 
 }  // namespace
 
@@ -222,6 +255,165 @@ private slots:
         test::focus(c("txtProdTax(0)"));
         test::focus(c("txtProdRate(0)"));
         QCOMPARE(QApplication::focusWidget(), c("cmbProdCode(1)"));
+    }
+
+    // The quantity, rate and tax boxes take whatever is typed; the amount takes each box's
+    // leading number.
+    void its_number_boxes_take_any_key_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("amount");
+        for (bool jobs : {true, false}) {
+            const GridNames& g = jobs ? kJobs : kProducts;
+            const char* grid = jobs ? "job" : "product";
+            QTest::addRow("%s quantity 2x", grid) << g.qty << "2x" << "20";      // rate 10, tax 0
+            QTest::addRow("%s quantity 3 pcs", grid) << g.qty << "3 pcs" << "30";
+            QTest::addRow("%s rate 5 each", grid) << g.rate << "5 each" << "5";  // quantity 1
+            QTest::addRow("%s rate abc", grid) << g.rate << "abc" << "0";
+            QTest::addRow("%s tax 1,5", grid) << g.tax << "1,5" << "11";        // 10 x 1 + 1
+            QTest::addRow("%s tax 18%%", grid) << g.tax << "18%" << "28";
+        }
+    }
+    void its_number_boxes_take_any_key()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, amount);
+        const bool jobs = kJobs.qty == box || kJobs.rate == box || kJobs.tax == box;
+        const GridNames& g = names(jobs);
+        // The other boxes of the line: rate 10, quantity 1.
+        if (box != g.rate)
+            test::type(c(el(g.rate, 0)), "10");
+        if (box != g.qty)
+            test::type(c(el(g.qty, 0)), "1");
+        test::type(c(el(box, 0)), typed);
+        QCOMPARE(c<QLineEdit>(el(box, 0))->text(), typed);
+        QVERIFY(test::messages().seen.isEmpty());
+        QCOMPARE(c<QLineEdit>(el(g.amt, 0))->text(), amount);
+    }
+
+    void the_header_stands_where_the_window_puts_it_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("label_left");
+        for (const char* window : {"frmEstimate", "frmJobCard", "frmJobCard1"})
+            for (const HeaderPlace& h : kHeader) {
+                QRect place(h.left, h.top, h.width, h.height);
+                int label_left = h.label_left;
+                if (qstrcmp(window, "frmEstimate") != 0)
+                    for (const CardPlace& d : kJobCard)
+                        if (qstrcmp(d.control, h.control) == 0) {
+                            place = QRect(d.left, h.top, d.width, h.height);
+                            label_left = d.label_left;
+                        }
+                QTest::addRow("%s %s", window, h.control) << QString::fromLatin1(window) << QString::fromLatin1(h.control)
+                                                         << place << label_left;
+            }
+    }
+    void the_header_stands_where_the_window_puts_it()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        QFETCH(int, label_left);
+        QWidget* win = window == QLatin1String("frmEstimate") ? w : test::open(window);
+        QWidget* box = child(win, control);
+        QCOMPARE(box->geometry(), ui::rect_twips(place.x(), place.y(), place.width(), place.height()));
+        auto* label = child<QLabel>(win, QStringLiteral("lbl") + control);
+        QCOMPARE(label->buddy(), box);
+        // The label at the top of its box and at its left; a caption longer than that room
+        // reaches further left and ends where its box begins, so that none is cut off.
+        const QRect l = label->geometry();
+        QCOMPARE(l.top(), ui::px(place.y()));
+        QVERIFY(l.right() < box->geometry().left());
+        QVERIFY(l.width() >= label->sizeHint().width());
+        if (ui::px(label_left) + label->sizeHint().width() <= box->geometry().left())
+            QCOMPARE(l.left(), ui::px(label_left));
+        else
+            QVERIFY(l.right() >= box->geometry().left() - 2);
+        // The job cards' labels are 12 point bold, the estimate's 11.25 point.
+        const bool card = window != QLatin1String("frmEstimate");
+        QCOMPARE(label->font().pointSizeF(), card ? 12.0 : 11.25);
+        QCOMPARE(label->font().bold(), card);
+    }
+
+    void the_buttons_stand_in_their_strip_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("strip_top");
+        QTest::newRow("estimate") << "frmEstimate" << 9000;
+        QTest::newRow("job card 1") << "frmJobCard1" << 9120;
+    }
+    void the_buttons_stand_in_their_strip()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, strip_top);
+        QWidget* win = window == QLatin1String("frmEstimate") ? w : test::open(window);
+        auto* add = child<QPushButton>(win, QStringLiteral("cmdAdd"));
+        QWidget* strip = add->parentWidget();
+        QCOMPARE(strip->parentWidget(), win);
+        QCOMPARE(strip->geometry(), ui::rect_twips(2160, strip_top, 9375, 495));
+        const std::pair<const char*, int> places[] = {{"cmdAdd", 600},    {"cmdSave", 600},   {"cmdUpdate", 600},
+                                                      {"cmdEdit", 2280},  {"cmdCancel", 2280}, {"cmdDelete", 3960},
+                                                      {"cmdClose", 5640}, {"cmdSearch", 7320}};
+        for (const auto& [name, left] : places) {
+            auto* b = child<QPushButton>(win, QString::fromLatin1(name));
+            QCOMPARE(b->parentWidget(), strip);
+            QCOMPARE(b->geometry(), ui::rect_twips(left, 0, 1695, 495));
+            QVERIFY2(b->isVisibleTo(win), name);
+        }
+    }
+
+    // The job card's one product row, as the sales line with discount and tax per line.
+    void the_job_card_row_stands_as_laid_out_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("number") << "txtProdSrNo(0)" << 240 << 735 << false;
+        QTest::newRow("code") << "cmbProdCode(0)" << 1080 << 3135 << true;
+        QTest::newRow("name") << "cmbProdName(0)" << 4320 << 3135 << true;
+        QTest::newRow("quantity") << "txtProdQty(0)" << 7560 << 855 << true;
+        QTest::newRow("rate") << "txtProdRate(0)" << 8520 << 1575 << true;
+        // The percentage boxes end where the value boxes begin.
+        QTest::newRow("discount %") << "txtProdDisPer(0)" << 10200 << 720 << true;
+        QTest::newRow("discount") << "txtProdDisVal(0)" << 10920 << 1095 << true;
+        QTest::newRow("tax %") << "txtProdTaxPer(0)" << 12120 << 720 << true;
+        QTest::newRow("tax") << "txtProdTaxVal(0)" << 12840 << 975 << true;
+        QTest::newRow("amount") << "txtProdAmt(0)" << 13920 << 1575 << false;
+        QTest::newRow("narration") << "txtNarration(0)" << 15600 << 1575 << true;
+    }
+    void the_job_card_row_stands_as_laid_out()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        QFETCH(bool, enabled);
+        QWidget* card = test::open(QStringLiteral("frmJobCard"));
+        QWidget* box = child(card, control);
+        QCOMPARE(box->parentWidget(), child(card, QStringLiteral("frame_in_prod")));
+        QCOMPARE(box->geometry(), ui::rect_twips(left, 0, width, 360));
+        QCOMPARE(box->isEnabled(), enabled);
+    }
+
+    // The second job card is not maximised: it opens at its own fixed size.
+    void the_second_job_card_opens_with_its_size()
+    {
+        test::close_windows();
+        auto* mdi = test::open_as<MDIForm1>(QStringLiteral("MDIForm1"));
+        QVERIFY(mdi);
+        QWidget* card = ui::show_window(QStringLiteral("frmJobCard1"));
+        QVERIFY(card);
+        test::settle();
+        auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+        QVERIFY(sub);
+        QVERIFY(!sub->isMaximized());
+        QCOMPARE(card->size(), QSize(ui::px(4680), ui::px(3090)));
+        QCOMPARE(card->minimumSize(), card->maximumSize());
     }
 
     void the_main_window_procedures_open_the_estimate_and_the_job_card()

@@ -39,7 +39,7 @@ struct Master {
     bool company;            // rows of the company (else shared by every company)
     const char* not_found;
     const char* exists;          // Save of a listed value another row has
-    const char* exists_update;   // Update of one
+    QStringList exists_update;   // Update of one
     const char* added;
     const char* updated;
     QStringList update_failed;   // a write the database refuses
@@ -47,22 +47,103 @@ struct Master {
 };
 const Master kMasters[] = {
     {"FrmSupplierProduct", "ProductTbl", "ProdENum", "txtProdENum", "ProdCode", "txtProdCode", "ProdName", true,
-     "Product Not Found", "Product Code already exist", "Product Code already exist", "Product added succussfully",
+     "Product Not Found", "Product Code already exist", {"Product Code already exist"}, "Product added succussfully",
      "Product updated succussfully", {"uk"}, "Are you sure  you want to delete Product"},
     {"frmVehical", "VehicalTbl", "VehicalENum", "txtVehicalENum", "RegNo", "txtRegNo", "RegNo", false, "Vehical Not Found",
-     "Registration Number already exits", "Vehical number should be unique", "Vehical added succussfully", "Data update",
+     "Registration Number already exits", {"uk ", "Vehical number should be unique"}, "Vehical added succussfully", "Data update",
      {"uk ", "Vehical number should be unique"}, "Are you sure  you want to delete Vehical "},
     {"frmVehicalType", "VehicalTypeTbl", "VehicalTypeENum", "txtVehicalTypeENum", "VehicalName", "txtVehicalName",
-     "VehicalName", false, "Vehical Type Not Found", "Vehical Name already exits", "Vehical Name already exits",
+     "VehicalName", false, "Vehical Type Not Found", "Vehical Name already exits", {"Vehical Name already exits"},
      "Vehical type added succussfully", "Vehical Type updated succussfully", {"uk"},
      "Are you sure  you want to vehical model "},
     {"frmJobList", "JobTbl", "JobENum", "txtJobENum", "JobCode", "txtJobCode", "JobDesc", false, "Job Not Found",
      "Job Code already exits. Please Enter Another Job Code Number",
-     "Job Code already exits. Please Enter Another Job Code Number", "Job added succussfully",
+     {"Job Code already exits. Please Enter Another Job Code Number"}, "Job added succussfully",
      "Job List updated succussfully", {"uk"}, "Are you sure  you want to delete Job "},
 };
 
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// Where the controls of a window stand, in twips inside the control named by `in` (the
+// window itself when empty). A width of 0: a label as wide as its caption.
+struct Place {
+    const char* window;
+    const char* control;
+    const char* in;
+    int left, top, width, height;
+};
+const Place kPlaces[] = {
+    {"frmJobList", "frame_main", "", 360, 600, 8775, 7815},
+    {"frmJobList", "Label16", "", 4920, 120, 0, 0},
+    {"frmJobList", "Label2", "frame_main", 1680, 240, 0, 0},
+    {"frmJobList", "txtJobENum", "frame_main", 2880, 240, 1575, 405},
+    {"frmJobList", "Label3", "frame_main", 1560, 840, 0, 0},
+    {"frmJobList", "txtJobCode", "frame_main", 2880, 840, 3375, 405},
+    {"frmJobList", "Label13", "frame_main", 1560, 1440, 0, 0},
+    {"frmJobList", "txtJobDesc", "frame_main", 2880, 1440, 3375, 405},
+    {"frmJobList", "Label4", "frame_main", 1560, 2040, 0, 0},
+    {"frmJobList", "cmbJobType", "frame_main", 2880, 2040, 3375, 360},
+    {"frmJobList", "Label10", "frame_main", 1560, 2640, 0, 0},
+    {"frmJobList", "txtAmount", "frame_main", 2880, 2640, 3375, 405},
+    {"frmJobList", "Label1", "frame_main", 1560, 3360, 0, 0},
+    {"frmJobList", "txtNarration", "frame_main", 2880, 3240, 3375, 1485},
+    {"frmJobList", "Frame2", "frame_main", 120, 6600, 8535, 1095},
+    {"frmJobList", "cmdAdd", "Frame2", 120, 360, 1695, 495},
+    {"frmJobList", "cmdSave", "Frame2", 120, 360, 1695, 495},
+    {"frmJobList", "cmdUpdate", "Frame2", 120, 360, 1695, 495},
+    {"frmJobList", "cmdEdit", "Frame2", 1800, 360, 1695, 495},
+    {"frmJobList", "cmdCancel", "Frame2", 1800, 360, 1695, 495},
+    {"frmJobList", "cmdDelete", "Frame2", 3480, 360, 1695, 495},
+    {"frmJobList", "cmdClose", "Frame2", 5160, 360, 1695, 495},
+    {"frmJobList", "cmdSearch", "Frame2", 6840, 360, 1695, 495},
+    {"frmJobList", "Label9", "", 9480, 720, 0, 0},
+    {"frmJobList", "txtSearch", "", 10680, 600, 3615, 480},
+    {"frmJobList", "ListView1", "", 9360, 1080, 4935, 7335},
+
+    {"frmVehicalType", "frame_main", "", 360, 600, 8775, 5655},
+    {"frmVehicalType", "Label16", "", 4920, 120, 0, 0},
+    {"frmVehicalType", "Label2", "frame_main", 1200, 360, 0, 0},
+    {"frmVehicalType", "txtVehicalTypeENum", "frame_main", 2880, 360, 2295, 405},
+    {"frmVehicalType", "Label3", "frame_main", 1200, 960, 0, 0},
+    {"frmVehicalType", "txtVehicalName", "frame_main", 2880, 990, 3495, 405},
+    {"frmVehicalType", "Label1", "frame_main", 1200, 1680, 0, 0},
+    {"frmVehicalType", "txtManufacturer", "frame_main", 2880, 1680, 3495, 405},
+    {"frmVehicalType", "Frame2", "frame_main", 120, 4440, 8535, 1095},
+    {"frmVehicalType", "cmdAdd", "Frame2", 120, 360, 1695, 495},
+    {"frmVehicalType", "cmdSave", "Frame2", 120, 360, 1695, 495},
+    {"frmVehicalType", "cmdUpdate", "Frame2", 120, 360, 1695, 495},
+    {"frmVehicalType", "cmdEdit", "Frame2", 1800, 360, 1695, 495},
+    {"frmVehicalType", "cmdCancel", "Frame2", 1800, 360, 1695, 495},
+    {"frmVehicalType", "cmdDelete", "Frame2", 3480, 360, 1695, 495},
+    {"frmVehicalType", "cmdClose", "Frame2", 5160, 360, 1695, 495},
+    {"frmVehicalType", "cmdSearch", "Frame2", 6840, 360, 1695, 495},
+    {"frmVehicalType", "txtSearch", "", 9360, 600, 3615, 480},
+    {"frmVehicalType", "ListView1", "", 9360, 1080, 3615, 5175},
+
+    {"frmVehical", "frame_main", "", 360, 600, 8775, 7815},
+    {"frmVehical", "cmdCustomer", "frame_main", 6480, 6000, 2175, 525},
+    {"frmVehical", "cmdVehicalName", "frame_main", 6480, 6000, 2175, 525},
+    {"frmVehical", "txtSearch", "", 9480, 600, 3615, 480},
+    {"frmVehical", "ListView1", "", 9480, 1080, 3615, 7335},
+
+    {"FrmSupplierProduct", "frame_main", "", 360, 600, 8775, 7815},
+    {"FrmSupplierProduct", "ListView1", "", 9480, 1080, 4860, 7335},
+};
+
+// The fonts the windows give their labels and boxes (empty: the window's own).
+struct FontRule {
+    const char* window;
+    QStringList controls;
+    double points;
+};
+const FontRule kFonts[] = {
+    {"frmJobList", {"Label16", "Label2", "Label3", "Label13", "Label4", "Label10", "Label1", "Label9"}, 12},
+    {"frmJobList", {"txtJobENum", "txtJobCode", "txtJobDesc", "cmbJobType", "txtAmount", "txtNarration", "txtSearch"}, 9.75},
+    {"frmVehicalType",
+     {"Label16", "Label2", "Label3", "Label1", "txtVehicalTypeENum", "txtVehicalName", "txtManufacturer", "txtSearch"},
+     12},
+};
+
 
 void add_masters()
 {
@@ -275,7 +356,12 @@ private slots:
         test::click(button("cmdUpdate"));
         if (refused) {
             // The window's own words; it stays in editing with what was typed.
-            QCOMPARE(test::messages().texts(), QStringList{s(m->exists_update)});
+            QCOMPARE(test::messages().texts(), m->exists_update);
+            if (is("frmVehical")) {
+                // A plain box first, then the reason with its icon.
+                QCOMPARE(test::messages().seen[0].icon, ui::Icon::None);
+                QCOMPARE(test::messages().seen[1].icon, ui::Icon::Information);
+            }
             QCOMPARE(mode(), QStringLiteral("editing"));
             QCOMPARE(listed()->text(), typed);
             QCOMPARE(entry()->text(), QString::number(oak));
@@ -407,6 +493,46 @@ private slots:
         test::click(button("cmdEdit"));
         QCOMPARE(test::messages().texts(), QStringList{"Select Data  To Edit"});
         QCOMPARE(mode(), QStringLiteral("browse"));
+    }
+
+    // Leaving the search box while adding or editing shows the first match in the boxes,
+    // and the window goes on adding or editing.
+    void a_search_while_adding_or_editing_keeps_the_mode_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("mode");
+        for (int i = 0; i < 4; ++i) {
+            QTest::addRow("%s adding", kMasters[i].window) << i << "cmdAdd" << "adding";
+            QTest::addRow("%s editing", kMasters[i].window) << i << "cmdEdit" << "editing";
+        }
+    }
+    void a_search_while_adding_or_editing_keeps_the_mode()
+    {
+        fetch();
+        QFETCH(QString, start);
+        QFETCH(QString, mode);
+        const qint64 cedar = add_row(QStringLiteral("CEDAR"));
+        add_row(QStringLiteral("OAK"));
+        open();
+        test::click(button(start.toLatin1().constData()));
+        QCOMPARE(this->mode(), mode);
+        test::retype(listed(), QStringLiteral("PINE"));
+        test::type(search(), QStringLiteral("CED"));
+        test::focus(listed());
+        QCOMPARE(entry()->text(), QString::number(cedar));
+        QCOMPARE(listed()->text(), QStringLiteral("CEDAR"));
+        QCOMPARE(this->mode(), mode);
+        QVERIFY(listed()->isEnabled());
+        QVERIFY(test::messages().seen.isEmpty());
+        QCOMPARE(count(), 2);
+        // Nothing matches: the boxes are emptied, and still the mode stays.
+        test::retype(search(), QStringLiteral("zz"));
+        test::focus(listed());
+        QCOMPARE(test::messages().texts(), QStringList{s(m->not_found)});
+        QVERIFY(entry()->text().isEmpty());
+        QCOMPARE(this->mode(), mode);
+        QCOMPARE(count(), 2);
     }
 
     // ---------------------------------------------------------------- supplier products
@@ -576,6 +702,132 @@ private slots:
         QCOMPARE(opened->size(), QSize(ui::px(size.width()), ui::px(size.height())));
         QCOMPARE(opened->parentWidget()->pos(), QPoint(mdi->x(), 0));
         QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // ---------------------------------------------------------------- layouts
+
+    void controls_stand_where_the_window_puts_them_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QRect>("place");
+        for (const Place& p : kPlaces)
+            QTest::addRow("%s %s", p.window, p.control)
+                << s(p.window) << s(p.control) << s(p.in) << QRect(p.left, p.top, p.width, p.height);
+    }
+    void controls_stand_where_the_window_puts_them()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, in);
+        QFETCH(QRect, place);
+        w = test::open(window);
+        auto* c = w->findChild<QWidget*>(control);
+        auto* frame = in.isEmpty() ? w : w->findChild<QWidget*>(in);
+        QVERIFY2(c && frame, qPrintable(control));
+        QCOMPARE(c->parentWidget(), frame);
+        const QRect shown = c->geometry();
+        if (place.width() == 0) {
+            // A label: at its place and as wide as its caption needs; a caption longer than
+            // the room before its box reaches further left and ends where the box begins.
+            QCOMPARE(shown.top(), ui::px(place.top()));
+            QVERIFY2(shown.width() >= c->sizeHint().width(), qPrintable(control));
+            QWidget* box = qobject_cast<QLabel*>(c)->buddy();
+            if (!box || box->parentWidget() != frame || ui::px(place.left()) + shown.width() <= box->x()) {
+                QCOMPARE(shown.left(), ui::px(place.left()));
+            } else {
+                QCOMPARE(shown.right(), box->x() - 1);
+                QVERIFY(shown.left() < ui::px(place.left()));
+            }
+            if (box && box->parentWidget() == frame && shown.left() < box->x())
+                QVERIFY2(!shown.intersects(box->geometry()), qPrintable(control));
+        } else {
+            QCOMPARE(shown, ui::rect_twips(place.left(), place.top(), place.width(), place.height()));
+        }
+    }
+
+    void the_lists_have_their_columns_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("widths");  // twips; 0: not laid down
+        QTest::newRow("products") << "FrmSupplierProduct" << QStringList{"Prod Code", "Prod. Name"} << QList<int>{2200, 2200};
+        QTest::newRow("vehicles") << "frmVehical" << QStringList{"Reg. No"} << QList<int>{3855};
+        QTest::newRow("models") << "frmVehicalType" << QStringList{"Reg. No"} << QList<int>{0};
+        QTest::newRow("jobs") << "frmJobList" << QStringList{"Job Code", "Job Desciption"} << QList<int>{0, 0};
+    }
+    void the_lists_have_their_columns()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, widths);
+        w = test::open(window);
+        QTreeWidget* l = list();
+        QCOMPARE(l->columnCount(), int(headers.size()));
+        for (int i = 0; i < int(headers.size()); ++i) {
+            QCOMPARE(l->headerItem()->text(i), headers[i]);
+            // The last column reaches at least to the list's right edge.
+            if (widths[i] > 0 && i + 1 < int(headers.size()))
+                QCOMPARE(l->columnWidth(i), ui::px(widths[i]));
+            else if (widths[i] > 0)
+                QVERIFY(l->columnWidth(i) >= ui::px(widths[i]));
+        }
+    }
+
+    void labels_and_boxes_take_their_fonts_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("points");
+        for (const FontRule& f : kFonts)
+            for (const QString& c : f.controls)
+                QTest::addRow("%s %s", f.window, qPrintable(c)) << s(f.window) << c << f.points;
+    }
+    void labels_and_boxes_take_their_fonts()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(double, points);
+        w = test::open(window);
+        auto* c = w->findChild<QWidget*>(control);
+        QVERIFY2(c, qPrintable(control));
+        QCOMPARE(c->font().pointSizeF(), points);
+        QVERIFY(c->font().bold());
+    }
+
+    // The labels carry their names and captions, and each goes with its box.
+    void the_labels_have_their_names_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("models Label2") << "frmVehicalType" << "Label2" << "Entry No" << "txtVehicalTypeENum";
+        QTest::newRow("models Label3") << "frmVehicalType" << "Label3" << "Vehical Name" << "txtVehicalName";
+        QTest::newRow("models Label1") << "frmVehicalType" << "Label1" << "Manufacturer" << "txtManufacturer";
+        QTest::newRow("models Label16") << "frmVehicalType" << "Label16" << "Vehical Name" << "";
+        QTest::newRow("jobs Label2") << "frmJobList" << "Label2" << "Entry No" << "txtJobENum";
+        QTest::newRow("jobs Label3") << "frmJobList" << "Label3" << "Job Code" << "txtJobCode";
+        QTest::newRow("jobs Label13") << "frmJobList" << "Label13" << "Job Desc." << "txtJobDesc";
+        QTest::newRow("jobs Label4") << "frmJobList" << "Label4" << "Job Type" << "cmbJobType";
+        QTest::newRow("jobs Label10") << "frmJobList" << "Label10" << "Amount" << "txtAmount";
+        QTest::newRow("jobs Label1") << "frmJobList" << "Label1" << "Narration" << "txtNarration";
+        QTest::newRow("jobs Label9") << "frmJobList" << "Label9" << "Job Desc." << "txtSearch";
+        QTest::newRow("jobs Label16") << "frmJobList" << "Label16" << "Job List" << "";
+    }
+    void the_labels_have_their_names()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, box);
+        w = test::open(window);
+        const auto found = w->findChildren<QLabel*>(label);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0]->text(), caption);
+        if (!box.isEmpty())
+            QCOMPARE(found[0]->buddy(), child<QWidget>(w, box));
     }
 
     // ---------------------------------------------------------------- vehicles

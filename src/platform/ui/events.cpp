@@ -1,10 +1,13 @@
 #include "platform/ui/events.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTimeEdit>
+#include <QDialog>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <vector>
 
@@ -49,12 +53,24 @@ public:
     std::vector<KeyDownHandler> down;
     std::vector<KeyHandler> insert;
 
-    static Hooks* of(QWidget* w)
+    static Hooks* find(const QWidget* w)
     {
         for (QObject* c : w->children())
             if (auto* h = dynamic_cast<Hooks*>(c))
                 return h;
+        return nullptr;
+    }
+    static Hooks* of(QWidget* w)
+    {
+        if (Hooks* h = find(w))
+            return h;
         return new Hooks(w);
+    }
+    void double_click()
+    {
+        const auto copy = dbl;
+        for (const auto& h : copy)
+            h();
     }
 
 protected:
@@ -210,9 +226,7 @@ protected:
         case QEvent::MouseButtonDblClick: {
             if (dbl.empty())
                 return false;
-            const auto copy = dbl;
-            for (const auto& h : copy)
-                h();
+            double_click();
             return false;
         }
         default:
@@ -247,7 +261,118 @@ private:
     bool bypass_ = false;
 };
 
+// The window's default button that can be pressed now, or nullptr.
+QPushButton* default_button(const QWidget* control)
+{
+    const QWidget* window = owner_window(control);
+    if (!window)
+        return nullptr;
+    const auto buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons)
+        if (b->isDefault() && b->isVisible() && b->isEnabled() && owner_window(b) == window)
+            return b;
+    return nullptr;
+}
+
+// The control Tab (or Shift+Tab) moves to from control: the next (previous) one in the tab
+// order of its window that can take the focus, or nullptr.
+QWidget* next_in_tab_order(QWidget* control, bool forward)
+{
+    const QWidget* window = owner_window(control);
+    if (!window)
+        return nullptr;
+    QWidget* c = control;
+    for (;;) {
+        c = forward ? c->nextInFocusChain() : c->previousInFocusChain();
+        if (!c || c == control)
+            return nullptr;
+        if (control->isAncestorOf(c) || !window->isAncestorOf(c) || owner_window(c) != window)
+            continue;
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+            return c;
+    }
+}
+
+class WindowKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+            return leave_date_box(obj, ke);
+        if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
+            return false;
+        if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || w != QApplication::focusWidget() || qobject_cast<QDialog*>(w->window()))
+            return false;
+        // A drop-down list or a completer's list picks its entry on Enter itself.
+        if (w->window()->windowType() == Qt::Popup)
+            return false;
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (!ke->isAutoRepeat() && b->isEnabled())
+                b->click();
+            return true;
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // (While a cell is edited its editor has the focus, not the list.)
+            const QModelIndex row = view->currentIndex();
+            if (!row.isValid())
+                return false;
+            if (!ke->isAutoRepeat()) {
+                QPointer<QAbstractItemView> alive(view);
+                if (Hooks* h = Hooks::find(view->viewport()))
+                    h->double_click();
+                if (alive)
+                    emit view->doubleClicked(row);
+            }
+            return true;
+        }
+        if (qobject_cast<QLineEdit*>(w)) {
+            const Hooks* own = Hooks::find(w);
+            if (own && !own->press.empty())
+                return false;
+            if (QPushButton* b = default_button(w)) {
+                if (!ke->isAutoRepeat())
+                    b->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Tab and Shift+Tab leave a date box, as they leave any other box: its day, month and year
+    // are reached with the arrow keys, or by typing each in full.
+    static bool leave_date_box(QObject* obj, const QKeyEvent* ke)
+    {
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        auto* box = qobject_cast<QDateTimeEdit*>(obj);
+        if (!box || box != QApplication::focusWidget())
+            return false;
+        const bool forward = ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier);
+        if (QWidget* next = next_in_tab_order(box, forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+};
+
 }  // namespace
+
+void install_window_keys()
+{
+    static QPointer<WindowKeys> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new WindowKeys(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
 
 void on_lost_focus(QWidget* w, Handler h) { Hooks::of(w)->lost.push_back(std::move(h)); }
 void on_got_focus(QWidget* w, Handler h) { Hooks::of(w)->got.push_back(std::move(h)); }

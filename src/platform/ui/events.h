@@ -49,4 +49,14 @@ void on_click(QAbstractButton* w, Handler h);
 // control it moves to, as a user's move would.
 bool in_focus_handler();
 
+// The keys every window shares, installed once on the application:
+//  - Return or Enter on a focused command button presses it, as Space does;
+//  - Return or Enter in a text box of a window that has a default button presses that button;
+//  - Return or Enter on the current row of a list acts as a double-click on that row;
+//  - Tab and Shift+Tab leave a date box (not its day, month and year one by one).
+// Qt's own dialogs (a message box, a file or print dialog) keep their own handling of Enter.
+// A key that a control's key-press handler sees first (a number box's key filter) is not
+// touched: the text-box rule applies only to boxes without one.
+void install_window_keys();
+
 }  // namespace orbisk::ui

@@ -28,6 +28,7 @@ QMdiSubWindow* sub_window_of(QWidget* w)
 
 void register_window(const QString& name, WindowFactory factory) { reg().factories[name] = std::move(factory); }
 bool has_window(const QString& name) { return reg().factories.contains(name); }
+QStringList registered_windows() { return reg().factories.keys(); }
 void set_mdi_area(QMdiArea* area) { reg().area = area; }
 QMdiArea* mdi_area() { return reg().area; }
 
@@ -82,6 +83,16 @@ void bring_forward(QWidget* w)
 }
 }  // namespace
 
+namespace {
+QSize design_size(const QWidget* w)
+{
+    QSize s = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+    if (!s.isValid())
+        return s;
+    return s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+}
+}  // namespace
+
 QWidget* show_window(const QString& name)
 {
     if (QWidget* w = loaded_window(name)) {
@@ -97,8 +108,17 @@ QWidget* show_window(const QString& name)
     w->setAttribute(Qt::WA_DeleteOnClose);
     reg().open[name] = w;
     if (reg().area && !w->property(kStandaloneProperty).toBool()) {
+        // The size the window gave itself (or its layout asks for) is the size of its inside:
+        // the frame around it takes that size plus its title bar and borders. Left to the main
+        // window, the frame would take the size its own hint gives, which knows nothing of a
+        // window that places its controls itself.
+        const QSize design = design_size(w);
         QMdiSubWindow* sub = reg().area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (design.isValid()) {
+            sub->ensurePolished();
+            sub->resize(design.grownBy(sub->contentsMargins()).expandedTo(sub->minimumSizeHint()));
+        }
         // Maximised (the main window's children are maximised together), a window of fixed
         // size stands in the top left corner of its frame as it does when not maximised,
         // rather than in the middle under a blank band. A window that can grow fills it.

@@ -3,6 +3,7 @@
 // each window by name, shows it again instead of making a second one, and forgets it when
 // it is unloaded (closed and deleted), so its load runs again next time.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +19,8 @@ inline constexpr const char* kStandaloneProperty = "orbiskStandalone";
 
 void register_window(const QString& name, WindowFactory factory);
 bool has_window(const QString& name);
+// The names of every registered window, in name order.
+QStringList registered_windows();
 
 // The main window's client area; windows opened while it is set become its children.
 void set_mdi_area(QMdiArea* area);
