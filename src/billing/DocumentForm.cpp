@@ -139,7 +139,11 @@ void DocumentStore::update(qint64 key, const Values& header, const Lines& lines)
         QStringLiteral("update %1 set %2 where %3 = ?").arg(t_.header, sets.join(QStringLiteral(", ")), t_.key), vals);
     if (n == 0)
         throw DbError(QStringLiteral("The document is no longer stored."), DbError::Kind::RowVanished);
-    db_connection->execute(QStringLiteral("delete from %1 where %2 = ?").arg(t_.details, t_.key), {key});
+    // A line the window never shows is never replaced: it stays as stored.
+    const QString shown_only = t_.keep_unshown_lines
+                                   ? QStringLiteral(" and coalesce(%1, '') <> ''").arg(t_.shown_line_column)
+                                   : QString();
+    db_connection->execute(QStringLiteral("delete from %1 where %2 = ?%3").arg(t_.details, t_.key, shown_only), {key});
     insert_lines(key, lines);
     tx.commit();
 }
@@ -237,6 +241,7 @@ QComboBox* DocumentForm::entry_combo(QWidget* parent, const char* name, int left
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // what is typed stays as typed; the list still offers its entries
     place(c, left, top, width, height);
     return c;
 }
@@ -557,7 +562,7 @@ void DocumentForm::RetriveData(const QString& entry_no)
             ui::msg_box(setup_.texts.not_found, ui::Icon::Information);
             return;
         }
-        fill.keep = true;
+        fill.keep = setup_.keep_stored_amount;
         // Row 0 still holds the line of the document shown before; one without lines must
         // not show (and, on Update, store) it as its own.
         grid_->clear_row0();
@@ -573,8 +578,8 @@ void DocumentForm::RetriveData(const QString& entry_no)
                    db_connection, {key});
         int row = 0;
         for (; !lines.eof(); lines.move_next()) {
-            if (lines.text(QStringLiteral("ProdCode")).isEmpty())
-                continue;  // a line without an item is not shown
+            if (lines.text(tb.shown_line_column).isEmpty())
+                continue;  // such a line is not shown
             if (row > 0 && !grid_->add_row(row))
                 break;
             grid_->fill_row(row, lines);

@@ -31,10 +31,12 @@
 //                           lines and the header in one transaction; Texts::deleted, or
 //                           Texts::delete_failed with nothing removed; then clear_data + load steps.
 //   RetriveData(key)        reads the header by key (Texts::not_found when none), show_header(),
-//                           then its lines in serial-number order (numerically), each line with a
-//                           code into the next grid row (fill_row). The mode does not change.
+//                           then its lines in serial-number order (numerically), each line with its
+//                           shown column (Tables::shown_line_column) into the next grid row
+//                           (fill_row). The mode does not change.
 //                           The rows fill without a computation per box (LineGrid::begin_fill);
-//                           the bill amount shown is the stored one until a line changes.
+//                           the bill amount shown is the stored one until a line changes
+//                           (Setup::keep_stored_amount).
 //
 // A member (frmSales, frmPurchase, frmTable, ...):
 //   1. passes a Setup (tables, grid layout, texts, numbering rule) to the constructor;
@@ -79,6 +81,11 @@ public:
         QString key;                             // SalesENum (also the lines' link column)
         QString register_column = QStringLiteral("RegisterName");
         QString number_column = QStringLiteral("DocNo");
+        // A stored line is shown when this column is not empty.
+        QString shown_line_column = QStringLiteral("ProdCode");
+        // An update replaces only the lines that are shown; the others stay as stored (false:
+        // it replaces every line).
+        bool keep_unshown_lines = false;
     };
     // Columns and values in the order they are written.
     using Values = QList<QPair<QString, QVariant>>;
@@ -96,7 +103,8 @@ public:
     qint64 number_owner(const QString& reg, const QVariant& number, qint64 except_key = 0) const;
     // Adds the header and its lines as one unit; returns the new header's key.
     qint64 insert(const Values& header, const Lines& lines) const;
-    // Rewrites the header with that key and replaces its lines, as one unit. Raises
+    // Rewrites the header with that key and replaces its lines (those shown, when the unshown
+    // ones are kept), as one unit. Raises
     // DbError(RowVanished) when the header is no longer there.
     void update(qint64 key, const Values& header, const Lines& lines) const;
     // Removes the lines and the header, as one unit. Returns false when no header had that key.
@@ -124,6 +132,9 @@ public:
         LineGrid::Layout grid;
         Texts texts;
         bool unique_numbers = true;   // Save and Update refuse a number the register already has
+        // A document opened shows its stored bill amount until a line changes (false: the
+        // amount follows the lines shown).
+        bool keep_stored_amount = true;
         QString list_window;          // opened by Retrive ("Dialog_SalesRetrive")
     };
 

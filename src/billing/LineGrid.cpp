@@ -1068,7 +1068,7 @@ void LineGrid::calc_totals()
     }
     // Each partial sum passes through the 15-digit text form, as it would through the box.
     for (; k <= last; ++k) {
-        if (counts(k))
+        if (in_totals(k))
             for (int i = 0; i < m; ++i) {
                 sum.text[i] = num_str(sum.read[i] + number(layout_.totals[i].column, k));
                 sum.read[i] = val(sum.text[i]);
@@ -1093,7 +1093,7 @@ void LineGrid::write_totals(int amount_row, const QString& amount_text)
     }
     const int last = last_row();
     for (int k = 0; k <= last; ++k) {
-        if (!counts(k))
+        if (!in_totals(k))
             continue;
         for (int i = 0; i < m; ++i) {
             const Column c = layout_.totals[i].column;

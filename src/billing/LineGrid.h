@@ -26,8 +26,9 @@
 //   amount = "0", then Q*R - DV + TV; discount value = Q*R*DP/100; tax value = (Q*R - DV)*TP/100.
 //   Writing a box whose text really changes raises its change event, so the discount and tax
 //   writes run calc_line again, nested, exactly as typing would. Then the totals are summed over
-//   the rows for which counts(row) is true, and after_totals() writes the header boxes given to
-//   set_header_boxes(): bill amount = amount total - discount, balance = bill amount - advance.
+//   the rows for which in_totals(row) is true (by default counts(row)), and after_totals()
+//   writes the header boxes given to set_header_boxes(): bill amount = amount total -
+//   discount, balance = bill amount - advance.
 //   The bill amount is written whether or not any row counts (never a stale amount).
 //   Columns that a window does not have (Layout::columns[c].present == false) read as 0 / "".
 //   Nested passes rewrite only the row; the outermost pass of a change sums the totals, once,
@@ -244,7 +245,7 @@ public:
     virtual void fill_row(int n, const orbisk::data::Recordset& line);
     // Empties row 0 (serial; code and name, lists and texts; quantity, rate, discount value,
     // discount %, tax value, tax %, amount, narration), each write raising its change event.
-    void clear_row0();
+    virtual void clear_row0();
 
     int row_count() const;
     int last_row() const { return row_count() - 1; }
@@ -270,6 +271,8 @@ public:
     // row with an item code (the exact empty text excluded) whose quantity and rate both read
     // as non-zero numbers.
     virtual bool counts(int n) const;
+    // Whether row n is summed in the totals row: by default the rows that count.
+    virtual bool in_totals(int n) const { return counts(n); }
 
     // The grid's containers and arrays, named as the windows name them.
     QFrame* frame_main_prod = nullptr;

@@ -43,6 +43,19 @@ QString password_from_settings(const QString& key)
     return password;
 }
 
+// Every key of the file must be one its format knows: a misspelt key would otherwise be
+// taken as missing without a word.
+void check_keys(const QJsonObject& o, std::initializer_list<const char*> known, const QString& where)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool found = false;
+        for (const char* k : known)
+            found = found || it.key() == QLatin1String(k);
+        if (!found)
+            bad_file(QStringLiteral("%1 has the unknown key \"%2\"").arg(where, it.key()));
+    }
+}
+
 bool is_whole_number(const QString& text, qlonglong& value)
 {
     bool ok = false;
@@ -77,9 +90,16 @@ void DataEnvironment::load()
     if (err.error != QJsonParseError::NoError)
         bad_file(QStringLiteral("%1 at character %2").arg(err.errorString()).arg(err.offset));
     const QJsonObject root = doc.object();
-    if (!root.value(QLatin1String("format")).toString().startsWith(QLatin1String("orbisk-dataenvironment")))
+    const QString format = root.value(QLatin1String("format")).toString();
+    if (!format.startsWith(QLatin1String("orbisk-dataenvironment")))
         bad_file(QStringLiteral("it does not say \"format\": \"orbisk-dataenvironment 1\""));
+    if (format != QLatin1String("orbisk-dataenvironment 1"))
+        bad_file(QStringLiteral("it is written in the format \"%1\", and this program reads \"orbisk-dataenvironment 1\"").arg(format));
     const QJsonObject conn = root.value(QLatin1String("connection")).toObject();
+    // "password" is known so that it can be refused with its own reason below.
+    check_keys(root, {"format", "name", "connection", "commands"}, QStringLiteral("the file"));
+    check_keys(conn, {"name", "dataSource", "user", "password", "passwordSetting", "connectionTimeout", "commandTimeout"},
+               QStringLiteral("the connection"));
     data_source_ = conn.value(QLatin1String("dataSource")).toString();
     user_ = conn.value(QLatin1String("user")).toString();
     password_setting_ = conn.value(QLatin1String("passwordSetting")).toString();
@@ -94,6 +114,7 @@ void DataEnvironment::load()
         const QJsonObject o = v.toObject();
         Command c;
         c.name = o.value(QLatin1String("name")).toString();
+        check_keys(o, {"name", "parameter", "sql", "columns", "child"}, QStringLiteral("the command \"%1\"").arg(c.name));
         if (c.name.isEmpty() || o.value(QLatin1String("sql")).toString().isEmpty())
             bad_file(QStringLiteral("every command needs a name and its sql"));
         for (const Command& other : commands)
@@ -109,13 +130,17 @@ void DataEnvironment::load()
         QJsonObject tree;
         tree.insert(QStringLiteral("name"), c.name);
         tree.insert(QStringLiteral("sql"), o.value(QLatin1String("sql")));
+        if (o.contains(QLatin1String("columns")))
+            tree.insert(QStringLiteral("columns"), o.value(QLatin1String("columns")));
         c.levels << c.name;
         // Child levels nest under "child"; each keeps its own name, sql and relation.
         std::vector<QJsonObject> chain{tree};
         for (QJsonObject child = o.value(QLatin1String("child")).toObject(); !child.isEmpty();
              child = child.value(QLatin1String("child")).toObject()) {
             QJsonObject level;
-            for (const char* key : {"name", "sql", "relate"})
+            check_keys(child, {"name", "sql", "relate", "columns", "child"},
+                       QStringLiteral("a child level of \"%1\"").arg(c.name));
+            for (const char* key : {"name", "sql", "relate", "columns"})
                 if (child.contains(QLatin1String(key)))
                     level.insert(QLatin1String(key), child.value(QLatin1String(key)));
             if (level.value(QLatin1String("name")).toString().isEmpty() || level.value(QLatin1String("sql")).toString().isEmpty())

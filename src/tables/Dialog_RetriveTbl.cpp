@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "platform/data/data.h"
 #include "platform/ui/events.h"
@@ -60,6 +62,7 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
     cmbTableNo->setObjectName(QStringLiteral("cmbTableNo"));
     cmbTableNo->setEditable(true);
     cmbTableNo->setInsertPolicy(QComboBox::NoInsert);
+    cmbTableNo->setCompleter(nullptr);  // a table typed is looked up as typed
     cmbTableNo->setMinimumWidth(180);
     lblTableNo->setBuddy(cmbTableNo);
     cmdViewTable = new QPushButton(QStringLiteral("&View Table"), left);
@@ -157,10 +160,14 @@ void Dialog_RetriveTbl::cmdViewTable_Click()
 
 void Dialog_RetriveTbl::cmdView_Click()
 {
-    qlonglong number = 0;
+    // The number the text begins with ("4x" is bill 4); a text that begins with none, or a
+    // number no bill can have (a fraction), finds nothing.
+    static const QRegularExpression leading(QStringLiteral("^[ \\t]*[+-]?(\\d|\\.\\d)"));
+    const QString text = cmbDocNo->currentText();
+    const double number = ui::val(text);
     QVariant key;
-    if (whole_number(cmbDocNo->currentText(), 2147483647.0, number) &&
-        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {number},
+    if (leading.match(text).hasMatch() && number == std::floor(number) && std::fabs(number) <= 2147483647.0 &&
+        !look_up(QStringLiteral("select SalesENum from Sales_Header_Tbl where DocNo = ? limit 1"), {qlonglong(number)},
                  QStringLiteral("The bill could not be looked up:\n"), key))
         return;
     open_found(key);

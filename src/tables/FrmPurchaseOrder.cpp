@@ -30,6 +30,9 @@ DocumentForm::Setup ticket_setup()
     s.name = QStringLiteral("FrmPurchaseOrder");
     s.tables = DocumentStore::Tables{QStringLiteral("PO_Header_Tbl"), QStringLiteral("PO_Details_Tbl"),
                                      QStringLiteral("POENum"), QStringLiteral("RegisterName"), QStringLiteral("PoNo")};
+    // A line shows by its name; one without a name stays as stored through an update.
+    s.tables.shown_line_column = QStringLiteral("ProdName");
+    s.tables.keep_unshown_lines = true;
     s.grid = OrderLineGrid::ticket_layout();
     s.texts.saved = QStringLiteral("Purchase Order Entry Done succussfully");
     s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");

@@ -9,6 +9,7 @@
 
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
+#include "session/session.h"
 
 using namespace orbisk;
 
@@ -96,8 +97,11 @@ LineGrid::Layout OrderLineGrid::ticket_layout()
 }
 
 OrderLineGrid::OrderLineGrid(QWidget* window, Layout layout)
-    : LineGrid(window, std::move(layout)), items_(new ItemListModel(ItemListModel::Scope::AllCompanies, this))
+    : LineGrid(window, std::move(layout)), items_(new ItemListModel(ItemListModel::Scope::AllCompanies, this)),
+      codes_(new data::PagedModel(this, ItemListModel::kPage))
 {
+    codes_->set_columns({{QString(), QStringLiteral("ProdCode"), {}}});
+    codes_->on_error([this](const data::DbError& e) { report_failure(e); });
     // The header's box shows the total; a grid with totals of its own shows them.
     if (QLineEdit* t = total_box(Amt); t && t->objectName() == kTotalName) {
         lblTotal->hide();
@@ -105,7 +109,29 @@ OrderLineGrid::OrderLineGrid(QWidget* window, Layout layout)
     }
 }
 
-bool OrderLineGrid::counts(int n) const { return !text(Name, n).isEmpty() && !text(Code, n).isEmpty(); }
+bool OrderLineGrid::counts(int n) const
+{
+    if (text(Name, n).isEmpty())
+        return false;
+    return !text(Code, n).isEmpty() || holds_stored_line(n);
+}
+
+void OrderLineGrid::mark_stored(int n, bool stored)
+{
+    if (n < 0)
+        return;
+    if (n >= int(stored_rows_.size()))
+        stored_rows_.resize(n + 1, 0);
+    stored_rows_[n] = stored ? 1 : 0;
+}
+
+void OrderLineGrid::clear_row0()
+{
+    mark_stored(0, false);
+    if (auto* b = qobject_cast<QComboBox*>(box(Code, 0)); b && b->model() == codes_)
+        show_code_list(b, nullptr);
+    LineGrid::clear_row0();
+}
 
 QString OrderLineGrid::total_text() const
 {
@@ -149,6 +175,7 @@ void OrderLineGrid::fill_row(int n, const data::Recordset& line)
         const QVariant v = line.field(QString::fromLatin1(column));
         return v.isValid() && !v.isNull() ? ui::num_str(v.toDouble()) : QString();
     };
+    mark_stored(n, true);
     set_text(SrNo, n, line.text(QStringLiteral("ProdSrNo")));
     set_text(Name, n, line.text(QStringLiteral("ProdName")));
     set_text(Code, n, line.text(QStringLiteral("ProdCode")));
@@ -173,26 +200,65 @@ void OrderLineGrid::fill_done()
     calc_totals();
 }
 
-void OrderLineGrid::refresh_lists() { items_->refresh(); }
+void OrderLineGrid::refresh_lists()
+{
+    items_->refresh();
+    read_codes();
+}
+
+void OrderLineGrid::read_codes()
+{
+    // The boxes that show the codes keep their texts.
+    QList<QPair<QComboBox*, QString>> shown;
+    for (int k = 0; k <= last_row(); ++k)
+        if (auto* b = qobject_cast<QComboBox*>(box(Code, k)); b && b->model() == codes_)
+            shown << qMakePair(b, b->currentText());
+    codes_->open(db_connection, QStringLiteral("select ProdCode, ProdENum from CustomerProductList order by ProdCode"),
+                 {}, QStringLiteral("ProdENum"), true);
+    for (const auto& [b, text] : shown) {
+        const QSignalBlocker block(b);
+        b->setCurrentIndex(-1);
+        b->setEditText(text);
+    }
+}
+
+void OrderLineGrid::show_code_list(QComboBox* box, QAbstractItemModel* model)
+{
+    if (!box)
+        return;
+    QLineEdit* edit = box->lineEdit();
+    const QString text = box->currentText();
+    const QSignalBlocker block(box);
+    // setModel hands the box's completer the model: the shared completer stays out of it.
+    if (edit)
+        edit->setCompleter(nullptr);
+    box->setModel(model ? model : new QStandardItemModel(0, 1, box));
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+    // A typed code completes from the items' codes.
+    if (edit && model)
+        edit->setCompleter(items_->completer(0));
+}
 
 void OrderLineGrid::show_lists(int n, bool refresh)
 {
     if (refresh)
-        items_->refresh();
-    for (Column c : {Code, Name})
-        show_item_list(qobject_cast<QComboBox*>(box(c, n)), items_, c == Code ? 0 : 1);
+        refresh_lists();
+    show_item_list(qobject_cast<QComboBox*>(box(Name, n)), items_, 1);
+    show_code_list(qobject_cast<QComboBox*>(box(Code, n)), codes_);
 }
 
 void OrderLineGrid::drop_lists(int n)
 {
-    for (Column c : {Code, Name})
-        show_item_list(qobject_cast<QComboBox*>(box(c, n)), nullptr, c == Code ? 0 : 1);
+    show_item_list(qobject_cast<QComboBox*>(box(Name, n)), nullptr, 1);
+    show_code_list(qobject_cast<QComboBox*>(box(Code, n)), nullptr);
 }
 
 void OrderLineGrid::fill_lists(int n)
 {
     // A new row offers every item; while a document is being filled the items are read
     // again once, when the rows are written.
+    mark_stored(n, false);  // a new row
     if (filling())
         refresh_pending_ = true;
     show_lists(n, !filling());

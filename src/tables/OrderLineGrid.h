@@ -5,9 +5,10 @@
 // window gives to set_total_box.
 //
 // As the kitchen order ticket has it (the defaults here):
-//   - item lists: every item of CustomerProductList (all companies) in name order, one shared
-//     incremental model for all rows of the window (ItemListModel), read again where the
-//     window fills its lists again;
+//   - item lists: every item of CustomerProductList (all companies), the names in name order
+//     and the codes in code order, two incremental models that all rows of the window share
+//     (ItemListModel for the names, a PagedModel for the codes), read again where the window
+//     fills its lists again;
 //   - leaving a name or code box looks the item up exactly as typed over all companies and
 //     brings the other box and the rate (MRP); nothing found changes nothing;
 //   - entering the quantity box of the last row whose name is not empty (blanks count) adds
@@ -15,17 +16,20 @@
 //     long the document (its range is not held in 16 bits);
 //   - a quantity of exactly "0" says "Qty Can not be zero", an empty rate "Product Rate can not
 //     be null", and both keep the focus; a filled rate moves the focus to the next row's name;
-//   - a row counts, in the total and in what is stored, exactly when its name and its code
-//     are both filled; the total is the sum of every counted row's amount, also after a
-//     change in an earlier row and after a stored document is loaded.
+//   - a row counts, in the total and in what is stored, when its name and its code are both
+//     filled, and a row that holds a stored line when its name is filled (the line shows by
+//     its name, and stays the document's); the total is the sum of every counted row's
+//     amount, also after a change in an earlier row and after a stored document is loaded.
 // A window that differs (the supplier order, the estimate) derives from it and overrides the
 // handlers below, or passes its own Layout (geometry, captions, array names).
 #include <QList>
 #include <QString>
 #include <QStringListModel>
+#include <vector>
 
 #include "billing/DocumentForm.h"
 #include "billing/LineGrid.h"
+#include "platform/data/paged_model.h"
 
 class QComboBox;
 
@@ -75,6 +79,7 @@ public:
 
     bool counts(int n) const override;
     void fill_row(int n, const orbisk::data::Recordset& line) override;
+    void clear_row0() override;
     // The total over every counted row, as the header box shows it.
     double total() const;
     QString total_text() const;
@@ -98,6 +103,15 @@ protected:
                           const QStringList& name_items);
 
 private:
+    void mark_stored(int n, bool stored);
+    // Shows the code list (nullptr: an empty list of the box's own) in a code box, keeping its
+    // text.
+    void show_code_list(QComboBox* box, QAbstractItemModel* model);
+    void read_codes();
+    bool holds_stored_line(int n) const { return n >= 0 && n < int(stored_rows_.size()) && stored_rows_[n]; }
+
+    std::vector<char> stored_rows_;  // the rows filled from a stored line
     ItemListModel* items_;
+    orbisk::data::PagedModel* codes_;  // every item's code in code order
     QLineEdit* total_box_ = nullptr;
 };

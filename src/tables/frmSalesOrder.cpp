@@ -31,7 +31,8 @@ class SupplierOrderGrid : public OrderLineGrid {
 public:
     SupplierOrderGrid(QWidget* window, Layout layout, QComboBox* const* supplier)
         : OrderLineGrid(window, std::move(layout)), supplier_(supplier), codes_(new SharedTextList(this)),
-          names_(new SharedTextList(this))
+          names_(new SharedTextList(this)), company_codes_(new SharedTextList(this)),
+          company_names_(new SharedTextList(this))
     {
     }
 
@@ -41,6 +42,18 @@ public:
             read_products();
         show_text_list(qobject_cast<QComboBox*>(box(Code, n)), codes_);
         show_text_list(qobject_cast<QComboBox*>(box(Name, n)), names_);
+    }
+    // Row n offers the products of the session's company that carry the supplier's name,
+    // read afresh (the supplier box was left); the other rows keep their lists.
+    void show_company_lists(int n)
+    {
+        QStringList codes, names;
+        const QString supplier = *supplier_ ? (*supplier_)->currentText() : QString();
+        if (!supplier.isEmpty())
+            products(QStringLiteral(" and CompanyCode = ?"), {supplier, company_code}, codes, names);
+        set_shared_lists(company_codes_, company_names_, codes, names);
+        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), company_codes_);
+        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), company_names_);
     }
     void drop_lists(int n) override
     {
@@ -92,20 +105,27 @@ private:
     {
         const QString supplier = *supplier_ ? (*supplier_)->currentText() : QString();
         QStringList codes, names;
-        if (!supplier.isEmpty()) {
-            for (const auto& r : db_connection->rows(
-                     QStringLiteral("select ProdCode, ProdName from ProductTbl where Narration = ? order by ProdENum"),
-                     {supplier})) {
-                codes << r[0].toString();
-                names << r[1].toString();
-            }
-        }
+        if (!supplier.isEmpty())
+            products(QString(), {supplier}, codes, names);
         set_shared_lists(codes_, names_, codes, names);
+    }
+
+    static void products(const QString& condition, const QVariantList& params, QStringList& codes, QStringList& names)
+    {
+        for (const auto& r : db_connection->rows(
+                 QStringLiteral("select ProdCode, ProdName from ProductTbl where Narration = ?%1 order by ProdENum")
+                     .arg(condition),
+                 params)) {
+            codes << r[0].toString();
+            names << r[1].toString();
+        }
     }
 
     QComboBox* const* supplier_;
     SharedTextList* codes_;
     SharedTextList* names_;
+    SharedTextList* company_codes_;  // row 0's lists once the supplier box was left
+    SharedTextList* company_names_;
 };
 
 LineGrid::Layout supplier_order_layout()
@@ -129,6 +149,9 @@ DocumentForm::Setup order_setup()
     s.name = QStringLiteral("frmSalesOrder");
     s.tables = DocumentStore::Tables{QStringLiteral("SO_Header_Tbl"), QStringLiteral("SO_Details_Tbl"),
                                      QStringLiteral("SOENum"), QStringLiteral("RegisterName"), QStringLiteral("SONo")};
+    // A line shows by its name; one without a name stays as stored through an update.
+    s.tables.shown_line_column = QStringLiteral("ProdName");
+    s.tables.keep_unshown_lines = true;
     s.grid = supplier_order_layout();
     s.texts.saved = QStringLiteral("Sales Entry Done succussfully");
     s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
@@ -181,6 +204,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     txtSOAmt = text_box(Frame1, "txtSOAmt", 12480, 840, 2175, 360, false);
 
     add_order_buttons();
+    paint_window();
     place(cmdSave, 360, 240, 1695, 495);
     place(cmdUpdate, 360, 240, 1695, 495);
     place(cmdAdd, 360, 240, 1695, 495);
@@ -203,6 +227,28 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     cmdCancel->show();
     cmdAdd->raise();
     cmdEdit->raise();
+}
+
+void frmSalesOrder::paint_window()
+{
+    // A dark grey window, light blue frames, pale yellow buttons in Arial 12 bold.
+    auto fill = [](QWidget* w, const QColor& c) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, c);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    };
+    fill(this, QColor(64, 64, 64));
+    for (QFrame* f : {Frame1, Frame2, grid()->frame_main_prod, grid()->frame_out_prod, grid()->frame_in_prod})
+        fill(f, QColor(128, 128, 255));
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setBold(true);
+    for (QPushButton* b : Frame2->findChildren<QPushButton*>()) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, QColor(255, 255, 192));
+        b->setPalette(p);
+        b->setFont(font);
+    }
 }
 
 void frmSalesOrder::init_lists()
@@ -229,15 +275,50 @@ void frmSalesOrder::clear_data()
     grid()->clear_rows();
     grid()->setup();
     stored_register_.clear();
+    stored_number_.clear();
+    numbered_register_.clear();
     enable_ctrl();
 }
 
 void frmSalesOrder::register_lost_focus()
 {
-    // A new order is numbered in its register; an order being edited only when it moves to
-    // another register.
-    if (mode() == Mode::Adding || (mode() == Mode::Editing && cmbSOReg->currentText() != stored_register_))
+    // A new order is numbered in its register. A stored order being edited keeps its number
+    // while it stays in its register; moved to another one it is numbered there, and moved
+    // back it takes its own number again.
+    if (mode() == Mode::Adding) {
         next_doc_no();
+        return;
+    }
+    if (mode() != Mode::Editing)
+        return;
+    const QString reg = cmbSOReg->currentText();
+    if (reg == numbered_register_)
+        return;
+    numbered_register_ = reg;
+    if (reg == stored_register_)
+        txtSONo->setText(stored_number_);
+    else
+        next_doc_no();
+}
+
+void frmSalesOrder::save_data()
+{
+    OrderForm::save_data();
+    if (mode() == Mode::Browse && !txtEntryNo->text().isEmpty())
+        remember_stored();
+}
+
+void frmSalesOrder::update_data()
+{
+    OrderForm::update_data();
+    if (mode() == Mode::Browse)
+        remember_stored();
+}
+
+void frmSalesOrder::remember_stored()
+{
+    stored_register_ = cmbSOReg->currentText();
+    stored_number_ = number_text(number_value());
 }
 
 void frmSalesOrder::new_document() { cmbSuppName->setEnabled(true); }
@@ -255,8 +336,10 @@ void frmSalesOrder::cmdEdit_Click()
     // The supplier of an order is not changed; Add frees the box again.
     cmbSuppName->setEnabled(false);
     DocumentForm::cmdEdit_Click();
-    if (mode() == Mode::Editing)
+    if (mode() == Mode::Editing) {
+        numbered_register_ = stored_register_;
         cmbSOReg->setFocus();
+    }
 }
 
 bool frmSalesOrder::check_header(bool)
@@ -285,6 +368,7 @@ void frmSalesOrder::show_header(const data::Recordset& h)
     if (date.isValid())
         DtpSODate->setDate(date);
     stored_register_ = h.text(QStringLiteral("RegisterName"));
+    stored_number_ = number_text(h.field(QStringLiteral("stored_number")));
     set_combo_text(cmbSOReg, stored_register_);
     set_combo_text(cmbSuppName, h.text(QStringLiteral("SuppName")));
     txtSOAmt->setText(number_text(h.field(QStringLiteral("SOAmt"))));
@@ -292,8 +376,8 @@ void frmSalesOrder::show_header(const data::Recordset& h)
 
 void frmSalesOrder::cmbSuppName_LostFocus()
 {
-    // Row 0 offers the supplier's products; what its boxes show stays.
-    lines()->show_lists(0, true);
+    // Row 0 offers the supplier's products of this company; what its boxes show stays.
+    static_cast<SupplierOrderGrid*>(grid())->show_company_lists(0);
     const QString name = cmbSuppName->currentText();
     if (name.isEmpty())
         return;

@@ -23,6 +23,8 @@ public:
     explicit frmSalesOrder(QWidget* parent = nullptr);
 
     void clear_data() override;
+    void save_data() override;
+    void update_data() override;
 
     // Header (Frame1)
     QComboBox* cmbSOReg;
@@ -43,6 +45,10 @@ protected:
 
 private:
     void cmbSuppName_LostFocus();
+    void paint_window();
 
-    QString stored_register_;  // the register of the order on screen, as stored
+    // The register and number of the order on screen as stored (set by loading, saving and
+    // updating), and while editing the register the number box's number belongs to.
+    void remember_stored();
+    QString stored_register_, stored_number_, numbered_register_;
 };

@@ -95,6 +95,9 @@ public:
             show_item_list(qobject_cast<QComboBox*>(box(c, n)), items, c == Code ? 0 : 1);
     }
 
+    // The totals sum every row with a menu code.
+    bool in_totals(int n) const override { return !text(Code, n).isEmpty(); }
+
 protected:
     void fill_lists(int n) override { fill_item_lists(n, items); }
     void fill_done() override { refresh_deferred_items(); }
@@ -106,6 +109,10 @@ DocumentForm::Setup table_setup()
     s.name = QStringLiteral("frmTable");
     s.tables = {QStringLiteral("Sales_Header_Tbl"), QStringLiteral("Sales_Details_Tbl"), QStringLiteral("SalesENum")};
     s.grid = table_layout();
+    // A line shows by its code; one without a code stays as stored through an update.
+    s.tables.keep_unshown_lines = true;
+    // An opened order's totals and bill amount follow its lines.
+    s.keep_stored_amount = false;
     s.unique_numbers = true;  // one series with the counter bills
     s.list_window = QStringLiteral("Dialog_RetriveTbl");
     s.texts = frmSales::bill_texts();  // the same bills, the same messages

@@ -78,6 +78,9 @@ QComboBox* combo(QWidget* parent, const QString& name, int left, int top, int wi
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is stored as typed: no completion rewrites it (the list still offers its
+    // entries).
+    c->setCompleter(nullptr);
     place(c, left, top, width);
     return c;
 }
@@ -127,6 +130,18 @@ bool whole_number(const QString& text, qlonglong low, int& number)
 
 qint64 key_of(const QString& text) { return std::llround(val(text)); }
 
+// A bill number as a number: the whole text (blanks around it ignored) read as a number,
+// "07" and "7.0" being 7. False when it is no whole number a bill can have.
+bool bill_number(const QString& text, int& number)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d != std::floor(d) || d < INT_MIN || d > INT_MAX)
+        return false;
+    number = int(d);
+    return true;
+}
+
 }  // namespace
 
 VoucherForm::VoucherForm(Setup setup, QWidget* parent)
@@ -148,8 +163,6 @@ VoucherForm::VoucherForm(Setup setup, QWidget* parent)
     cmbRegisterName = combo(grpHeader, QStringLiteral("cmbRegisterName"), 1680, 240, 2400);
     cmbRegisterName->addItems({kBankRegister, kCashRegister});
     cmbRegisterName->setCurrentIndex(-1);
-    // The register is stored as typed: completion from the list keeps to the letters' case.
-    cmbRegisterName->completer()->setCaseSensitivity(Qt::CaseSensitive);
     lblRegister->setBuddy(cmbRegisterName);
     label(grpHeader, QStringLiteral("lblVoucherNo"), QStringLiteral("VoucherNo"), 4320, 240, 1095)->setBuddy(
         txtVoucherNo = box(grpHeader, QStringLiteral("txtVoucherNo"), 5520, 240, 1215));
@@ -397,7 +410,7 @@ void VoucherForm::cmbBillNo_LostFocus()
     QVariantList params{company_code};
     if (setup_.bill_number_is_number) {
         int number = 0;
-        if (!whole_number(bill, INT_MIN, number))
+        if (!bill_number(bill, number))
             return;  // no bill has such a number
         params << number;
     } else {
@@ -427,6 +440,11 @@ bool VoucherForm::checks_pass(int& voucher_no)
         {txtReceivedAmt->text().isEmpty(), "Received Amount Can Not Br Blank", txtReceivedAmt},
         {!whole_number(txtVoucherNo->text(), 1, voucher_no), "Voucher No must be a whole number from 1 to 2147483647",
          txtVoucherNo},
+        // An amount beyond what a number column holds would be stored as 0. The received
+        // amount follows the new payment: a payment too large is named first.
+        {ui::too_large(txtNewPayment->text()), "The New Payment is too large to be stored", txtNewPayment},
+        {ui::too_large(txtReceivedAmt->text()), "The Received Amt is too large to be stored", txtReceivedAmt},
+        {ui::too_large(txtChequeAmt->text()), "The Cheque Amt is too large to be stored", txtChequeAmt},
     };
     for (const Check& c : checks)
         if (c.failed) {

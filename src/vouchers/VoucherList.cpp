@@ -46,6 +46,7 @@ VoucherList::VoucherList(const Setup& s, QWidget* parent)
     cmbRegisterName->setObjectName(QStringLiteral("cmbRegisterName"));
     cmbRegisterName->setEditable(true);
     cmbRegisterName->setInsertPolicy(QComboBox::NoInsert);
+    cmbRegisterName->setCompleter(nullptr);  // what is typed stays as typed
     cmbRegisterName->addItems({QStringLiteral("Bank Register"), QStringLiteral("Cash Register")});
     cmbRegisterName->setCurrentIndex(-1);
     cmbRegisterName->setMinimumWidth(ui::px(2400));

@@ -121,9 +121,12 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("CST Tin No\\s+Tax Total"))));
     }
 
+    // A bill of sixty lines runs onto a second page, which says whose invoice it continues:
+    // its number, date and customer, and the column heads over the lines; the first page says
+    // it goes on. The total stands once, on the last page.
     void a_long_bill_runs_over_pages_with_its_total_on_the_last()
     {
-        const qint64 e = add_bill(QStringLiteral("TOLO"), 5, QStringLiteral("CounterSales"), QDateTime(QDate(2026, 3, 5), QTime(11, 0)), 120);
+        const qint64 e = add_bill(QStringLiteral("TOLO"), 5, QStringLiteral("RAVI TRADERS"), QDateTime(QDate(2026, 3, 5), QTime(11, 0)), 120);
         for (int i = 1; i <= 60; ++i)
             add_line(e, i, QStringLiteral("C%1").arg(i), QStringLiteral("ITEM NUMBER %1").arg(i), 1, 2);
         auto rpt = open(QStringLiteral("rptInvoice.rpt"));
@@ -132,9 +135,23 @@ private slots:
         QCOMPARE(rpt->record_count(), 1);
         const QStringList texts = rpt->page_texts();
         QVERIFY(texts.contains(QStringLiteral("ITEM NUMBER 60")));
-        QVERIFY(texts.contains(QStringLiteral("Page 2 of 2")));
         QCOMPARE(texts.count(QStringLiteral("Invoice Amount")), 1);
         QVERIFY(texts.indexOf(QStringLiteral("Invoice Amount")) > texts.indexOf(QStringLiteral("ITEM NUMBER 60")));
+
+        const QString pdf = tmp.filePath(QStringLiteral("long.pdf"));
+        rpt->export_pdf(pdf);
+        const QString first = test::pdf_page_text(pdf, 1), second = test::pdf_page_text(pdf, 2);
+        QVERIFY2(first.contains(QLatin1String("ITEM NUMBER 1 ")) && !first.contains(QLatin1String("ITEM NUMBER 60")), qPrintable(first));
+        QVERIFY2(first.contains(QRegularExpression(QStringLiteral("Page 1 of 2\\s+continued"))), qPrintable(first));
+        QVERIFY2(!first.contains(QLatin1String("Invoice Amount")), qPrintable(first));
+        for (const char* s : {"Tax Invoice (continued)", "RAVI TRADERS", "05/03/2026", "Description", "Product Code", "Qty", "Rate", "Amount",
+                              "ITEM NUMBER 60", "Invoice Amount", "Page 2 of 2"})
+            QVERIFY2(second.contains(QLatin1String(s)), qPrintable(QStringLiteral("%1 not on page 2:\n%2").arg(QLatin1String(s), second)));
+        QVERIFY2(second.contains(QRegularExpression(QStringLiteral("Invoice No\\s+5\\b"))), qPrintable(second));
+        QVERIFY2(!second.contains(QLatin1String("continued\n")) && !second.contains(QRegularExpression(QStringLiteral("of 2\\s+continued"))),
+                 qPrintable(second));
+        // The column heads stand above the first line of the page.
+        QVERIFY(second.indexOf(QLatin1String("Description")) < second.indexOf(QLatin1String("ITEM NUMBER")));
     }
 
     void parameters_by_name_and_by_position()
@@ -215,6 +232,27 @@ private slots:
                                      << QStringLiteral("the unknown type \"picture\"");
         QTest::newRow("bad parameter") << QByteArray(R"({"format":"orbisk-report 1","parameters":[{"name":"A","type":"money"}]})")
                                        << QStringLiteral("the unknown type \"money\"");
+        // A misspelt key is refused, named, rather than taken as its default.
+        QTest::newRow("misspelt key of the definition") << QByteArray(R"({"format":"orbisk-report 1","fromat":"x"})")
+                                                        << QStringLiteral("the definition has the unknown key \"fromat\"");
+        QTest::newRow("misspelt key of a control") << QByteArray(R"({"format":"orbisk-report 1","sections":{"detail":{"height":100,
+            "controls":[{"type":"label","name":"lblTotal","text":"x","aling":"right","at":[0,0,1,1]}]}}})")
+                                                   << QStringLiteral("the control \"lblTotal\" in the detail has the unknown key \"aling\"");
+        QTest::newRow("misspelt key of a section") << QByteArray(R"({"format":"orbisk-report 1","sections":{"pageHeader":{"heigth":100}}})")
+                                                   << QStringLiteral("the page header has the unknown key \"heigth\"");
+        QTest::newRow("misspelt key of a group") << QByteArray(R"({"format":"orbisk-report 1","groups":[{"field":"A","heder":{}}]})")
+                                                 << QStringLiteral("the group on A has the unknown key \"heder\"");
+        QTest::newRow("misspelt key of a parameter") << QByteArray(R"({"format":"orbisk-report 1","parameters":[{"name":"A","defualt":1}]})")
+                                                     << QStringLiteral("the parameter \"A\" has the unknown key \"defualt\"");
+        QTest::newRow("misspelt key of the data") << QByteArray(R"({"format":"orbisk-report 1","data":{"name":"D","sql":"select 1","chld":{}}})")
+                                                  << QStringLiteral("the data member \"D\" has the unknown key \"chld\"");
+        QTest::newRow("a value the key does not take") << QByteArray(R"({"format":"orbisk-report 1","sections":{"detail":{"height":100,
+            "controls":[{"type":"field","field":"A","format":"fixd","at":[0,0,1,1]}]}}})")
+                                                       << QStringLiteral("has \"format\": \"fixd\", which is not one of");
+        QTest::newRow("a column of no kind") << QByteArray(R"({"format":"orbisk-report 1","data":{"name":"D","sql":"select 1","columns":{"A":"money"}}})")
+                                             << QStringLiteral("declares the column \"A\" as \"money\"");
+        QTest::newRow("another format version") << QByteArray(R"({"format":"orbisk-report 7"})")
+                                                << QStringLiteral("it is written in the format \"orbisk-report 7\", and this program reads \"orbisk-report 1\"");
     }
     void unreadable_definitions_say_why()
     {
@@ -227,6 +265,47 @@ private slots:
             QVERIFY2(e.text().startsWith(QStringLiteral("The report file \"bad.rpt\" cannot be used: ")), qPrintable(e.text()));
             QVERIFY2(e.text().contains(why), qPrintable(e.text()));
         }
+    }
+
+    // Mistakes that show once the query has run: a field or a declared column it does not give.
+    void names_the_query_does_not_give_are_refused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("field") << QByteArray(R"({"format":"orbisk-report 1","data":{"name":"D","sql":"select 1 as Amt"},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","name":"txtAmount","field":"Amount","at":[0,0,900,200]}]}}})")
+                               << QStringLiteral("the control \"txtAmount\" names \"Amount\", which its data does not hold");
+        QTest::newRow("field of a lookup") << QByteArray(R"({"format":"orbisk-report 1","lookups":[{"name":"L","sql":"select 1 as Amt"}],
+            "sections":{"reportHeader":{"height":200,"controls":[{"type":"field","name":"txtL","field":"L.Amount","at":[0,0,900,200]}]}}})")
+                                           << QStringLiteral("the control \"txtL\" names \"L.Amount\", which its data does not hold");
+        QTest::newRow("declared column") << QByteArray(R"({"format":"orbisk-report 1","data":{"name":"D","sql":"select 1 as Amt","columns":{"Amount":"decimal"}}})")
+                                         << QStringLiteral("the data member \"D\" declares the column \"Amount\", which its query does not give");
+    }
+    void names_the_query_does_not_give_are_refused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, why);
+        auto rpt = open_text(QStringLiteral("names.rpt"), json);
+        try {
+            rpt->page_texts();
+            QFAIL("a definition with a wrong name was laid out");
+        } catch (const ReportError& e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("The report file \"names.rpt\" cannot be used: ")), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(why), qPrintable(e.text()));
+        }
+    }
+
+    // A column declared decimal reads as a decimal number, whatever form the driver gave it.
+    void declared_columns_read_as_their_kind()
+    {
+        auto rpt = open_text(QStringLiteral("kinds.rpt"), R"({"format":"orbisk-report 1",
+            "data":{"name":"D","sql":"select cast(40.75 as double precision) as Amt, '12.50' as Txt, 7 as Whole","columns":{"Txt":"decimal","Whole":"decimal"}},
+            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"Amt","at":[0,0,900,200]},
+                {"type":"field","field":"Txt","at":[1000,0,900,200]},{"type":"field","field":"Whole","format":"fixed","at":[2000,0,900,200]}]},
+                "reportFooter":{"height":200,"controls":[{"type":"sum","field":"Txt","format":"fixed","at":[0,0,900,200]}]}}})");
+        QCOMPARE(rpt->page_texts(), (QStringList{"40.75", "12.5", "7.00", "12.50"}));
+        const report::TableRows rows = rpt->member_rows(QStringLiteral("D"));
+        QCOMPARE(rows.rows.at(0).at(1).metaType().id(), int(QMetaType::Double));
     }
 
     void a_failing_query_is_reported_with_the_database_text()

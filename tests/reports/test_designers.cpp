@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -284,6 +285,13 @@ private slots:
         QTest::newRow("a customer's bill keeps the bill's company") << "cmdCutomerWiseSales_Grouping" << "RAVI TRADERS" << "Companyname"
                                                                     << (kShop + "|ZETA MOTORS") << "cmdCutomerWiseSales" << "BillAmt"
                                                                     << "500|1200.25";
+        QTest::newRow("a bill's joined rows, customer and company columns too") << "cmdCutomerWiseSales_Grouping" << "RAVI TRADERS"
+            << "SalesENum" << "1|3" << "cmdCutomerWiseSales" << "Companyname" << (kShop + "|ZETA MOTORS");
+        // (each bill takes the customer row of its own company)
+        QTest::newRow("a bill's joined rows, the customer's phone") << "cmdCutomerWiseSales_Grouping" << "RAVI TRADERS"
+            << "SalesENum" << "1|3" << "cmdCutomerWiseSales" << "CustPhoneNo" << "1111|9999";
+        QTest::newRow("no customer name, no bill") << "cmdCutomerWiseSales_Grouping" << "" << "SalesENum" << "" << "cmdCutomerWiseSales"
+            << "SalesENum" << "";
         QTest::newRow("kitchen ticket and its own lines") << "POCmd" << "key:ticket" << "CustPhoneNo" << "1111" << "PODetailsTbl"
                                                           << "ProdName" << "PANEER TIKKA|JEERA RICE";
         QTest::newRow("ticket without a customer row") << "POCmd" << "key:other ticket" << "CustName" << "WALK IN GUEST"
@@ -319,6 +327,66 @@ private slots:
         QCOMPARE(de.record_count(command), rows.isEmpty() ? 0 : int(rows.count(QLatin1Char('|')) + 1));
         if (!child.isEmpty())
             QCOMPARE(column_of(command, child, child_column), child_rows);
+    }
+
+    // Bill five's customer by a left join: a customer without a row of the customer list still
+    // gives the bill's group, under the name the bill carries.
+    void bill_five_keeps_a_customer_without_a_row()
+    {
+        for (int no = 4; no <= 5; ++no) {
+            const qint64 key = add_bill({QStringLiteral("TOLO"), no, QStringLiteral("WALK IN GUEST"), 75.5, 75.5, 0, 75.5, QDate(2026, 3, 8)});
+            add_bill_line(key, 1, QStringLiteral("LASSI"), 1, 75.5, 0);
+        }
+        QCOMPARE(test::scalar(QStringLiteral("select CustName from Sales_Header_Tbl where SalesENum = 5")).toString(), QStringLiteral("WALK IN GUEST"));
+        DataEnvironment& de = DataEnvironment1();
+        de.run(QStringLiteral("ViewBill_Grouping"));
+        QCOMPARE(column_of(QStringLiteral("ViewBill_Grouping"), QStringLiteral("ViewBill_Grouping"), QStringLiteral("CustName")),
+                 QStringLiteral("WALK IN GUEST"));
+        QCOMPARE(column_of(QStringLiteral("ViewBill_Grouping"), QStringLiteral("ViewBill"), QStringLiteral("CustName")),
+                 QStringLiteral("WALK IN GUEST"));
+    }
+
+    // A data environment file with a mistake is refused with what is wrong, not half read.
+    void a_mistaken_data_environment_file_is_refused_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("misspelt key") << QByteArray("\"parameter\": \"text\"") << QByteArray("\"parametr\": \"text\"")
+                                      << QStringLiteral("the command \"CustomeMst_Rpt\" has the unknown key \"parametr\"");
+        QTest::newRow("misspelt key of a child") << QByteArray("\"relate\"") << QByteArray("\"relat\"")
+                                                 << QStringLiteral("has the unknown key \"relat\"");
+        QTest::newRow("another format version") << QByteArray("\"orbisk-dataenvironment 1\"") << QByteArray("\"orbisk-dataenvironment 2\"")
+                                                << QStringLiteral("\"orbisk-dataenvironment 2\"");
+    }
+    void a_mistaken_data_environment_file_is_refused()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, why);
+        QFile src(test::source_reports() + QStringLiteral("/designers/DataEnvironment1.json"));
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        QByteArray text = src.readAll();
+        QVERIFY(text.contains(from));
+        text.replace(text.indexOf(from), from.size(), to);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("designers")));
+        QFile f(folder.filePath(QStringLiteral("designers/DataEnvironment1.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        report::set_report_folder(folder.path());
+        DataEnvironment1().reset();
+        try {
+            DataEnvironment1().command_names();
+            test::use_source_reports();
+            QFAIL("a mistaken file was read");
+        } catch (const report::ReportError& e) {
+            test::use_source_reports();
+            QVERIFY2(e.text().contains(QStringLiteral("cannot be used: ")) && e.text().contains(why), qPrintable(e.text()));
+        }
+        DataEnvironment1().reset();
+        QVERIFY(DataEnvironment1().has_command(QStringLiteral("SalesCmd")));
     }
 
     void the_grouped_test_command_reads_three_levels()
@@ -586,6 +654,43 @@ private slots:
         // A layout takes only the rows of the command it was made for.
         de.run(QStringLiteral("test_Grouping"));
         QVERIFY_THROWS_EXCEPTION(report::ReportError, rpt->use_rows_of(*de.rows(QStringLiteral("test_Grouping"))));
+    }
+
+    // A ticket or an order too long for a page says on the next page whose it is: its number,
+    // date and party, and the column heads over its lines.
+    void a_long_document_repeats_its_heads_on_the_next_page_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("kitchen ticket") << "PO" << "POCmd" << "rptPODetails" << "RAVI TRADERS";
+        QTest::newRow("supplier order") << "SO" << "SOCmd" << "rptSalesOrder" << "MEHTA DAIRY";
+    }
+    void a_long_document_repeats_its_heads_on_the_next_page()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, command);
+        QFETCH(QString, layout);
+        QFETCH(QString, party);
+        QList<std::pair<QString, double>> lines;
+        for (int i = 1; i <= 60; ++i)
+            lines.append({QStringLiteral("DISH %1").arg(i), 10});
+        const qint64 key = add_document(kind, QStringLiteral("TOLO"), 77, party, 600, lines);
+        DataEnvironment& de = DataEnvironment1();
+        de.run(command, QString::number(key));
+        report::Application app;
+        report::ReportPtr rpt = app.open_report(report::report_path(QStringLiteral("designers/%1.rpt").arg(layout)));
+        rpt->use_rows_of(*de.rows(command));
+        QVERIFY(rpt->page_count() >= 2);
+        const QStringList texts = rpt->page_texts();
+        const int continued = int(texts.indexOf(QRegularExpression(QStringLiteral(".* \\(continued\\)$"))));
+        QVERIFY2(continued > texts.indexOf(QStringLiteral("DISH 1")), qPrintable(texts.join(" | ")));
+        QVERIFY2(continued < texts.indexOf(QStringLiteral("DISH 60")), qPrintable(texts.join(" | ")));
+        const QStringList after = texts.mid(continued, 16);
+        for (const QString& t : {QStringLiteral("77"), party, QStringLiteral("Description"), QStringLiteral("Amount")})
+            QVERIFY2(after.contains(t), qPrintable(QStringLiteral("%1 not repeated: %2").arg(t, after.join(" | "))));
+        de.close(command);
     }
 
     void a_ticket_whose_customer_has_no_row_still_prints()

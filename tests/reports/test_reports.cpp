@@ -239,7 +239,8 @@ private slots:
             << span(kDay1, kDay2, "dtpFromDate", "dtpBillToDate") + Inputs{{"cmbCustomerName", "RAVI TRADERS"}}
             << QStringList{"102", "222.00", "100.00", "122.00"} << QStringList{"111.00", "5050.00", "6060.00"};
         QTest::newRow("supplier outstanding") << "frmCrySupplierWiseOutStanding" << Inputs{{"cmbCustomerName", "MILK DAIRY"}}
-            << QStringList{"M-1", "M-2", "710.00", "200.00", "510.00", "820.00", "500.00", "1830.00"} << QStringList{"930.00", "990.00"};
+            << QStringList{"M-1", "M-2", "710.00", "200.00", "510.00", "820.00", "500.00", "300.00", "1530.00"}
+            << QStringList{"930.00", "990.00", "1830.00"};
         QTest::newRow("on account") << "frmOnAccount" << Inputs{}
             << QStringList{"Receipts", "Payments", "50.00", "300.00"} << QStringList{"77.00", "99.00", "100.00", "200.00"};
         QTest::newRow("petty cash") << "frmCryPettyCashRep" << span(kDay2, kDay2, "dtpFromDate", "dtpBillToDate")

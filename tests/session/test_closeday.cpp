@@ -102,7 +102,7 @@ private slots:
         QVERIFY(test::messages().last().startsWith(QStringLiteral("Closing Day 05/03/2026 10:15:30  Open Day ")));
         const QString text = pdf_text(pdf());
         for (const char* s : {"Kamat Lunch Home", "3 Tilak Road, Pune 411002", "Cash Summary", "05/03/2026", "CUSTOMER 2", "CUSTOMER 3", "CUSTOMER 4",
-                              "CUSTOMER 9", "Total of the day", "237.50"})
+                              "CUSTOMER 9", "Total", "237.50", "Cash in the drawer"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QVERIFY(!text.contains(QLatin1String("CUSTOMER 1 ")));  // the bill of the 3rd
         QVERIFY(!text.contains(QLatin1String("500.00")));
@@ -110,6 +110,9 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Total\\s+Card\\s+80\\.00"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Total\\s+Cash\\s+150\\.50"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Total\\s+Credit\\s+7\\.00"))));
+        // The drawer: the day's cash bills and nothing else moved cash.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Cash bills\\s+150\\.50"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Net cash\\s+150\\.50"))));
         QCOMPARE(open_day(), QDate::currentDate());
     }
 

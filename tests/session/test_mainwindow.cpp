@@ -94,10 +94,10 @@ private slots:
         QTest::newRow("reminder") << "mnuReminder" << "&Reminder" << false;
         QTest::newRow("kot top") << "mnuKOTMain" << "&KOT" << false;
         QTest::newRow("customer") << "mnuCustomer" << "&Customer" << true;
-        QTest::newRow("supplier product") << "mnuSupplierProductList" << "&Supplier Product List" << false;
+        QTest::newRow("supplier product") << "mnuSupplierProduct" << "&Supplier Product List" << false;
         QTest::newRow("menu item") << "mnuMenuItem" << "&Menu Item" << true;
         QTest::newRow("purchase") << "mnuPurchaseBillEntry" << "&Purchase Bill Entry" << true;
-        QTest::newRow("po") << "mnuPOToSupplier" << "PO @To Supplier" << false;
+        QTest::newRow("po") << "mnuSalesOrder" << "PO @To Supplier" << false;
         QTest::newRow("bill") << "mnuBillEntry" << "&Bill Entry" << true;
         QTest::newRow("invoice") << "mnuInvoice" << "&Invoice" << false;
         QTest::newRow("master reports") << "mnuMasterReports" << "Master Reports" << false;

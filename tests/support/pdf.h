@@ -6,5 +6,7 @@ namespace orbisk::test {
 
 // The file's text; when pdftotext fails, a text that says so (and that no check expects).
 QString pdf_text(const QString& path);
+// The text of one page (1-based).
+QString pdf_page_text(const QString& path, int page);
 
 }  // namespace orbisk::test

@@ -101,11 +101,72 @@ private slots:
         QCOMPARE(c<QScrollBar>("ProdScrollbar")->maximum(), 0);
     }
 
+    void the_window_has_its_colours()
+    {
+        auto back = [](QWidget* x) { return x->palette().color(QPalette::Window); };
+        QCOMPARE(back(w), QColor(64, 64, 64));
+        QVERIFY(w->autoFillBackground());
+        for (const char* f : {"Frame1", "Frame2", "frame_main_prod"}) {
+            QCOMPARE(back(c(f)), QColor(128, 128, 255));
+            QVERIFY(c(f)->autoFillBackground());
+        }
+        for (const char* b : {"cmdAdd", "cmdSave", "cmdUpdate", "cmdEdit", "cmdCancel", "cmdDelete", "cmdClose", "cmdRetrive",
+                              "cmdSearch", "cmdPrint"}) {
+            QPushButton* p = button(b);
+            QCOMPARE(p->palette().color(QPalette::Button), QColor(255, 255, 192));
+            QCOMPARE(p->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(p->font().pointSize(), 12);
+            QVERIFY(p->font().bold());
+        }
+    }
+
+    void a_typed_supplier_is_stored_as_typed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the beginning of a supplier") << "RA";
+        QTest::newRow("in small letters") << "raj";
+    }
+    void a_typed_supplier_is_stored_as_typed()
+    {
+        QFETCH(QString, typed);
+        test::messages().answer(false);  // not added to the suppliers
+        start_order(typed);
+        QCOMPARE(test::messages().texts(), QStringList{kAskAdd});
+        QCOMPARE(c<QComboBox>("cmbSuppName")->currentText(), typed);
+        test::click(button("cmdSave"));
+        QCOMPARE(test::scalar("select SuppName from SO_Header_Tbl").toString(), typed);
+        QCOMPARE(count("SupplierTbl"), 2);
+    }
+
+    void a_reopened_order_is_updated_whole()
+    {
+        const qint64 key = add_order(3, kReg);
+        auto line = [key](const char* sr, const QVariant& name, const QVariant& code, double qty, double rate) {
+            test::insert(QStringLiteral("SO_Details_Tbl"),
+                         {"SOENum", "ProdSrNo", "ProdName", "ProdCode", "ProdQty", "ProdRate", "ProdAmt"},
+                         {key, sr, name, code, qty, rate, qty * rate});
+        };
+        line("1", "PAINT", "P1", 2, 30);
+        line("2", QVariant(), "P2", 1, 15);  // a code without a name: not shown
+        line("3", "SAND", "", 4, 5);          // a name without a code: shown
+        w->RetriveData(QString::number(key));
+        QCOMPARE(w->grid()->row_count(), 2);
+        QCOMPARE(combo("cmbProdName", 1)->currentText(), QStringLiteral("SAND"));
+        QCOMPARE(c<QLineEdit>("txtSOAmt")->text(), QStringLiteral("80"));
+        test::click(button("cmdEdit"));
+        test::messages().clear();
+        test::click(button("cmdUpdate"));
+        QCOMPARE(test::messages().texts(), QStringList{kUpdated});
+        QCOMPARE(stored_lines("SO_Details_Tbl", "SOENum", key),
+                 (QStringList{"2||P2|1|15|15", "1|PAINT|P1|2|30|60", "3|SAND||4|5|20"}));
+        QCOMPARE(test::scalar("select SOAmt from SO_Header_Tbl where SOENum = ?", {key}).toDouble(), 80.0);
+    }
+
     void the_hidden_menu_entry_opens_it()
     {
         test::close_windows();
         auto* mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
-        QAction* entry = child<QAction>(mdi, "mnuPOToSupplier");
+        QAction* entry = child<QAction>(mdi, "mnuSalesOrder");
         QVERIFY(!entry->isVisible());
         test::trigger(entry);
         QVERIFY(qobject_cast<frmSalesOrder*>(ui::loaded_window(kWindow)));
@@ -153,6 +214,60 @@ private slots:
         const auto h = test::rows("select RegisterName, SONo from SO_Header_Tbl where SOENum = ?", {key});
         QCOMPARE(h[0][0].toString(), QStringLiteral("SO Reg 14-15"));
         QCOMPARE(h[0][1].toInt(), 3);
+    }
+
+    void an_order_keeps_its_number_while_edited_data()
+    {
+        QTest::addColumn<bool>("saved_here");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("saved, register left as it is") << true << false;
+        QTest::newRow("saved, register moved and back") << true << true;
+        QTest::newRow("opened, register left as it is") << false << false;
+        QTest::newRow("opened, register moved and back") << false << true;
+    }
+    void an_order_keeps_its_number_while_edited()
+    {
+        QFETCH(bool, saved_here);
+        QFETCH(bool, moved);
+        for (int n = 1; n <= 7; ++n)
+            add_order(n, kReg);
+        add_order(1, "SO Reg 14-15");
+        qint64 key = 0;
+        QString number;
+        if (saved_here) {
+            start_order();
+            test::type(combo("cmbProdName", 0), "PAINT");
+            test::type(box("txtProdQty", 0), "2");
+            test::click(button("cmdSave"));
+            QCOMPARE(test::messages().texts(), QStringList{kSaved});
+            key = saved_key();
+            number = QStringLiteral("8");
+        } else {
+            key = add_order(5, kReg);
+            w->RetriveData(QString::number(key));
+            number = QStringLiteral("5");
+        }
+        QCOMPARE(c<QLineEdit>("txtSONo")->text(), number);
+        // Twice: the number also holds after an Update.
+        for (int round = 0; round < 2; ++round) {
+            test::click(button("cmdEdit"));
+            QCOMPARE(QApplication::focusWidget(), c("cmbSOReg"));
+            if (moved) {
+                test::choose(c<QComboBox>("cmbSOReg"), "SO Reg 14-15");
+                test::press(c("cmbSOReg"), Qt::Key_Tab);
+                QCOMPARE(c<QLineEdit>("txtSONo")->text(), QStringLiteral("2"));
+                test::choose(c<QComboBox>("cmbSOReg"), kReg);
+            }
+            test::press(c("cmbSOReg"), Qt::Key_Tab);
+            QCOMPARE(c<QLineEdit>("txtSONo")->text(), number);
+            test::messages().clear();
+            test::click(button("cmdUpdate"));
+            QCOMPARE(test::messages().texts(), QStringList{kUpdated});
+            const auto h = test::rows("select RegisterName, SONo from SO_Header_Tbl where SOENum = ?", {key});
+            QCOMPARE(h[0][0].toString(), kReg);
+            QCOMPARE(QString::number(h[0][1].toInt()), number);
+        }
+        QCOMPARE(count("SO_Header_Tbl"), 9);
     }
 
     // ------------------------------------------------------------------ the supplier quick add
@@ -292,6 +407,7 @@ private slots:
 
     void going_back_to_the_supplier_keeps_row_0()
     {
+        add_product("P8", "PLUG", 12, "FAR AWAY");  // this company's, of the other supplier
         start_order();
         test::type(combo("cmbProdName", 0), "PAINT");
         test::type(box("txtProdQty", 0), "2");
@@ -300,7 +416,9 @@ private slots:
         QVERIFY(test::messages().seen.isEmpty());
         QCOMPARE(combo("cmbProdName", 0)->currentText(), QStringLiteral("PAINT"));
         QCOMPARE(combo("cmbProdCode", 0)->currentText(), QStringLiteral("P1"));
-        QCOMPARE(items(combo("cmbProdName", 0)), QStringList{"PIPE"});
+        // The supplier's products of this company only.
+        QCOMPARE(items(combo("cmbProdName", 0)), QStringList{"PLUG"});
+        QCOMPARE(items(combo("cmbProdCode", 0)), QStringList{"P8"});
         QCOMPARE(combo("cmbProdName", 1)->currentText(), QString());
         test::click(button("cmdSave"));
         QCOMPARE(stored_lines("SO_Details_Tbl", "SOENum", saved_key()), QStringList{"1|PAINT|P1|2|30|60"});

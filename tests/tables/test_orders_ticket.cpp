@@ -101,11 +101,39 @@ private slots:
         QVERIFY(!c("txtPOAmount")->isEnabled());
         QVERIFY(!c("cmbPoReg")->isVisibleTo(w));
         QVERIFY(!c("txtEntryNo")->isVisibleTo(w));
-        // every item of every company, names and codes in name order
+        // every item of every company, the names in name order, the codes in code order
         QCOMPARE(items(combo("cmbProdName", 0)), (QStringList{"APPLE", "BREAD", "CHEESE"}));
         QCOMPARE(items(combo("cmbProductCode", 0)), (QStringList{"A1", "B2", "C3"}));
         for (const char* hidden : {"txtProdDisPer", "txtProdTaxVal", "txtNarration"})
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, c(el(hidden, 0)));
+    }
+
+    void the_codes_are_listed_in_code_order()
+    {
+        test::close_windows();
+        add_item("0Z", "ZUCCHINI", 8);
+        add_item("B1", "BUN", 4);
+        w = test::open_as<FrmPurchaseOrder>(kWindow);
+        const QStringList names{"APPLE", "BREAD", "BUN", "CHEESE", "ZUCCHINI"};
+        const QStringList codes{"0Z", "A1", "B1", "B2", "C3"};
+        QCOMPARE(items(combo("cmbProdName", 0)), names);
+        QCOMPARE(items(c<QComboBox>("cmbProductCode(0)")), codes);
+        // A new row, and row 0 after leaving the customer box, offer the same.
+        start_ticket();
+        test::focus(box("txtProdQty", 0));
+        QCOMPARE(items(combo("cmbProdName", 0)), names);
+        QCOMPARE(items(c<QComboBox>("cmbProductCode(0)")), codes);
+        line_by_name(0, "BUN", "2");
+        QCOMPARE(c<QComboBox>("cmbProductCode(0)")->currentText(), QStringLiteral("B1"));
+        test::focus(box("txtProdQty", 0));
+        QCOMPARE(items(combo("cmbProdName", 1)), names);
+        QCOMPARE(items(c<QComboBox>("cmbProductCode(1)")), codes);
+        // Picking a code from the list brings its item.
+        auto* code1 = c<QComboBox>("cmbProductCode(1)");
+        test::choose(code1, "0Z");
+        test::focus(box("txtProdQty", 1));
+        QCOMPARE(combo("cmbProdName", 1)->currentText(), QStringLiteral("ZUCCHINI"));
+        QCOMPARE(box("txtProdRate", 1)->text(), QStringLiteral("8"));
     }
 
     void the_hidden_menu_entry_opens_it()
@@ -227,6 +255,75 @@ private slots:
         QCOMPARE(count("PO_Details_Tbl"), 0);
         QCOMPARE(c<QLineEdit>("txtEntryNo")->text(), QString());
         QVERIFY(!c("Frame1")->isEnabled());
+    }
+
+    void a_typed_customer_is_stored_as_typed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the beginning of a customer") << "AN";
+        QTest::newRow("in small letters") << "an";
+        QTest::newRow("a customer whole") << "ANIL";
+    }
+    void a_typed_customer_is_stored_as_typed()
+    {
+        QFETCH(QString, typed);
+        start_ticket(typed);
+        test::focus(combo("cmbProdName", 0));
+        QCOMPARE(c<QComboBox>("cmbCustName")->currentText(), typed);
+        QCOMPARE(items(c<QComboBox>("cmbCustName")), (QStringList{"ANIL", "BINA"}));
+        line_by_name(0, "APPLE", "1");
+        test::click(button("cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{kSaved});
+        QCOMPARE(test::scalar("select CustName from PO_Header_Tbl").toString(), typed);
+    }
+
+    void a_reopened_ticket_is_updated_whole_data()
+    {
+        QTest::addColumn<QVariant>("no_name");  // the name of the line stored without one
+        QTest::newRow("an empty name") << QVariant(QStringLiteral(""));
+        QTest::newRow("no name at all") << QVariant();
+    }
+    void a_reopened_ticket_is_updated_whole()
+    {
+        QFETCH(QVariant, no_name);
+        const qint64 key = add_ticket(1);
+        const qint64 other = add_ticket(2);
+        add_line(key, "1", "APPLE", "A1", 2, 50);
+        test::insert(QStringLiteral("PO_Details_Tbl"), {"POENum", "ProdSrNo", "ProdName", "ProdCode", "ProdQty", "ProdRate", "ProdAmt"},
+                     {key, "2", no_name, "B2", 1, 20, 20});  // a code without a name: not shown
+        add_line(key, "3", "LOOSE TEA", "", 3, 10);           // a name without a code: shown
+        add_line(other, "1", "BREAD", "B2", 1, 20);
+        w->RetriveData(QString::number(key));
+        QCOMPARE(w->grid()->row_count(), 2);
+        QCOMPARE(combo("cmbProdName", 0)->currentText(), QStringLiteral("APPLE"));
+        QCOMPARE(combo("cmbProdName", 1)->currentText(), QStringLiteral("LOOSE TEA"));
+        QCOMPARE(c<QComboBox>("cmbProductCode(1)")->currentText(), QString());
+        QCOMPARE(box("txtProdSrNo", 1)->text(), QStringLiteral("3"));
+        // The amount of the lines shown.
+        QCOMPARE(c<QLineEdit>("txtPOAmount")->text(), QStringLiteral("130"));
+
+        test::click(button("cmdEdit"));
+        test::messages().clear();
+        test::click(button("cmdUpdate"));
+        QCOMPARE(test::messages().texts(), QStringList{kUpdated});
+        // Every line still there: the one not shown untouched, the shown ones written again.
+        QStringList lines = stored_lines("PO_Details_Tbl", "POENum", key);
+        QCOMPARE(lines, (QStringList{"2|" + no_name.toString() + "|B2|1|20|20", "1|APPLE|A1|2|50|100", "3|LOOSE TEA||3|10|30"}));
+        QCOMPARE(test::scalar("select count(*) from PO_Details_Tbl where POENum = ? and ProdName is null", {key}).toInt(),
+                 no_name.isNull() ? 1 : 0);
+        QCOMPARE(test::scalar("select PoAmount from PO_Header_Tbl where POENum = ?", {key}).toDouble(), 130.0);
+        QCOMPARE(stored_lines("PO_Details_Tbl", "POENum", other), QStringList{"1|BREAD|B2|1|20|20"});
+
+        // A new ticket after it: a row typed with a name and no code is not stored.
+        start_ticket();
+        test::type(combo("cmbProdName", 0), "HOME MADE");
+        test::type(box("txtProdQty", 0), "1");
+        test::type(box("txtProdRate", 0), "5");
+        test::focus(c("cmbCustName"));
+        test::messages().clear();
+        test::click(button("cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{kSaved});
+        QCOMPARE(stored_lines("PO_Details_Tbl", "POENum", saved_key()), QStringList{});
     }
 
     void a_ticket_without_lines_is_deleted()

@@ -125,6 +125,16 @@ private slots:
         QVERIFY(!order_window());
     }
 
+    void a_typed_table_is_looked_up_as_typed()
+    {
+        // "T" is no table, though "T1" and "T2" begin with it.
+        test::type(combo(list, "cmbTableNo"), QStringLiteral("T"));
+        QCOMPARE(combo(list, "cmbTableNo")->currentText(), QStringLiteral("T"));
+        test::click(button(list, "cmdViewTable"));
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
+        QVERIFY(!order_window());
+    }
+
     void view_bill_opens_any_bill_by_number_data()
     {
         QTest::addColumn<QString>("number");
@@ -134,6 +144,12 @@ private slots:
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("not a number") << "abc" << 0;
         QTest::newRow("unused number") << "99" << 0;
+        QTest::newRow("a number and letters") << "4x" << 4;
+        QTest::newRow("a number, a blank and a word") << " 5 bills" << 5;
+        QTest::newRow("a whole number with a point") << "4.0" << 4;
+        QTest::newRow("a fraction") << "4.5" << 0;
+        QTest::newRow("beyond any bill number") << "99999999999" << 0;
+        QTest::newRow("letters before the number") << "x4" << 0;
     }
     void view_bill_opens_any_bill_by_number()
     {

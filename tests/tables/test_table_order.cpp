@@ -360,6 +360,64 @@ private slots:
         QCOMPARE(stored_lines(key), (QStringList{"1|H1|THALI|2|100|200", "2|H1|THALI|3|100|300"}));
     }
 
+    void the_totals_count_every_row_with_a_code_data()
+    {
+        QTest::addColumn<QString>("quantity");  // of a second M1 line, whose rate is typed
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("total_qty");
+        QTest::addColumn<QString>("total_rate");
+        QTest::addColumn<QString>("total_amt");
+        QTest::newRow("quantity and rate") << "3" << "60" << "5" << "90" << "240";
+        QTest::newRow("no quantity") << "" << "60" << "2" << "90" << "60";
+        QTest::newRow("quantity 0") << "0" << "60" << "2" << "90" << "60";
+        QTest::newRow("no rate") << "3" << "" << "5" << "30" << "60";
+    }
+    void the_totals_count_every_row_with_a_code()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, rate);
+        QFETCH(QString, total_qty);
+        QFETCH(QString, total_rate);
+        QFETCH(QString, total_amt);
+        pick_table(w, QStringLiteral("T1"));
+        type_line(w, 0, QStringLiteral("M2"), QStringLiteral("2"));  // 2 x 30
+        test::type(code(w, 1), QStringLiteral("M1"));
+        tab();
+        test::retype(qty(w, 1), quantity);
+        test::retype(tables::rate(w, 1), rate);
+        // A row without a code is not summed.
+        test::focus(qty(w, 1));
+        test::type(qty(w, 2), QStringLiteral("7"));
+        test::type(tables::rate(w, 2), QStringLiteral("9"));
+        QCOMPARE(edit(w, "txttotalProdQty")->text(), total_qty);
+        QCOMPARE(edit(w, "txtTotalProdRate")->text(), total_rate);
+        QCOMPARE(edit(w, "txtTotalProdAmt")->text(), total_amt);
+        QCOMPARE(edit(w, "txtBillAmt")->text(), total_amt);
+    }
+
+    void a_reopened_order_follows_its_shown_lines()
+    {
+        // Stored with a bill amount its lines do not give, and a line without a code.
+        const qint64 key = store_order(3, QStringLiteral("T1"), QStringLiteral("Open"),
+                                       QDateTime(QDate(2026, 5, 4), QTime(13, 45)), 999);
+        store_line(key, QStringLiteral("1"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 1, 60);
+        store_line(key, QStringLiteral("2"), QString(), QStringLiteral("EXTRA CHUTNEY"), 2, 5);
+        store_line(key, QStringLiteral("3"), QStringLiteral("M2"), QStringLiteral("IDLI"), 2, 30);
+        pick_table(w, QStringLiteral("T1"));
+        QCOMPARE(edit(w, "txtEntryNo")->text(), QString::number(key));
+        QCOMPARE(name(w, 1)->currentText(), QStringLiteral("IDLI"));
+        QCOMPARE(edit(w, "txtTotalProdAmt")->text(), QStringLiteral("120"));
+        QCOMPARE(edit(w, "txttotalProdQty")->text(), QStringLiteral("3"));
+        QCOMPARE(edit(w, "txtBillAmt")->text(), QStringLiteral("120"));
+        test::messages().clear();
+        test::click(button(w, "cmdUpdate"));
+        QCOMPARE(test::messages().texts(), QStringList{kUpdated});
+        QCOMPARE(test::scalar(QStringLiteral("select BillAmt from Sales_Header_Tbl where SalesENum = ?"), {key}).toDouble(),
+                 120.0);
+        // The line not shown is still the order's, as it was stored.
+        QCOMPARE(stored_lines(key), (QStringList{"2||EXTRA CHUTNEY|2|5|10", "1|M1|MASALA DOSA|1|60|60", "3|M2|IDLI|2|30|60"}));
+    }
+
     void with_no_counted_line_the_bill_is_minus_the_discount()
     {
         pick_table(w, QStringLiteral("T1"));

@@ -216,16 +216,38 @@ private slots:
         QCOMPARE(data::to_date(row[0][4]), QDate::currentDate());
     }
 
+    void an_amount_too_large_is_refused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("an exponent") << QStringLiteral("1e400");
+        QTest::newRow("four hundred digits") << QStringLiteral("1") + QString(400, QLatin1Char('0'));
+        QTest::newRow("an exponent and letters") << QStringLiteral("2e400 cash");
+    }
     void an_amount_too_large_is_refused()
     {
-        type_entry(kPayment, QStringLiteral("1e400"));
+        QFETCH(QString, amount);
+        type_entry(kPayment, amount);
         test::messages().clear();
         click("cmdSave");
         QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("The Amount is too large to be stored")});
         QCOMPARE(count(), 0);
         QCOMPARE(w->mode(), Mode::Adding);
         QCOMPARE(QApplication::focusWidget(), w->txtAmount);
-        QCOMPARE(w->txtAmount->text(), QStringLiteral("1e400"));
+        QCOMPARE(w->txtAmount->text(), amount);
+
+        // An update of a stored entry is refused the same way, and the entry stays as stored.
+        click("cmdCancel");
+        const qint64 k = store(kPayment, 5, 100.0);
+        load(k);
+        click("cmdEdit");
+        test::retype(w->txtAmount, amount);
+        test::messages().clear();
+        click("cmdUpdate");
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("The Amount is too large to be stored")});
+        QCOMPARE(w->mode(), Mode::Editing);
+        QCOMPARE(w->txtAmount->text(), amount);
+        QCOMPARE(column(k, "Amount").toDouble(), 100.0);
+        QCOMPARE(count(), 1);
     }
 
     void the_number_must_be_a_whole_number_in_range_data()

@@ -28,6 +28,15 @@ const QString kDeleted = QStringLiteral(" Data deleted successfully");
 const QString kSelectDelete = QStringLiteral("Select Data  To Delete");
 const QString kBadNumber = QStringLiteral("Voucher No must be a whole number from 1 to 2147483647");
 
+// The entries a list box offers, in their order.
+QStringList items(QComboBox* b)
+{
+    QStringList l;
+    for (int i = 0; i < b->count(); ++i)
+        l << b->itemText(i);
+    return l;
+}
+
 QStringList row_texts(const QString& sql, const QVariantList& params = {})
 {
     QStringList out;
@@ -467,6 +476,105 @@ private slots:
         QCOMPARE(bill_of(key), QStringList{k.bill_no + "|" + stored + "|TOLO"});
     }
 
+    void typed_register_and_party_are_stored_as_typed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<bool>("bank_row");
+        for (const char* kind : {"receipt", "payment"}) {
+            QTest::addRow("%s Bank", kind) << kind << "Bank" << "ra" << false;
+            QTest::addRow("%s Cash", kind) << kind << "Cash" << "RA" << false;
+            QTest::addRow("%s bank in small letters", kind) << kind << "bank" << "me" << false;
+            QTest::addRow("%s Bank Register typed whole", kind) << kind << "Bank Register" << "an" << true;
+        }
+    }
+    void typed_register_and_party_are_stored_as_typed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reg);
+        QFETCH(QString, party);
+        QFETCH(bool, bank_row);
+        start(kind);
+        test::click(button(w, "cmdAdd"));
+        // The lists still offer their entries.
+        QCOMPARE(items(combo(w, "cmbRegisterName")), (QStringList{"Bank Register", "Cash Register"}));
+        QCOMPARE(items(combo(w, "cmbCustomerName")).size(), 2);
+        // Typed letter by letter, then left as a cashier leaves them.
+        test::type(combo(w, "cmbRegisterName"), reg);
+        test::focus(edit(w, "txtVoucherNo"));
+        QCOMPARE(combo(w, "cmbRegisterName")->currentText(), reg);
+        test::type(combo(w, "cmbCustomerName"), party);
+        test::focus(edit(w, "txtNarration"));
+        QCOMPARE(combo(w, "cmbCustomerName")->currentText(), party);
+        Entry e = full_entry(QString());
+        e.reg = QString();
+        e.party = QString();
+        e.bill = QString();
+        e.amount = QStringLiteral("40");
+        fill(w, e);
+        test::click(button(w, "cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{kSaved});
+        const qint64 key = newest();
+        QCOMPARE(header_of(key), QStringList{reg + "|1|" + party + "|40|first part|TOLO"});
+        QCOMPARE(count(k.bank, key), bank_row ? 1 : 0);
+    }
+
+    void an_amount_beyond_a_number_is_refused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        for (const char* kind : {"receipt", "payment"}) {
+            QTest::addRow("%s received amount", kind) << kind << "txtReceivedAmt" << "The Received Amt is too large to be stored";
+            QTest::addRow("%s cheque amount", kind) << kind << "txtChequeAmt" << "The Cheque Amt is too large to be stored";
+            QTest::addRow("%s new payment", kind) << kind << "txtNewPayment(0)" << "The New Payment is too large to be stored";
+        }
+    }
+    void an_amount_beyond_a_number_is_refused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        for (const QString& huge : {QStringLiteral("1") + QString(400, QLatin1Char('0')), QStringLiteral("2e400 cash")}) {
+            start(kind);
+            Entry e = full_entry("Bank Register");
+            e.amount = QStringLiteral("10");
+            save(e);
+            QCOMPARE(test::messages().texts(), QStringList{kSaved});
+            const qint64 key = newest();
+            // A new voucher and the stored one edited, each with the amount too large.
+            for (const char* step : {"save", "update"}) {
+                test::messages().clear();
+                if (QLatin1String(step) == QLatin1String("save")) {
+                    test::click(button(w, "cmdAdd"));
+                    fill(w, e);
+                } else {
+                    edit_stored(key);
+                }
+                test::retype(child<QLineEdit>(w, box), huge);
+                if (box != QLatin1String("txtReceivedAmt") && box != QLatin1String("txtNewPayment(0)"))
+                    test::retype(edit(w, "txtReceivedAmt"), "10");
+                test::click(button(w, QLatin1String(step) == QLatin1String("save") ? "cmdSave" : "cmdUpdate"));
+                QCOMPARE(test::messages().texts(), QStringList{message});
+                QCOMPARE(test::messages().last_icon(), ui::Icon::Information);
+                QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, box));
+                QVERIFY(w->mode() != VoucherForm::Mode::Browse);
+                QCOMPARE(child<QLineEdit>(w, box)->text(), huge);
+                // Nothing stored: the one voucher, as it was saved.
+                QCOMPARE(count(k.header), 1);
+                QCOMPARE(header_of(key), QStringList{"Bank Register|1|" + k.party + "|10|first part|TOLO"});
+                QCOMPARE(bank_of(key), QStringList{"STATE BANK|MAIN ROAD|300|004512|TOLO"});
+                QCOMPARE(bill_of(key), QStringList{k.bill_no + "|300|TOLO"});
+                test::click(button(w, "cmdCancel"));
+            }
+            test::close_windows();
+            test::reset_database();
+            test::sign_in();
+            arrange_parties();
+        }
+    }
+
     // ------------------------------------------------------------------ the bill row
 
     void the_received_amount_follows_the_new_payment_data() { both_kinds(); }
@@ -542,6 +650,9 @@ private slots:
         QTest::newRow("receipt, not a number") << "receipt" << "RAVI KUMAR" << "101a" << "kept";
         QTest::newRow("receipt, a fraction") << "receipt" << "RAVI KUMAR" << "101.5" << "kept";
         QTest::newRow("receipt, too large") << "receipt" << "RAVI KUMAR" << "99999999999" << "kept";
+        QTest::newRow("receipt, 7.0 is bill 7") << "receipt" << "RAVI KUMAR" << "7.0" << "70";
+        QTest::newRow("receipt, 07 is bill 7") << "receipt" << "RAVI KUMAR" << "07" << "70";
+        QTest::newRow("receipt, 7.00 with blanks") << "receipt" << "RAVI KUMAR" << " 7.00 " << "70";
         QTest::newRow("payment") << "payment" << "RAJ TRADERS" << "101" << "800";
         QTest::newRow("payment, the other supplier's 101") << "payment" << "MEHTA AGENCIES" << "101" << "650";
         QTest::newRow("payment, text") << "payment" << "RAJ TRADERS" << "inv-7" << "120";
@@ -554,6 +665,9 @@ private slots:
         QFETCH(QString, party);
         QFETCH(QString, bill);
         QFETCH(QString, amount);
+        // Bill 7, of a customer of its own.
+        test::add_row("Sales_Header_Tbl", {{"CompanyCode", "TOLO"}, {"RegisterName", "Sales Register"}, {"DocNo", 7},
+                                           {"CustName", "WALK INN"}, {"BillAmt", 70.0}});
         start(kind);
         test::click(button(w, "cmdAdd"));
         test::retype(combo(w, "cmbCustomerName"), party);
@@ -563,6 +677,27 @@ private slots:
         test::focus(edit(w, "txtNewPayment(0)"));
         QCOMPARE(edit(w, "txtBillAmount(0)")->text(), amount);
         QVERIFY(test::messages().seen.isEmpty());
+    }
+
+    void a_key_without_its_voucher_loads_nothing_data() { both_kinds(); }
+    void a_key_without_its_voucher_loads_nothing()
+    {
+        QFETCH(QString, kind);
+        k = vouchers::kind(kind);
+        const qint64 shown = store(k, {.number = 4, .bill = "SHOWN", .payment = 7});
+        // A voucher deleted at another workstation, its bill row left behind.
+        const qint64 gone = store(k, {.number = 5, .bill = "LEFT", .payment = 3});
+        test::execute("delete from " + k.header + " where RETrackNo = ?", {gone});
+        open_window();
+        w->RetriveData(QString::number(shown));
+        test::messages().clear();
+        w->RetriveData(QString::number(gone));
+        QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Data Not Found")});
+        // The voucher on show stays, with its own key: Delete and Update act on it alone.
+        QCOMPARE(edit(w, "txtRETrackNo")->text(), QString::number(shown));
+        QCOMPARE(edit(w, "txtVoucherNo")->text(), QStringLiteral("4"));
+        QCOMPARE(combo(w, "cmbBillNo(0)")->currentText(), QStringLiteral("SHOWN"));
+        QCOMPARE(bill_of(gone), QStringList{"LEFT|3|TOLO"});
     }
 
     // ------------------------------------------------------------------ updating

@@ -659,7 +659,7 @@ private slots:
     void the_hidden_menu_entry_opens_the_supplier_products()
     {
         auto* mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
-        QAction* entry = child<QAction>(mdi, QStringLiteral("mnuSupplierProductList"));
+        QAction* entry = child<QAction>(mdi, QStringLiteral("mnuSupplierProduct"));
         // Kept hidden, and (Qt reports a hidden entry as disabled) opening its window.
         QVERIFY(!entry->isVisible());
         test::trigger(entry);

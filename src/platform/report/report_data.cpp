@@ -109,6 +109,52 @@ Table read_table(const QString& name, const BoundSql& q, const data::ConnectionP
     return t;
 }
 
+// A value read as the kind its column is declared: the SQLite driver takes a computed
+// column's type from its first row, so a column that starts with a literal 0 would read
+// 40.75 as 40 unless its query casts it; what the driver gives as text or a whole number
+// is made a decimal number here.
+QVariant as_kind(const QVariant& v, ColumnKind kind)
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    switch (kind) {
+    case ColumnKind::Decimal: {
+        if (is_number(v))
+            return QVariant(v.toDouble());
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? QVariant(d) : v;
+    }
+    case ColumnKind::Text: return QVariant(v.toString());
+    case ColumnKind::Date: {
+        const QDateTime dt = v.metaType().id() == QMetaType::QString ? text_to_datetime(v.toString()) : data::to_datetime(v);
+        return dt.isValid() ? QVariant(dt.date()) : v;
+    }
+    case ColumnKind::DateTime: {
+        const QDateTime dt = v.metaType().id() == QMetaType::QString ? text_to_datetime(v.toString()) : data::to_datetime(v);
+        return dt.isValid() ? QVariant(dt) : v;
+    }
+    }
+    return v;
+}
+
+// Reads the declared columns of a table as their kinds. A declared column the query does not
+// give is a mistake of the definition. (A child level that ran for no parent row has no
+// columns at all and nothing to check.)
+void apply_kinds(Table& t, const ColumnKinds& kinds, const QString& file, const QString& owner)
+{
+    if (kinds.empty() || t.cols_lower.isEmpty())
+        return;
+    for (const auto& [name, kind] : kinds) {
+        const int c = t.col(name);
+        if (c < 0)
+            throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: %2 declares the column \"%3\", which its query does not give.")
+                                  .arg(file, owner, name));
+        for (QVariantList& row : t.rows)
+            row[c] = as_kind(row[c], kind);
+    }
+}
+
 }  // namespace
 
 QString detail::key_text(const QVariant& v)
@@ -205,6 +251,7 @@ void Report::load_data()
             Table t = read_table(l.name, q, conn);
             if (t.rows.size() > 1)
                 t.rows.resize(1);
+            apply_kinds(t, l.columns, file_name_, QStringLiteral("the lookup \"%1\"").arg(l.name));
             lay->lookups.push_back(std::move(t));
         }
 
@@ -292,6 +339,7 @@ void Report::load_data()
                     }
                 }
             }
+            apply_kinds(t, m.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(m.name));
             lay->levels.push_back(std::move(t));
         }
 

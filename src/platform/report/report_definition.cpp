@@ -16,6 +16,72 @@ void detail::bad_definition(const QString& file, const QString& why)
 
 namespace {
 
+// The format this program reads; a definition says it in its "format" key.
+const QString kFormat = QStringLiteral("orbisk-report 1");
+
+// Every key of a definition's object must be one the format knows: a misspelt key would
+// otherwise fall back to its default without a word.
+void check_keys(const QJsonObject& o, std::initializer_list<const char*> known, const QString& file, const QString& where)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool found = false;
+        for (const char* k : known)
+            if (it.key() == QLatin1String(k)) {
+                found = true;
+                break;
+            }
+        if (!found)
+            bad_definition(file, QStringLiteral("%1 has the unknown key \"%2\"").arg(where, it.key()));
+    }
+}
+
+QJsonObject object_of(const QJsonValue& v, const QString& file, const QString& where)
+{
+    if (!v.isObject())
+        bad_definition(file, QStringLiteral("%1 is not an object ({ … })").arg(where));
+    return v.toObject();
+}
+
+// One of the texts a key allows (letter case ignored), or its default when absent.
+QString choice(const QJsonObject& o, const char* key, const QStringList& allowed, const QString& file, const QString& where)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return QString();
+    const QString t = v.toString().toLower();
+    if (!v.isString() || !allowed.contains(t))
+        bad_definition(file, QStringLiteral("%1 has \"%2\": %3, which is not one of %4")
+                                 .arg(where, QLatin1String(key),
+                                      QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
+                                      allowed.join(QStringLiteral(", "))));
+    return t;
+}
+
+ColumnKinds parse_columns(const QJsonValue& v, const QString& file, const QString& where)
+{
+    ColumnKinds out;
+    if (v.isUndefined() || v.isNull())
+        return out;
+    const QJsonObject o = object_of(v, file, QStringLiteral("the \"columns\" of %1").arg(where));
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString kind = it.value().toString().toLower();
+        ColumnKind k;
+        if (kind == QLatin1String("decimal"))
+            k = ColumnKind::Decimal;
+        else if (kind == QLatin1String("text"))
+            k = ColumnKind::Text;
+        else if (kind == QLatin1String("date"))
+            k = ColumnKind::Date;
+        else if (kind == QLatin1String("datetime"))
+            k = ColumnKind::DateTime;
+        else
+            bad_definition(file, QStringLiteral("%1 declares the column \"%2\" as \"%3\", which is not one of decimal, text, date, datetime")
+                                     .arg(where, it.key(), it.value().toString()));
+        out.emplace_back(it.key(), k);
+    }
+    return out;
+}
+
 FontStyle parse_font(const QJsonValue& v, const FontStyle& base, const QString& file)
 {
     FontStyle f = base;
@@ -36,7 +102,8 @@ FontStyle parse_font(const QJsonValue& v, const FontStyle& base, const QString& 
         f.underline = flags.contains(QLatin1String("underline"));
         return f;
     }
-    const QJsonObject o = v.toObject();
+    const QJsonObject o = object_of(v, file, QStringLiteral("a font"));
+    check_keys(o, {"family", "size", "bold", "italic", "underline"}, file, QStringLiteral("a font"));
     if (o.contains(QLatin1String("family")))
         f.family = o.value(QLatin1String("family")).toString();
     if (o.contains(QLatin1String("size")))
@@ -76,6 +143,13 @@ Control parse_control(const QJsonObject& o, const Definition& def, const QString
 {
     Control c;
     const QString type = o.value(QLatin1String("type")).toString().toLower();
+    const QString name = o.value(QLatin1String("name")).toString();
+    const QString what = name.isEmpty() ? QStringLiteral("a %1 in %2").arg(type.isEmpty() ? QStringLiteral("control") : type, where)
+                                        : QStringLiteral("the control \"%1\" in %2").arg(name, where);
+    check_keys(o,
+               {"type", "name", "at", "text", "field", "data", "param", "less", "start", "font", "color", "align", "wrap", "grow",
+                "format", "decimals", "pattern", "blankWhenZero", "continued", "rounded", "lineWidth", "fill"},
+               file, what);
     if (type == QLatin1String("label"))
         c.kind = Control::Kind::Label;
     else if (type == QLatin1String("field"))
@@ -113,17 +187,21 @@ Control parse_control(const QJsonObject& o, const Definition& def, const QString
         c.start_number = start.toDouble(0);
     c.font = parse_font(o.value(QLatin1String("font")), def.font, file);
     c.color = parse_color(o.value(QLatin1String("color")), Qt::black, file);
-    const QString align = o.value(QLatin1String("align")).toString().toLower();
+    const QString align = choice(o, "align", {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("centre"), QStringLiteral("right")},
+                                 file, what);
     if (align == QLatin1String("center") || align == QLatin1String("centre"))
         c.align = Qt::AlignHCenter;
     else if (align == QLatin1String("right"))
         c.align = Qt::AlignRight;
     c.wrap = o.value(QLatin1String("wrap")).toBool() || o.value(QLatin1String("grow")).toBool();
     c.grow = o.value(QLatin1String("grow")).toBool();
-    c.format = o.value(QLatin1String("format")).toString().toLower();
+    c.format = choice(o, "format",
+                      {QStringLiteral("text"), QStringLiteral("number"), QStringLiteral("fixed"), QStringLiteral("date"), QStringLiteral("datetime")},
+                      file, what);
     c.decimals = o.value(QLatin1String("decimals")).toInt(2);
     c.pattern = o.value(QLatin1String("pattern")).toString();
     c.blank_when_zero = o.value(QLatin1String("blankWhenZero")).toBool();
+    c.continued = o.value(QLatin1String("continued")).toBool();
     c.rounded = o.value(QLatin1String("rounded")).toBool();
     c.line_width = o.value(QLatin1String("lineWidth")).toDouble(15);
     c.fill = parse_color(o.value(QLatin1String("fill")), QColor(), file);
@@ -142,7 +220,8 @@ Section parse_section(const QJsonValue& v, const Definition& def, const QString&
     Section s;
     if (v.isUndefined() || v.isNull())
         return s;
-    const QJsonObject o = v.toObject();
+    const QJsonObject o = object_of(v, file, where);
+    check_keys(o, {"name", "height", "data", "pageBreakAfter", "keepTogether", "controls"}, file, where);
     s.present = true;
     s.height = o.value(QLatin1String("height")).toDouble(0);
     s.page_break_after = o.value(QLatin1String("pageBreakAfter")).toBool();
@@ -155,6 +234,7 @@ QPageSize parse_page_size(const QJsonValue& v, const QString& file)
 {
     if (v.isObject()) {
         const QJsonObject o = v.toObject();
+        check_keys(o, {"width", "height"}, file, QStringLiteral("the page size"));
         const double w = o.value(QLatin1String("width")).toDouble();
         const double h = o.value(QLatin1String("height")).toDouble();
         if (w <= 0 || h <= 0)
@@ -185,16 +265,27 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
     if (!doc.isObject())
         bad_definition(file, QStringLiteral("it does not hold a report definition"));
     const QJsonObject root = doc.object();
-    if (!root.value(QLatin1String("format")).toString().startsWith(QLatin1String("orbisk-report")))
-        bad_definition(file, QStringLiteral("it does not say \"format\": \"orbisk-report 1\""));
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (!format.toString().startsWith(QLatin1String("orbisk-report")))
+        bad_definition(file, QStringLiteral("it does not say \"format\": \"%1\"").arg(kFormat));
+    if (format.toString() != kFormat)
+        bad_definition(file, QStringLiteral("it is written in the format \"%1\", and this program reads \"%2\"").arg(format.toString(), kFormat));
+    // The designer layouts carry their designed names beside the definition (see the README).
+    check_keys(root,
+               {"format", "title", "page", "font", "parameters", "lookups", "data", "groups", "sections", "dataSource",
+                "dataMember", "caption", "designer", "reportWidth"},
+               file, QStringLiteral("the definition"));
 
     auto def = std::make_unique<Definition>();
     def->title = root.value(QLatin1String("title")).toString();
     const QJsonObject page = root.value(QLatin1String("page")).toObject();
+    check_keys(page, {"size", "orientation", "margins"}, file, QStringLiteral("the page"));
     def->page_size = parse_page_size(page.value(QLatin1String("size")), file);
-    if (page.value(QLatin1String("orientation")).toString().toLower() == QLatin1String("landscape"))
+    if (choice(page, "orientation", {QStringLiteral("portrait"), QStringLiteral("landscape")}, file, QStringLiteral("the page")) ==
+        QLatin1String("landscape"))
         def->orientation = QPageLayout::Landscape;
     const QJsonObject margins = page.value(QLatin1String("margins")).toObject();
+    check_keys(margins, {"top", "bottom", "left", "right"}, file, QStringLiteral("the page margins"));
     def->margin_top = margins.value(QLatin1String("top")).toDouble(720);
     def->margin_bottom = margins.value(QLatin1String("bottom")).toDouble(720);
     def->margin_left = margins.value(QLatin1String("left")).toDouble(720);
@@ -205,10 +296,13 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
     ParameterFactory::read(root.value(QLatin1String("parameters")).toArray(), file, fields);
 
     for (const QJsonValue& v : root.value(QLatin1String("lookups")).toArray()) {
-        const QJsonObject o = v.toObject();
-        Lookup l{o.value(QLatin1String("name")).toString(), o.value(QLatin1String("sql")).toString()};
+        const QJsonObject o = object_of(v, file, QStringLiteral("a lookup"));
+        Lookup l{o.value(QLatin1String("name")).toString(), o.value(QLatin1String("sql")).toString(), {}};
+        const QString where = QStringLiteral("the lookup \"%1\"").arg(l.name);
+        check_keys(o, {"name", "sql", "columns"}, file, where);
         if (l.name.isEmpty() || l.sql.isEmpty())
             bad_definition(file, QStringLiteral("a lookup needs a name and its sql"));
+        l.columns = parse_columns(o.value(QLatin1String("columns")), file, where);
         def->lookups.push_back(l);
     }
 
@@ -219,6 +313,9 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
         DataMember m;
         m.name = o.value(QLatin1String("name")).toString();
         m.sql = o.value(QLatin1String("sql")).toString();
+        const QString where = QStringLiteral("the data member \"%1\"").arg(m.name);
+        check_keys(o, {"name", "sql", "relate", "columns", "child"}, file, where);
+        m.columns = parse_columns(o.value(QLatin1String("columns")), file, where);
         // A member without sql takes its rows from another report (Report::use_rows_of).
         if (m.name.isEmpty())
             bad_definition(file, QStringLiteral("every data member needs a name"));
@@ -235,6 +332,8 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
     }
 
     const QJsonObject sections = root.value(QLatin1String("sections")).toObject();
+    check_keys(sections, {"reportHeader", "pageHeader", "opening", "detail", "pageFooter", "reportFooter"}, file,
+               QStringLiteral("the sections"));
     def->report_header = parse_section(sections.value(QLatin1String("reportHeader")), *def, file, QStringLiteral("the report header"));
     def->page_header = parse_section(sections.value(QLatin1String("pageHeader")), *def, file, QStringLiteral("the page header"));
     def->opening = parse_section(sections.value(QLatin1String("opening")), *def, file, QStringLiteral("the opening section"));
@@ -246,17 +345,20 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
         def->detail_member = def->levels.back().name;
 
     for (const QJsonValue& v : root.value(QLatin1String("groups")).toArray()) {
-        const QJsonObject o = v.toObject();
+        const QJsonObject o = object_of(v, file, QStringLiteral("a group"));
         Group g;
         g.member = o.value(QLatin1String("data")).toString();
         if (o.contains(QLatin1String("field")))
             split_field(o.value(QLatin1String("field")).toString(), g.field_member, g.field_column);
-        g.by_day = o.value(QLatin1String("by")).toString().toLower() == QLatin1String("day");
+        const QString where = QStringLiteral("the group on %1").arg(g.member.isEmpty() ? g.field_column : g.member);
+        check_keys(o, {"data", "field", "by", "header", "repeatHeader", "footer"}, file, where);
+        g.by_day = choice(o, "by", {QStringLiteral("day")}, file, where) == QLatin1String("day");
         if (g.member.isEmpty() == g.field_column.isEmpty())
             bad_definition(file, QStringLiteral("a group needs either \"data\" (a data member) or \"field\""));
-        const QString where = QStringLiteral("the group on %1").arg(g.member.isEmpty() ? g.field_column : g.member);
-        g.header = parse_section(o.value(QLatin1String("header")), *def, file, where);
-        g.footer = parse_section(o.value(QLatin1String("footer")), *def, file, where);
+        g.header = parse_section(o.value(QLatin1String("header")), *def, file, QStringLiteral("the header of %1").arg(where));
+        g.repeat_header = parse_section(o.value(QLatin1String("repeatHeader")), *def, file,
+                                        QStringLiteral("the repeated header of %1").arg(where));
+        g.footer = parse_section(o.value(QLatin1String("footer")), *def, file, QStringLiteral("the footer of %1").arg(where));
         def->groups.push_back(std::move(g));
     }
     return def;

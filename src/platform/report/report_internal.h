@@ -82,6 +82,7 @@ struct Control {
     int decimals = 2;
     QString pattern;
     bool blank_when_zero = false;
+    bool continued = false;  // printed only on a page the report goes on from
     bool rounded = false;
     double line_width = 15;  // twips
     QColor fill;             // box: invalid = none
@@ -107,19 +108,27 @@ struct Group {
     QString field_column;
     bool by_day = false;       // a date and time field: a new group with each new day
     Section header, footer;
+    Section repeat_header;     // at the top of every further page the group runs onto
     int level = -1;            // resolved
     int field_level = -1, field_col = -1, field_lookup = -1;
 };
+
+// What a declared column holds: the data step reads its values as that kind, whatever
+// type the driver gave them.
+enum class ColumnKind { Decimal, Text, Date, DateTime };
+using ColumnKinds = std::vector<std::pair<QString, ColumnKind>>;
 
 struct DataMember {
     QString name;
     QString sql;
     std::vector<std::pair<QString, QString>> relate;  // parent column -> child column
+    ColumnKinds columns;
 };
 
 struct Lookup {
     QString name;
     QString sql;
+    ColumnKinds columns;
 };
 
 struct Definition {

@@ -28,6 +28,15 @@ struct Placer {
     bool break_pending = false;
     int current = -1;  // the stream row the page sections read
     QString today;
+    // The groups under way (outermost first): their rows, for the header repeated at the
+    // top of each page they run onto.
+    struct OpenGroup {
+        int group, from, to;
+    };
+    std::vector<OpenGroup> open_groups;
+    // Whether the band being built prints the controls marked "continued" (a page the
+    // report goes on from, or a header repeated on the page it goes on to).
+    bool continued_now = false;
 
     int level_of(const QString& member) const
     {
@@ -247,6 +256,8 @@ struct Placer {
         const int page = int(lay.pages.size());
         double grow = 0;
         for (const Control& c : s.controls) {
+            if (c.continued && !continued_now)
+                continue;
             Item it;
             it.r = c.at;
             it.color = c.color;
@@ -332,13 +343,41 @@ struct Placer {
         }
     }
 
-    void finish_page()
+    // goes_on: the page ends inside the report's run of bands (a band did not fit), not at
+    // a page break or at the end.
+    void finish_page(bool goes_on = false)
     {
         if (!def.page_footer.present)
             return;
         std::vector<Item> items;
+        continued_now = goes_on;
         build_band(def.page_footer, current < 0 ? 0 : current, 0, int(lay.stream.size()), items);
+        continued_now = false;
         put(items, paper_h - def.margin_bottom - def.page_footer.height);
+    }
+
+    // At the top of a new page: the repeated header of every group still under way, so the
+    // page says what it belongs to (an invoice's number and customer, the column heads).
+    void repeat_group_headers()
+    {
+        for (const OpenGroup& og : open_groups) {
+            const Section& rh = def.groups[size_t(og.group)].repeat_header;
+            if (!rh.present)
+                continue;
+            std::vector<Item> items;
+            continued_now = true;
+            const double h = build_band(rh, og.from, og.from, og.to, items);
+            continued_now = false;
+            put(items, y);
+            y += h;
+        }
+    }
+
+    void new_page(bool goes_on)
+    {
+        finish_page(goes_on);
+        start_page();
+        repeat_group_headers();
     }
 
     void band(const Section& s, int row, int from, int to)
@@ -346,16 +385,14 @@ struct Placer {
         if (!s.present)
             return;
         if (break_pending) {
-            finish_page();
-            start_page();
+            new_page(false);
             break_pending = false;
         }
         current = row;
         std::vector<Item> items;
         double h = build_band(s, row, from, to, items);
         if (band_on_page && y + h > body_bottom()) {
-            finish_page();
-            start_page();
+            new_page(true);
             items.clear();
             h = build_band(s, row, from, to, items);  // page numbers of the new page
         }
@@ -392,6 +429,7 @@ int Report::prepare()
         p.resolve_section(*s);
     for (Group& g : def.groups) {
         p.resolve_section(g.header);
+        p.resolve_section(g.repeat_header);
         p.resolve_section(g.footer);
         if (!g.member.isEmpty()) {
             g.level = p.level_of(g.member);
@@ -451,18 +489,24 @@ int Report::prepare()
             progress(step, i, n);
         const int b = break_at[size_t(i)];
         if (i > 0)
-            for (int g = G - 1; g >= b; --g)
+            for (int g = G - 1; g >= b; --g) {
                 p.band(def.groups[size_t(g)].footer, i - 1, starts[size_t(g)], i);
+                p.open_groups.pop_back();
+            }
         for (int g = b; g < G; ++g) {
             starts[size_t(g)] = i;
-            p.band(def.groups[size_t(g)].header, i, i, group_end(g, i));
+            const int end = group_end(g, i);
+            p.band(def.groups[size_t(g)].header, i, i, end);
+            p.open_groups.push_back({g, i, end});
         }
         if (detail_level < 0 || lay.stream[size_t(i)][size_t(detail_level)] >= 0)
             p.band(def.detail, i, i, i + 1);
     }
     if (n > 0)
-        for (int g = G - 1; g >= 0; --g)
+        for (int g = G - 1; g >= 0; --g) {
             p.band(def.groups[size_t(g)].footer, n - 1, starts[size_t(g)], n);
+            p.open_groups.pop_back();
+        }
     p.break_pending = false;
     p.band(def.report_footer, n > 0 ? n - 1 : -1, 0, n);
     p.finish_page();

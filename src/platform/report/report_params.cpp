@@ -66,6 +66,9 @@ void ParameterFactory::read(const QJsonArray& list, const QString& file, std::ve
         p.name_ = o.value(QLatin1String("name")).toString();
         if (p.name_.isEmpty())
             bad_definition(file, QStringLiteral("parameter %1 has no name").arg(pos + 1));
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key() != QLatin1String("name") && it.key() != QLatin1String("type") && it.key() != QLatin1String("default"))
+                bad_definition(file, QStringLiteral("the parameter \"%1\" has the unknown key \"%2\"").arg(p.name_, it.key()));
         for (const ParameterField& other : fields)
             if (other.name_.compare(p.name_, Qt::CaseInsensitive) == 0)
                 bad_definition(file, QStringLiteral("the parameter \"%1\" is declared twice").arg(p.name_));

@@ -8,8 +8,12 @@
 
 namespace orbisk::ui {
 
-double val(const QString& text)
+namespace {
+
+// The leading number of a text as val reads it; finite false when it is beyond a double.
+double leading_number(const QString& text, bool& finite)
 {
+    finite = true;
     const QChar* s = text.constData();
     const int n = int(text.size());
     auto is = [&](int i, char c) { return i < n && s[i].unicode() == char16_t(c); };
@@ -66,7 +70,23 @@ double val(const QString& text)
         v = std::strtod(buf, nullptr);  // too large (no number) or too small (nearly 0)
     else if (r.ec != std::errc())
         return 0.0;
-    return std::isfinite(v) ? v : 0.0;
+    finite = std::isfinite(v);
+    return finite ? v : 0.0;
+}
+
+}  // namespace
+
+double val(const QString& text)
+{
+    bool finite = true;
+    return leading_number(text, finite);
+}
+
+bool too_large(const QString& text)
+{
+    bool finite = true;
+    leading_number(text, finite);
+    return !finite;
 }
 
 namespace {
