@@ -7,13 +7,23 @@
 //    stays empty and we say how to fill it in.
 // With --shop it only writes the profile, whether it is empty or not: from the variables
 // when any is set, else by asking (on the terminal or from lines on standard input).
+// With --setup it first makes what an installed program needs once per user, each part only
+// when it is missing: the embedded database from the installed schema (readable by the user
+// only, in a folder of the user's own) and the data source "Zol_DB" for it in the user's
+// data-source file; then the first login and the profile as without option.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <cstdio>
+#include <sys/stat.h>
 #include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "platform/data/data.h"
+#include "session/data_source.h"
 #include "session/passwords.h"
 #include "session/session.h"
 #include "session/shop_profile.h"
@@ -200,6 +210,210 @@ int fill_in_profile(bool forced, const QString& program)
     return 0;
 }
 
+// ------------------------------------------------------------------ --setup
+
+void say(const QString& text) { std::printf("%s\n", text.toUtf8().constData()); }
+void complain(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
+// The schema of the embedded database: the installed one beside the program's bin folder,
+// else the clone's (a program run from its build folder).
+QString sqlite_schema()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const QString& rel : {QStringLiteral("../share/orbisk/db/sqlite/schema.sql"), QStringLiteral("../db/sqlite/schema.sql"),
+                               QStringLiteral("../../db/sqlite/schema.sql")})
+        if (QFileInfo(bin.filePath(rel)).isFile())
+            return QDir::cleanPath(bin.filePath(rel));
+    return QString();
+}
+
+QString default_database()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/Orbisk/orbisk.db");
+}
+
+QString sqlite_driver()
+{
+    QStringList candidates;
+    for (const QString& base : {QStringLiteral("/usr/lib"), QStringLiteral("/usr/lib64")}) {
+        const QDir dir(base);
+        for (const QString& arch : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            candidates << dir.filePath(arch + QStringLiteral("/odbc/libsqlite3odbc.so"));
+        candidates << dir.filePath(QStringLiteral("odbc/libsqlite3odbc.so"));
+    }
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isFile())
+            return c;
+    return QStringLiteral("SQLite3");  // the driver's own entry in odbcinst.ini
+}
+
+int mode_of(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+bool make_private(const QString& path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+// Runs sqlite3 on a file; false (with its words in *out) when it fails.
+bool sqlite3(const QStringList& args, const QString& input_file, QString* out)
+{
+    QProcess p;
+    if (!input_file.isEmpty())
+        p.setStandardInputFile(input_file);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("sqlite3"), args);
+    if (!p.waitForStarted(10000)) {
+        *out = QStringLiteral("sqlite3 could not be started (package sqlite3)");
+        return false;
+    }
+    p.waitForFinished(120000);
+    *out = QString::fromUtf8(p.readAll()).trimmed();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The number of schema objects of an SQLite file; nothing when it is no database.
+std::optional<int> object_count(const QString& file, QString* why)
+{
+    QString out;
+    if (!sqlite3({QStringLiteral("-bail"), QStringLiteral("-batch"), QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                  file, QStringLiteral("select count(*) from sqlite_master")},
+                 {}, &out)) {
+        *why = out;
+        return std::nullopt;
+    }
+    return out.toInt();
+}
+
+// Makes the embedded database when it is missing or has no tables; a database with tables is
+// never changed. False when it could not be made.
+bool prepare_database(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString folder = info.absolutePath();
+    const bool new_folder = !QFileInfo::exists(folder);
+    const mode_t old = ::umask(077);
+    const bool made = QDir().mkpath(folder);
+    ::umask(old);
+    if (!made) {
+        complain(QStringLiteral("The folder %1 could not be made.").arg(folder));
+        return false;
+    }
+    // The folder and the file hold all the shop's data and the password hashes.
+    if ((new_folder || folder == QFileInfo(default_database()).absolutePath()) && !make_private(folder, 0700))
+        complain(QStringLiteral("warning: %1 could not be made private (chmod 700)").arg(folder));
+    if (info.exists()) {
+        QString why;
+        const std::optional<int> objects = object_count(file, &why);
+        if (!objects) {
+            complain(QStringLiteral("%1 is not an SQLite database or cannot be read (%2); left as it is.").arg(file, why));
+            return false;
+        }
+        make_private(file, 0600);
+        if (*objects > 0) {
+            say(QStringLiteral("Embedded database: %1 (exists, left as it is)").arg(file));
+            return true;
+        }
+        say(QStringLiteral("Embedded database: %1 exists but has no tables; loading the schema").arg(file));
+    }
+    const QString schema = sqlite_schema();
+    if (schema.isEmpty()) {
+        complain(QStringLiteral("The schema of the embedded database (share/orbisk/db/sqlite/schema.sql) was not found "
+                                "beside %1.")
+                     .arg(QCoreApplication::applicationDirPath()));
+        return false;
+    }
+    // Made under another name first, so that a failure never leaves half a database behind.
+    const QString pending = folder + QStringLiteral("/.%1.new.%2").arg(info.fileName()).arg(QCoreApplication::applicationPid());
+    QFile::remove(pending);
+    QString out;
+    const mode_t before = ::umask(077);
+    const bool loaded = sqlite3({QStringLiteral("-bail"), pending}, schema, &out);
+    ::umask(before);
+    if (!loaded) {
+        QFile::remove(pending);
+        complain(QStringLiteral("The schema %1 could not be loaded into a new database: %2").arg(schema, out));
+        return false;
+    }
+    make_private(pending, 0600);
+    QString why;
+    if (QFileInfo::exists(file) && object_count(file, &why).value_or(0) > 0) {
+        QFile::remove(pending);  // someone made tables meanwhile: theirs stay
+        say(QStringLiteral("Embedded database: %1 (got tables meanwhile, left as it is)").arg(file));
+        return true;
+    }
+    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(file).constData()) != 0) {
+        QFile::remove(pending);
+        complain(QStringLiteral("The database %1 could not be put in place.").arg(file));
+        return false;
+    }
+    say(QStringLiteral("Embedded database: created %1 from %2").arg(file, schema));
+    return true;
+}
+
+// Adds Zol_DB for the file to the user's data-source file (made readable by the user only).
+bool add_data_source(const QString& database)
+{
+    const QString ini = data_source::user_file();
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    QFile f(ini);
+    const bool existed = f.exists();
+    QByteArray before;
+    if (existed) {
+        if (!f.open(QIODevice::ReadOnly)) {
+            complain(QStringLiteral("%1 could not be read: %2").arg(ini, f.errorString()));
+            return false;
+        }
+        before = f.readAll();
+        f.close();
+    }
+    QByteArray section;
+    if (!before.isEmpty())
+        section += before.endsWith('\n') ? "\n" : "\n\n";
+    section += QStringLiteral("[%1]\nDescription=Orbisk embedded database\nDriver=%2\nDatabase=%3\n"
+                              "Timeout=2500\n")
+                   .arg(QString::fromLatin1(data_source::kName), sqlite_driver(), database)
+                   .toUtf8();
+    const mode_t old = ::umask(077);
+    const bool opened = f.open(QIODevice::WriteOnly | QIODevice::Append);
+    ::umask(old);
+    if (!opened || f.write(section) != section.size() || !f.flush()) {
+        complain(QStringLiteral("%1 could not be written: %2").arg(ini, f.errorString()));
+        return false;
+    }
+    f.close();
+    // The file can hold a server's password: the account's own.
+    make_private(ini, 0600);
+    say(QStringLiteral("Data source %1: added to %2 -> %3").arg(QString::fromLatin1(data_source::kName), ini, database));
+    return true;
+}
+
+int set_up_for_this_user()
+{
+    const data_source::Entry entry = data_source::lookup();
+    if (!entry.defined) {
+        const QString db = default_database();
+        if (!prepare_database(db) || !add_data_source(db))
+            return 1;
+        return 0;
+    }
+    say(QStringLiteral("Data source %1: already defined (left as it is)").arg(QString::fromLatin1(data_source::kName)));
+    const QString ini = data_source::user_file();
+    const int mode = mode_of(ini);
+    if (mode >= 0 && (mode & 077) != 0)
+        complain(QStringLiteral("warning: %1 can be read by other accounts (mode %2); it may hold a password: chmod 600 %1")
+                     .arg(ini, QString::number(mode, 8)));
+    if (entry.embedded() && !entry.database.isEmpty())
+        return prepare_database(entry.database) ? 0 : 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -207,19 +421,31 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const bool shop_only = args == QStringList{QStringLiteral("--shop")};
-    if (!args.isEmpty() && !shop_only) {
+    const bool setup = args == QStringList{QStringLiteral("--setup")};
+    if (!args.isEmpty() && !shop_only && !setup) {
         std::fprintf(stderr,
-                     "usage: %s [--shop]\n"
+                     "usage: %s [--shop | --setup]\n"
                      "  without option: creates the first login \"Admin\" when there is none, and fills in\n"
                      "                  the shop's profile while it is empty\n"
-                     "  --shop:         writes the shop's profile (from ORBISK_SHOP_* or by asking)\n",
+                     "  --shop:         writes the shop's profile (from ORBISK_SHOP_* or by asking)\n"
+                     "  --setup:        first makes, where missing, the embedded database (readable by you\n"
+                     "                  only) and the data source \"Zol_DB\" for it in ~/.odbc.ini (or the\n"
+                     "                  file ODBCINI names); then as without option\n",
                      argv[0]);
         return 2;
     }
     if (sodium_init() < 0)
         return 1;
     const QString program = QString::fromLocal8Bit(argv[0]);
+    if (setup) {
+        const int rc = set_up_for_this_user();
+        if (rc != 0)
+            return rc;
+    }
     try {
+        // Never on a missing database file: the driver would leave an empty one behind.
+        if (!setup)
+            data_source::check_before_connecting();
         open_connection();
         if (shop_only)
             return fill_in_profile(true, program);
@@ -227,6 +453,9 @@ int main(int argc, char** argv)
         if (rc != 0)
             return rc;
         return fill_in_profile(false, program);
+    } catch (const data_source::StartupProblem& e) {
+        std::fprintf(stderr, "%s\n", e.text().toUtf8().constData());
+        return 1;
     } catch (const orbisk::data::DbError& e) {
         std::fprintf(stderr, "The data source \"Zol_DB\" could not be used: %s\n", e.text().toUtf8().constData());
         return 1;

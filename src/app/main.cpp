@@ -7,7 +7,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
-#include "session/frmLogin.h"
+#include "session/data_source.h"
 #include "session/session.h"
 
 int main(int argc, char** argv)
@@ -22,9 +22,10 @@ int main(int argc, char** argv)
     const bool quit_at_sign_in = qEnvironmentVariableIntValue("ORBISK_QUIT_AT_SIGN_IN") == 1;
     try {
         orbisk::ui::show_window(QStringLiteral("frmLogin"));
-    } catch (const DatabaseNotPrepared& e) {
+    } catch (const data_source::StartupProblem& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
-        orbisk::ui::msg_box(e.text(), orbisk::ui::Icon::Critical);
+        if (!quit_at_sign_in)
+            orbisk::ui::msg_box(e.text(), orbisk::ui::Icon::Critical);
         return 2;
     } catch (const orbisk::data::DbError& e) {
         const QString text = QStringLiteral("The data source \"Zol_DB\" could not be reached:\n%1").arg(e.text());

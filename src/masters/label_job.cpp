@@ -295,11 +295,21 @@ void print_labels(const QString& code, const QString& name, const QString& mrp, 
     }
     const QString printer = label_printer_name();
     const QString doc_name = QStringLiteral("File: ") + path + QStringLiteral(" by ") + ui::program_title();
-    for (int strip = 0; strip < *strips; ++strip) {
-        spool::PrinterHandle h = spool::open_printer(printer);
-        if (h && spool::send_data_raw(h, bytes, doc_name))
-            continue;
-        const QString error = spool::last_error();
+    // The print service is asked on a thread of its own (each call bounded), so that the window
+    // stays painted while it answers, or while it keeps silent.
+    int printed = 0;
+    QString error;
+    spool::run_responsive([&] {
+        for (; printed < *strips; ++printed) {
+            spool::PrinterHandle h = spool::open_printer(printer);
+            if (!h || !spool::send_data_raw(h, bytes, doc_name)) {
+                error = spool::last_error();
+                return;
+            }
+        }
+    });
+    if (printed < *strips) {
+        const int strip = printed;
         if (strip == 0)
             ui::msg_box(QStringLiteral("The labels were not printed: %1.").arg(error), ui::Icon::Exclamation);
         else

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QTimer>
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "session/data_source.h"
 #include "session/fillers.h"
 #include "session/passwords.h"
 #include "session/session.h"
@@ -129,21 +129,17 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 
 void frmLogin::load()
 {
-    open_connection();
+    // A data source that is not defined, or whose database file is missing, is told before
+    // the driver is asked (it would leave an empty file in place of the missing one).
+    data_source::check_before_connecting();
+    bool connected = false;
     try {
+        open_connection();
+        connected = true;
         fill_combo_from_query(cmbDept, QStringLiteral("select DeptType from DeptTbl order by DeptType"));
-    } catch (const data::DbError&) {
-        // A data source that points at a new, empty file: the driver makes the file, and
-        // every query then fails for want of its table. Say what the database needs.
-        const QSqlDatabase db = db_connection->database();
-        bool has_tables = false;
-        for (const QString& t : db.tables(QSql::Tables))
-            has_tables = has_tables || !t.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-        if (db.isOpen() && !has_tables)
-            throw DatabaseNotPrepared(
-                QStringLiteral("The database of the data source \"Zol_DB\" has no tables yet.\n"
-                               "Run scripts/setup to prepare it (for a PostgreSQL server, load "
-                               "db/postgres/schema.sql into it as the README says)."));
+    } catch (const data::DbError& e) {
+        // Busy, not a database, never prepared: say what is wrong instead of the driver's text.
+        data_source::explain_failure(e, connected ? db_connection : data::ConnectionPtr());
         throw;
     }
     move(px(2500), px(2500));

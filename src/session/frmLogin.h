@@ -11,13 +11,6 @@ class QComboBox;
 class QPushButton;
 class QTimer;
 
-// Raised by the sign-in window's load when the data source reaches a database that has no
-// tables at all (a new, empty file): the database has to be prepared first.
-class DatabaseNotPrepared : public orbisk::data::DbError {
-public:
-    using DbError::DbError;
-};
-
 // Failed sign-ins in a row. From the third on, each failure makes the next try wait: one
 // unit (a second), then twice as long each time, at most 30 units.
 class SignInThrottle {

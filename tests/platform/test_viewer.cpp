@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 #include "billing/frmCryInvoice.h"
 #include "fixture.h"
@@ -321,9 +322,21 @@ private slots:
             return chosen;
         });
         test::trigger(act("actExportPdf"));
-        QVERIFY(test::messages().seen.isEmpty());
-        QVERIFY(suggested.endsWith(QStringLiteral(".pdf")));
+        // The report's title and the bill's number, in the documents folder at first.
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Invoice 7.pdf"));
         const QString file = chosen + QStringLiteral(".pdf");
+        // Where it wrote is said.
+        QCOMPARE(test::messages().texts(),
+                 QStringList{QStringLiteral("The report \"Invoice\" was saved as \"%1\".").arg(file)});
+        // The next export proposes the folder written to last.
+        test::messages().clear();
+        report::set_save_file_chooser([&](QWidget*, const QString& s) {
+            suggested = s;
+            return QString();
+        });
+        test::trigger(act("actExportPdf"));
+        QCOMPARE(suggested, tmp.filePath(QStringLiteral("Invoice 7.pdf")));
+        QVERIFY(test::messages().seen.isEmpty());
         QList<int> all;
         for (int i = 1; i <= pages; ++i)
             all << i;
@@ -333,6 +346,60 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("ITEM NUMBER %1\n").arg(i)) || text.contains(QStringLiteral("ITEM NUMBER %1 ").arg(i)),
                      qPrintable(QString::number(i)));
         QCOMPARE(QDir(tmp.path()).entryList(QStringList{QStringLiteral(".*.writing")}, QDir::Hidden | QDir::Files), QStringList{});
+    }
+
+    // A write that fails (a full disk, a folder that cannot be written) says so and leaves no
+    // file behind, on export, on print to a file in the print dialog and on the print to a file
+    // the workstation prints to.
+    void a_write_that_fails_is_told_and_leaves_nothing_data()
+    {
+        QTest::addColumn<QString>("target");  // "full": /dev/full; "folder": a folder that cannot be written
+        QTest::addColumn<QString>("way");     // "export", "dialog", "print"
+        for (const char* target : {"full", "folder"})
+            for (const char* way : {"export", "dialog", "print"})
+                QTest::addRow("%s, %s", target, way) << target << way;
+    }
+    void a_write_that_fails_is_told_and_leaves_nothing()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, way);
+        QString folder;
+        QTemporaryDir locked;
+        if (target == QLatin1String("folder")) {
+            // The superuser may write into any folder that the file system lets it: /proc lets
+            // nobody make a file. Any other user is kept out of a folder of mode 0500.
+            if (geteuid() == 0) {
+                folder = QStringLiteral("/proc");
+            } else {
+                folder = locked.path();
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            }
+        }
+        const QString path = target == QLatin1String("full") ? QStringLiteral("/dev/full")
+                                                             : folder + QStringLiteral("/Invoice 7.pdf");
+        const QStringList before = folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        const report::PrintTarget printing = report::print_target();
+        if (way == QLatin1String("export")) {
+            report::set_save_file_chooser([&](QWidget*, const QString&) { return path; });
+            test::trigger(act("actExportPdf"));
+        } else if (way == QLatin1String("dialog")) {
+            answer_print_dialog(path, int(QPrinter::AllPages));
+            test::trigger(act("actPrint"));
+        } else {
+            report::set_print_target(report::PrintTarget::pdf_file(path));
+            test::click(child<QPushButton>(window, QStringLiteral("cmdPrint")));
+            report::set_print_target(printing);
+        }
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY2(test::messages().last().startsWith(QStringLiteral("The file \"%1\" could not be written").arg(path)),
+                 qPrintable(test::messages().last()));
+        if (folder.isEmpty()) {
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());  // the device is still the device
+        } else {
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+            QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        QCOMPARE(viewer->page_count(), pages);
     }
 
     void export_cancelled_or_refused()

@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "platform/ui/registry.h"
+#include "session/data_source.h"
 #include "session/frmLogin.h"
 #include "session/session.h"
 
@@ -50,7 +51,7 @@ private slots:
         QString text;
         try {
             ui::show_window(QStringLiteral("frmLogin"));
-        } catch (const DatabaseNotPrepared&) {
+        } catch (const data_source::StartupProblem&) {
             not_prepared = true;
         } catch (const data::DbError& e) {
             text = e.text();
@@ -67,10 +68,17 @@ private slots:
         for (const QString& t : all)
             test::execute(QStringLiteral("drop table if exists %1").arg(t));
         QVERIFY(tables().isEmpty());
-        QCOMPARE(error_opening_the_sign_in<DatabaseNotPrepared>(),
-                 QStringLiteral("The database of the data source \"Zol_DB\" has no tables yet.\n"
-                                "Run scripts/setup to prepare it (for a PostgreSQL server, load "
-                                "db/postgres/schema.sql into it as the README says)."));
+        const data_source::Entry entry = data_source::lookup();
+        const QString expected =
+            test::is_postgres()
+                ? QStringLiteral("The database \"%1\" on %2 of the data source \"Zol_DB\" has no tables yet.\n"
+                                 "Load the schema db/postgres/schema.sql into it, as the README says, then run "
+                                 "orbisk-firstadmin for the first login.")
+                      .arg(entry.database, entry.server)
+                : QStringLiteral("The database file \"%1\" of the data source \"Zol_DB\" has no tables yet.\n"
+                                 "Prepare it with %2.")
+                      .arg(entry.database, QDir::cleanPath(QStringLiteral(ORBISK_SOURCE_DIR "/scripts/setup")));
+        QCOMPARE(error_opening_the_sign_in<data_source::StartupProblem>(), expected);
         QVERIFY(!ui::loaded_window(QStringLiteral("frmLogin")));
     }
 };

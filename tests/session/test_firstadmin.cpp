@@ -123,6 +123,10 @@ private slots:
         QCOMPARE(profile_rows(), QList<QStringList>{kAllValues});
         QVERIFY(verify_password(QStringLiteral("first-pass"),
                                 test::scalar(QStringLiteral("select Password from UserTable where UserName = 'Admin'")).toString()));
+        // It ends as quietly as it worked: no warning of the driver about statements left
+        // open when the connection closed.
+        for (const char* warning : {"QODBCDriver", "unfinished statements", "Function sequence error"})
+            QVERIFY2(!r.out.contains(QLatin1String(warning)), qPrintable(r.out));
     }
 
     void the_profile_follows_the_variables_data()

@@ -421,7 +421,12 @@ std::shared_ptr<Connection> Connection::open(const QString& connection_string, c
 std::shared_ptr<Connection> Connection::open_as(const QString& connection_string, const QString& user,
                                                 const QString& password, bool reading)
 {
+    // Our connections close before Qt's SQL layer closes the databases at exit (its own
+    // clean-up, set up with the first driver it loads, would otherwise find their prepared
+    // statements still open). Clean-ups run in the reverse order of their setting up, so
+    // Qt's goes first into the list.
     static const bool hooked = [] {
+        QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
         qAddPostRoutine(close_all_at_exit);
         return true;
     }();

@@ -29,6 +29,13 @@ class QPainter;
 class QPrinter;
 
 namespace orbisk::report {
+// Writes a PDF file whole or not at all: paint(pending) writes the pages into the file it is
+// given (a temporary one); only a complete file then takes the place of path. Raises
+// ReportError naming path when it cannot be written.
+void write_pdf_file(const QString& path, const std::function<void(const QString& pending)>& paint);
+}  // namespace orbisk::report
+
+namespace orbisk::report {
 
 class ReportError : public std::runtime_error {
 public:
@@ -172,8 +179,13 @@ public:
 
     // Prints on the print target without any dialog: all pages, one copy.
     void print_out();
-    // Writes the report into a PDF file.
+    // Writes the report into a PDF file, whole or not at all: a write that fails (a full disk,
+    // a folder that cannot be written) raises ReportError and leaves an earlier file of that
+    // name as it was, and no part of the new one.
     void export_pdf(const QString& path);
+    // The document the report shows, as the definition's "document" names it (the invoice's
+    // number); empty when the definition names none or there is no row.
+    QString document_name();
 
     // Reads the data (when not read yet) and lays the pages out; the viewer calls it
     // before showing the report. Returns the number of pages.

@@ -272,12 +272,13 @@ std::unique_ptr<Definition> detail::parse_definition(const QByteArray& bytes, co
         bad_definition(file, QStringLiteral("it is written in the format \"%1\", and this program reads \"%2\"").arg(format.toString(), kFormat));
     // The designer layouts carry their designed names beside the definition (see the README).
     check_keys(root,
-               {"format", "title", "page", "font", "parameters", "lookups", "data", "groups", "sections", "dataSource",
+               {"format", "title", "document", "page", "font", "parameters", "lookups", "data", "groups", "sections", "dataSource",
                 "dataMember", "caption", "designer", "reportWidth"},
                file, QStringLiteral("the definition"));
 
     auto def = std::make_unique<Definition>();
     def->title = root.value(QLatin1String("title")).toString();
+    def->document = root.value(QLatin1String("document")).toString().trimmed();
     const QJsonObject page = root.value(QLatin1String("page")).toObject();
     check_keys(page, {"size", "orientation", "margins"}, file, QStringLiteral("the page"));
     def->page_size = parse_page_size(page.value(QLatin1String("size")), file);

@@ -133,6 +133,7 @@ struct Lookup {
 
 struct Definition {
     QString title;
+    QString document;  // "member.column" whose value in the first row names the document
     QPageSize page_size = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     double margin_top = 720, margin_bottom = 720, margin_left = 720, margin_right = 720;

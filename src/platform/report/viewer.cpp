@@ -23,8 +23,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <QRegularExpression>
+#include <QSettings>
 #include <cmath>
-#include <cstdio>
+#include <optional>
+
+#include "platform/spool/spool.h"
+#include "platform/ui/messages.h"
 
 namespace orbisk::report {
 
@@ -56,6 +60,27 @@ QString real_save_file_chooser(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"), suggested,
                                         QStringLiteral("PDF files (*.pdf)"));
+}
+
+// The preview's printer: a PDF printer, for which Qt never asks the print service.
+std::unique_ptr<QPrinter> preview_printer()
+{
+    spool::keep_this_thread_off_print_service();
+    return std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+}
+
+// The folder an export proposes: the one last written to, else the documents folder.
+constexpr const char* kExportFolderKey = "Export/Folder";
+
+QString export_folder()
+{
+    const QString last = QSettings().value(QLatin1String(kExportFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return folder;
 }
 
 // Magnifications the zoom buttons step through, in per cent.
@@ -108,7 +133,7 @@ bool show_progress(const QString& step, int done, int total)
 void set_print_dialog_hook(PrintDialogHook hook) { print_dialog_hook() = std::move(hook); }
 void set_save_file_chooser(SaveFileChooser chooser) { save_file_chooser() = std::move(chooser); }
 
-ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
+ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(preview_printer())
 {
     if (!has_progress_handler())
         set_progress_handler(show_progress);
@@ -369,6 +394,16 @@ bool ReportViewer::print_with_dialog()
         if (!shown_)
             throw ReportError(QStringLiteral("There is no report to print. Show a report first."));
         const int n = page_count();
+        // The print service is asked first, bounded and on a thread of its own: one that keeps
+        // silent is told, instead of a dialog that waits for it. One that cannot be reached at
+        // all leaves the dialog its files to print to.
+        bool answers = false;
+        spool::run_responsive([&] { answers = spool::service_answers(); });
+        if (!answers && spool::last_failure() == spool::Failure::NoAnswer)
+            throw ReportError(QStringLiteral("The report \"%1\" was not printed: %2.").arg(shown_->title(), spool::last_error()));
+        std::optional<spool::PrintServiceScope> service;
+        if (answers)
+            service.emplace();
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         QPrinter printer(info, QPrinter::HighResolution);
         shown_->set_up_printer(printer);
@@ -392,7 +427,17 @@ bool ReportViewer::print_with_dialog()
             throw ReportError(QStringLiteral("The report has %1 page(s); the pages chosen (%2) are not among them.")
                                   .arg(n)
                                   .arg(ranges.toString()));
-        shown_->render(printer);
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            // Printed to a file: written whole or not at all, as an export is.
+            const QString path = printer.outputFileName();
+            write_pdf_file(path, [&](const QString& pending) {
+                printer.setOutputFileName(pending);
+                shown_->render(printer);
+            });
+            printer.setOutputFileName(path);
+        } else {
+            shown_->render(printer);
+        }
         return true;
     } catch (const ReportError& e) {
         show_report_error(e);
@@ -400,46 +445,43 @@ bool ReportViewer::print_with_dialog()
     }
 }
 
+QString ReportViewer::proposed_file_name()
+{
+    if (!shown_)
+        return QString();
+    QString name = shown_->title().trimmed();
+    QString document;
+    try {
+        document = shown_->document_name();
+    } catch (const ReportError&) {
+    }
+    if (!document.isEmpty())
+        name += QLatin1Char(' ') + document;
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    return QDir(export_folder()).filePath(name + QStringLiteral(".pdf"));
+}
+
 bool ReportViewer::export_pdf()
 {
     try {
         if (!shown_)
             throw ReportError(QStringLiteral("There is no report to export. Show a report first."));
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir())
-            folder = QDir::homePath();
-        QString name = shown_->title().trimmed();
-        name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
-        if (name.isEmpty())
-            name = QStringLiteral("report");
-        const QString suggested = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        const QString suggested = proposed_file_name();
         const SaveFileChooser& chooser = save_file_chooser();
         QString path = chooser ? chooser(this, suggested) : real_save_file_chooser(this, suggested);
         if (path.isEmpty())
             return false;
-        if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0 &&
+            !(QFileInfo(path).exists() && !QFileInfo(path).isFile()))
             path += QStringLiteral(".pdf");
-        const QFileInfo target(path);
-        if (target.isDir())
-            throw ReportError(QStringLiteral("\"%1\" is a folder; choose a file name for the PDF.").arg(path));
-        if (!target.absoluteDir().exists())
-            throw ReportError(QStringLiteral("The folder \"%1\" does not exist.").arg(target.absolutePath()));
-        // Written beside the target first, so that a failure (a full disk) leaves an older
-        // file of that name as it was.
-        const QString pending = target.absoluteDir().filePath(QStringLiteral(".%1.writing").arg(target.fileName()));
-        QFile::remove(pending);
-        try {
-            shown_->export_pdf(pending);
-        } catch (const ReportError& e) {
-            QFile::remove(pending);
-            if (e.cancelled())
-                throw;
-            throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
-        }
-        if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-            QFile::remove(pending);
-            throw ReportError(QStringLiteral("The file \"%1\" could not be written.").arg(path));
-        }
+        shown_->export_pdf(path);
+        const QFileInfo written(path);
+        if (written.isFile())
+            QSettings().setValue(QLatin1String(kExportFolderKey), written.absolutePath());
+        ui::msg_box(QStringLiteral("The report \"%1\" was saved as \"%2\".").arg(shown_->title(), written.absoluteFilePath()),
+                    ui::Icon::Information);
         return true;
     } catch (const ReportError& e) {
         show_report_error(e);

@@ -73,8 +73,12 @@ public:
     void whole_page();
 
     // The toolbar's Print and Export: false when cancelled or failed (a failure is shown).
+    // The export proposes the report's title and its document ("Invoice 123.pdf") in the
+    // folder last exported to, writes the file whole or not at all, and says where it wrote.
     bool print_with_dialog();
     bool export_pdf();
+    // The path an export proposes.
+    QString proposed_file_name();
 
     QPrintPreviewWidget* preview() const { return preview_; }
     QToolBar* toolbar() const { return toolbar_; }

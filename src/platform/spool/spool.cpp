@@ -1,5 +1,6 @@
 #include "platform/spool/spool.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/messages.h"
+#include "platform/ui/responsive.h"
 
 namespace orbisk::spool {
 
@@ -69,14 +71,37 @@ const char* no_password(const char*, http_t*, const char*, const char*, void*)
     return nullptr;
 }
 
+const char* const kNoAnswer = "the print service did not answer within 5 seconds";
+
+// Whether a call that failed did so because the print service kept silent: the connection
+// timed out, or the call waited out the whole bound.
+bool went_unanswered(http_t* http, const QElapsedTimer& since)
+{
+    return (http && httpError(http) == ETIMEDOUT) || since.elapsed() >= kServiceWaitMs - 250;
+}
+
+// A server name that no thread can reach: a local socket below a file that is no folder.
+constexpr const char* kNoService = "/dev/null/no-print-service";
+
+// A connection to the print service on which no wait lasts longer than kServiceWaitMs: the
+// connect itself, and every wait for an answer (without a callback, a wait that runs out fails
+// the request).
 http_t* connect_service()
 {
-    static const bool once = [] {
-        cupsSetPasswordCB2(no_password, nullptr);
-        return true;
-    }();
-    (void)once;
-    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    // The settings of the print-service library are the calling thread's own. A thread kept
+    // off the print service for Qt's sake still reaches it here.
+    cupsSetPasswordCB2(no_password, nullptr);
+    const bool kept_off = std::strcmp(cupsServer(), kNoService) == 0;
+    if (kept_off)
+        cupsSetServer(nullptr);
+    const std::string server = cupsServer();
+    const int port = ippPort();
+    if (kept_off)
+        cupsSetServer(kNoService);
+    http_t* http = httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kServiceWaitMs, nullptr);
+    if (http)
+        httpSetTimeout(http, kServiceWaitMs / 1000.0, nullptr, nullptr);
+    return http;
 }
 
 struct QueueEntry {
@@ -180,22 +205,34 @@ PrinterHandle open_printer(const QString& name)
         fail(Failure::NoPrinter, QStringLiteral("no printer name is set"));
         return nullptr;
     }
+    QElapsedTimer since;
+    since.start();
     http_t* http = connect_service();
     if (!http) {
-        fail(Failure::NoPrinter,
-             QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+        if (went_unanswered(nullptr, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
         return nullptr;
     }
     std::vector<QueueEntry> queues;
+    since.start();
     if (!list_queues(http, &queues)) {
-        fail(Failure::NoPrinter, QStringLiteral("the print service did not list its printers (%1)").arg(cups_reason()));
+        if (went_unanswered(http, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::NoPrinter, QStringLiteral("the print service did not list its printers (%1)").arg(cups_reason()));
         httpClose(http);
         return nullptr;
     }
     const QByteArray queue = queue_for(queues, name).toUtf8();
+    since.start();
     cups_dest_t* dest = queue.isEmpty() ? nullptr : cupsGetNamedDest(http, queue.constData(), nullptr);
     if (!dest) {
-        fail(Failure::NoPrinter, QStringLiteral("the printer %1 was not found").arg(quoted(name)));
+        if (!queue.isEmpty() && went_unanswered(http, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::NoPrinter, QStringLiteral("the printer %1 was not found").arg(quoted(name)));
         httpClose(http);
         return nullptr;
     }
@@ -246,10 +283,15 @@ int start_doc(PrinterHandle printer, const QString& data_type, const QString& do
     // The job is held until its document is complete, so that a document cut short on the way
     // is never printed: end_doc releases it, a failure cancels it.
     cups_option_t hold{const_cast<char*>("job-hold-until"), const_cast<char*>("indefinite")};
+    QElapsedTimer since;
+    since.start();
     const int job = cupsCreateJob(printer->http, queue, title8.constData(), 1, &hold);
     if (job <= 0) {
-        fail(Failure::Refused,
-             QStringLiteral("the printer %1 refused the job (%2)").arg(quoted(printer->name), cups_reason()));
+        if (went_unanswered(printer->http, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::Refused,
+                 QStringLiteral("the printer %1 refused the job (%2)").arg(quoted(printer->name), cups_reason()));
         return 0;
     }
     printer->job = job;
@@ -274,10 +316,16 @@ int end_doc(PrinterHandle printer)
     // the status of the request before when the connection breaks while it waits.
     printer->in_doc = false;
     const std::string resource = "/printers/" + printer->queue;
+    QElapsedTimer since;
+    since.start();
     ipp_t* response = cupsGetResponse(printer->http, resource.c_str());
     const bool answered = response != nullptr;
     const ipp_status_t status = answered ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
     ippDelete(response);
+    if (!answered && went_unanswered(printer->http, since)) {
+        fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        return 0;
+    }
     if (!answered && httpGetStatus(printer->http) < HTTP_STATUS_BAD_REQUEST) {
         // No answer at all: the connection was lost on the way.
         fail(Failure::WriteFailed, QStringLiteral("sending to the printer %1 failed part-way (%2)")
@@ -392,6 +440,11 @@ int send_data_raw(PrinterHandle printer, const QByteArray& data, const QString& 
 
 int send_file_raw(PrinterHandle printer, const QString& path, const QString& doc_name)
 {
+    return send_file_as(printer, path, doc_name, QStringLiteral("RAW"));
+}
+
+int send_file_as(PrinterHandle printer, const QString& path, const QString& doc_name, const QString& data_type)
+{
     const QString name =
         doc_name.isEmpty() ? QStringLiteral("File: ") + path + QStringLiteral(" by ") + ui::program_title() : doc_name;
     if (!usable(printer)) {
@@ -405,7 +458,7 @@ int send_file_raw(PrinterHandle printer, const QString& path, const QString& doc
         fail(Failure::FileUnreadable, QStringLiteral("the file %1 could not be read (%2)").arg(quoted(path), file.errorString()));
         return 0;
     }
-    if (!start_doc(printer, QStringLiteral("RAW"), name))
+    if (!start_doc(printer, data_type, name))
         return give_up(printer);
     start_page(printer);
     QByteArray buffer(int(kBlockSize), Qt::Uninitialized);
@@ -428,6 +481,86 @@ int send_file_raw(PrinterHandle printer, const QString& path, const QString& doc
     succeed();
     return 1;
 }
+
+bool default_queue(QString* queue)
+{
+    succeed();
+    queue->clear();
+    QElapsedTimer since;
+    since.start();
+    http_t* http = connect_service();
+    if (!http) {
+        if (went_unanswered(nullptr, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+        return false;
+    }
+    since.start();
+    cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+    bool ok = true;
+    if (dest) {
+        *queue = QString::fromUtf8(dest->name);
+        cupsFreeDests(1, dest);
+    } else if (went_unanswered(http, since)) {
+        fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        ok = false;
+    } else if (cupsLastError() > IPP_STATUS_OK_CONFLICTING && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+        fail(Failure::NoPrinter, QStringLiteral("the print service could not be asked for its default printer (%1)")
+                                     .arg(cups_reason()));
+        ok = false;
+    }
+    httpClose(http);
+    return ok;
+}
+
+bool service_answers()
+{
+    succeed();
+    QElapsedTimer since;
+    since.start();
+    http_t* http = connect_service();
+    if (!http) {
+        if (went_unanswered(nullptr, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+        return false;
+    }
+    since.start();
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr || !went_unanswered(http, since);
+    ippDelete(response);
+    httpClose(http);
+    if (!answered)
+        fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+    return answered;
+}
+
+void run_responsive(const std::function<void()>& work)
+{
+    // The worker starts with the library's defaults: it takes this thread's print service.
+    const bool kept_off = std::strcmp(cupsServer(), kNoService) == 0;
+    const std::string server = kept_off ? std::string() : std::string(cupsServer());
+    const int port = ippPort();
+    ui::run_responsive([&] {
+        if (!server.empty()) {
+            cupsSetServer(server.c_str());
+            ippSetPort(port);
+        }
+        work();
+    });
+}
+
+void keep_this_thread_off_print_service()
+{
+    const char* now = cupsServer();
+    if (!now || std::strcmp(now, kNoService) != 0)
+        cupsSetServer(kNoService);
+}
+
+PrintServiceScope::PrintServiceScope() { cupsSetServer(nullptr); }
+PrintServiceScope::~PrintServiceScope() { cupsSetServer(kNoService); }
 
 Failure last_failure()
 {

@@ -6,9 +6,12 @@
 // the way the job is cancelled instead, so that no part of it prints.
 //
 // Every call stands by itself and shows no message. A call that fails returns 0 (or no printer)
-// and leaves a description of what went wrong in last_error(), for the caller to show.
+// and leaves a description of what went wrong in last_error(), for the caller to show. No call
+// waits longer than kServiceWaitMs for the print service at a time: one that does not answer
+// is a failure (Failure::NoAnswer). The calls may run on a thread of their own (one at a time).
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace orbisk::spool {
 
@@ -23,8 +26,12 @@ enum class Failure {
     Refused,       // the queue refused the job, its document (also while its bytes were on
                    // the way) or its completion
     WriteFailed,   // the bytes could not all be handed over: the connection was lost
-    FileUnreadable // the file to send could not be opened or read; no job was started
+    FileUnreadable, // the file to send could not be opened or read; no job was started
+    NoAnswer       // the print service took the connection but did not answer in time
 };
+
+// The longest any one call waits for the print service (to connect, or for an answer).
+inline constexpr int kServiceWaitMs = 5000;
 
 // The largest block handed to the print service in one write.
 inline constexpr qint64 kBlockSize = 10000;
@@ -61,6 +68,32 @@ bool write_printer(PrinterHandle printer, const char* data, qint64 size, qint64*
 int send_file_raw(PrinterHandle printer, const QString& path, const QString& doc_name);
 // The same for bytes already in memory (an empty document name as for start_doc).
 int send_data_raw(PrinterHandle printer, const QByteArray& data, const QString& doc_name);
+// The file as one job of the given data type (see start_doc), e.g. "application/pdf" for a
+// report the print service renders for the printer; otherwise as send_file_raw.
+int send_file_as(PrinterHandle printer, const QString& path, const QString& doc_name, const QString& data_type);
+
+// The workstation's default printer queue: true and its name (empty when none is set), or
+// false when the print service cannot be asked (last_error says why).
+bool default_queue(QString* queue);
+// Whether the print service answers at all (within kServiceWaitMs); last_error says why not.
+bool service_answers();
+
+// Runs calls of this module on a thread of their own (ui::run_responsive), with the print
+// service this thread uses, so that the windows stay painted while the service answers, or
+// keeps silent. Returns when the work has ended.
+void run_responsive(const std::function<void()>& work);
+
+// Qt's printing asks the print service on the thread that prints, without a bound. A thread
+// kept off the print service finds no printer at once (its printers print to files only);
+// PrintServiceScope gives it the print service back for one print (after service_answers).
+void keep_this_thread_off_print_service();
+class PrintServiceScope {
+public:
+    PrintServiceScope();
+    ~PrintServiceScope();
+    PrintServiceScope(const PrintServiceScope&) = delete;
+    PrintServiceScope& operator=(const PrintServiceScope&) = delete;
+};
 
 // The last failure of a call of this module, and a short clause that tells it to a user
 // ("the printer \"X\" was not found"); Failure::None and "" after a call that succeeded.
