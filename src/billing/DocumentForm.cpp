@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <cstdlib>
 
@@ -110,7 +111,20 @@ void DocumentStore::insert_lines(qint64 key, const Lines& lines) const
     }
 }
 
-qint64 DocumentStore::insert(const Values& header, const Lines& lines) const
+QString DocumentStore::line_key() const { return db_connection->key_column(t_.details); }
+
+QList<qint64> DocumentStore::line_keys(qint64 key, bool unshown_only) const
+{
+    QList<qint64> out;
+    const QString unshown =
+        unshown_only ? QStringLiteral(" and coalesce(%1, '') = ''").arg(t_.shown_line_column) : QString();
+    for (const QVariantList& r : db_connection->rows(
+             QStringLiteral("select %1 from %2 where %3 = ?%4").arg(line_key(), t_.details, t_.key, unshown), {key}))
+        out << r.value(0).toLongLong();
+    return out;
+}
+
+qint64 DocumentStore::insert(const Values& header, const Lines& lines, QList<qint64>* written) const
 {
     QStringList cols;
     QVariantList vals;
@@ -121,11 +135,14 @@ qint64 DocumentStore::insert(const Values& header, const Lines& lines) const
     data::Transaction tx(db_connection);
     const qint64 key = db_connection->insert(t_.header, cols, vals);
     insert_lines(key, lines);
+    if (written)
+        *written = lines.rows.isEmpty() ? QList<qint64>{} : line_keys(key);
     tx.commit();
     return key;
 }
 
-void DocumentStore::update(qint64 key, const Values& header, const Lines& lines) const
+void DocumentStore::update(qint64 key, const Values& header, const Lines& lines, const QList<qint64>* replaced,
+                           QList<qint64>* written) const
 {
     QStringList sets;
     QVariantList vals;
@@ -139,12 +156,47 @@ void DocumentStore::update(qint64 key, const Values& header, const Lines& lines)
         QStringLiteral("update %1 set %2 where %3 = ?").arg(t_.header, sets.join(QStringLiteral(", ")), t_.key), vals);
     if (n == 0)
         throw DbError(QStringLiteral("The document is no longer stored."), DbError::Kind::RowVanished);
-    // A line the window never shows is never replaced: it stays as stored.
-    const QString shown_only = t_.keep_unshown_lines
-                                   ? QStringLiteral(" and coalesce(%1, '') <> ''").arg(t_.shown_line_column)
-                                   : QString();
-    db_connection->execute(QStringLiteral("delete from %1 where %2 = ?%3").arg(t_.details, t_.key, shown_only), {key});
+    QList<qint64> kept;
+    if (!replaced) {
+        // A line the window never shows is never replaced: it stays as stored.
+        const QString shown_only = t_.keep_unshown_lines
+                                       ? QStringLiteral(" and coalesce(%1, '') <> ''").arg(t_.shown_line_column)
+                                       : QString();
+        if (!shown_only.isEmpty())
+            kept = line_keys(key, true);
+        db_connection->execute(QStringLiteral("delete from %1 where %2 = ?%3").arg(t_.details, t_.key, shown_only),
+                               {key});
+    } else {
+        // Only the lines the window showed; those it did not show are kept as they are.
+        const QString k = line_key();
+        const QSet<qint64> gone(replaced->begin(), replaced->end());
+        for (qint64 line : line_keys(key))
+            if (!gone.contains(line))
+                kept << line;
+        constexpr int kPerStatement = 500;
+        for (int start = 0; start < replaced->size(); start += kPerStatement) {
+            const int end = std::min<int>(int(replaced->size()), start + kPerStatement);
+            QStringList marks;
+            QVariantList params{key};
+            for (int i = start; i < end; ++i) {
+                marks << QStringLiteral("?");
+                params << (*replaced)[i];
+            }
+            db_connection->execute(QStringLiteral("delete from %1 where %2 = ? and %3 in (%4)")
+                                       .arg(t_.details, t_.key, k, marks.join(QLatin1Char(','))),
+                                   params);
+        }
+    }
     insert_lines(key, lines);
+    if (written) {
+        written->clear();
+        if (!lines.rows.isEmpty()) {
+            const QSet<qint64> old(kept.begin(), kept.end());
+            for (qint64 line : line_keys(key))
+                if (!old.contains(line))
+                    *written << line;
+        }
+    }
     tx.commit();
 }
 
@@ -370,6 +422,23 @@ void DocumentForm::report_failure(const QString& what, const DbError& e)
     ui::msg_box(outage.isEmpty() ? what + QStringLiteral(":\n") + e.text() : outage, ui::Icon::Critical);
 }
 
+qint64 DocumentForm::insert_document()
+{
+    QList<qint64> written;
+    const qint64 key = store_.insert(header_values(), line_values(), &written);
+    lines_of_ = key;
+    shown_lines_ = written;
+    return key;
+}
+
+void DocumentForm::update_document(qint64 key)
+{
+    QList<qint64> written;
+    store_.update(key, header_values(), line_values(), lines_of_ == key ? &shown_lines_ : nullptr, &written);
+    lines_of_ = key;
+    shown_lines_ = written;
+}
+
 void DocumentForm::next_doc_no()
 {
     if (!number_box_)
@@ -470,7 +539,7 @@ void DocumentForm::save_data()
             ui::msg_box(t.duplicate, t.duplicate_icon);
             return;
         }
-        key = store_.insert(header_values(), line_values());
+        key = insert_document();
     } catch (const DbError& e) {
         // Another workstation stored the same number between the test and the insert.
         if (setup_.unique_numbers && e.kind() == DbError::Kind::Duplicate)
@@ -498,7 +567,7 @@ void DocumentForm::update_data()
             ui::msg_box(t.duplicate, t.duplicate_icon);
             return;
         }
-        store_.update(key, header_values(), line_values());
+        update_document(key);
     } catch (const DbError& e) {
         if (setup_.unique_numbers && e.kind() == DbError::Kind::Duplicate)
             ui::msg_box(t.duplicate, t.duplicate_icon);
@@ -550,6 +619,8 @@ void DocumentForm::RetriveData(const QString& entry_no)
     grid_->clear_rows();
     const qint64 key = std::llround(val(entry_no));
     const DocumentStore::Tables& tb = store_.tables();
+    lines_of_ = 0;
+    shown_lines_.clear();
     try {
         Recordset header;
         // The number also as text: a driver may read an integer column in 32 bits, and an
@@ -576,6 +647,9 @@ void DocumentForm::RetriveData(const QString& entry_no)
         lines.open(QStringLiteral("select * from %1 where %2 = ? order by length(ProdSrNo), ProdSrNo")
                        .arg(tb.details, tb.key),
                    db_connection, {key});
+        // An update replaces the lines shown here, and only those.
+        lines_of_ = key;
+        const QString line_key = store_.line_key();
         int row = 0;
         for (; !lines.eof(); lines.move_next()) {
             if (lines.text(tb.shown_line_column).isEmpty())
@@ -583,6 +657,7 @@ void DocumentForm::RetriveData(const QString& entry_no)
             if (row > 0 && !grid_->add_row(row))
                 break;
             grid_->fill_row(row, lines);
+            shown_lines_ << lines.field(line_key).toLongLong();
             ++row;
         }
     } catch (const DbError& e) {

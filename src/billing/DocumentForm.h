@@ -101,17 +101,24 @@ public:
     double next_number(const QString& reg) const;
     // The key of a document of the register with that number, other than except_key; 0 if none.
     qint64 number_owner(const QString& reg, const QVariant& number, qint64 except_key = 0) const;
-    // Adds the header and its lines as one unit; returns the new header's key.
-    qint64 insert(const Values& header, const Lines& lines) const;
-    // Rewrites the header with that key and replaces its lines (those shown, when the unshown
-    // ones are kept), as one unit. Raises
-    // DbError(RowVanished) when the header is no longer there.
-    void update(qint64 key, const Values& header, const Lines& lines) const;
+    // Adds the header and its lines as one unit; returns the new header's key. With
+    // written, the keys of the line rows it added.
+    qint64 insert(const Values& header, const Lines& lines, QList<qint64>* written = nullptr) const;
+    // Rewrites the header with that key and replaces its lines, as one unit: every stored line
+    // of the document (those shown, with keep_unshown_lines), or with replaced only the line
+    // rows of those keys (the ones a window showed), so that a line the window never showed
+    // stays. With written, the keys of the line rows it added. Raises DbError(RowVanished)
+    // when the header is no longer there.
+    void update(qint64 key, const Values& header, const Lines& lines, const QList<qint64>* replaced = nullptr,
+                QList<qint64>* written = nullptr) const;
+    // The key column of the line rows (DetailENum).
+    QString line_key() const;
     // Removes the lines and the header, as one unit. Returns false when no header had that key.
     bool remove(qint64 key) const;
 
 private:
     void insert_lines(qint64 key, const Lines& lines) const;
+    QList<qint64> line_keys(qint64 key, bool unshown_only = false) const;
     Tables t_;
 };
 
@@ -206,6 +213,11 @@ protected:
     virtual void new_document() {}
     // A database failure during save/update/retrieve/numbering.
     virtual void report_failure(const QString& what, const orbisk::data::DbError& e);
+    // The store's insert and update as the window writes its document: an update replaces
+    // only the stored lines this window showed (or wrote itself); a line it never showed
+    // stays stored.
+    qint64 insert_document();
+    void update_document(qint64 key);
 
     // Button handlers with the pattern's behaviour.
     virtual void cmdAdd_Click();
@@ -252,4 +264,7 @@ private:
     LineGrid* grid_ = nullptr;
     Mode mode_ = Mode::Browse;
     EventGuard guard_;
+    // The stored line rows of the document lines_of_ that the grid holds (by their keys).
+    qint64 lines_of_ = 0;
+    QList<qint64> shown_lines_;
 };

@@ -1057,7 +1057,7 @@ void LineGrid::calc_totals()
     const int m = std::min<int>(int(layout_.totals.size()), 8);
     const int last = last_row();
     if (int(partial_.size()) < last + 1)
-        partial_.resize(std::max(last + 1, kMaxRows));
+        partial_.resize(std::max(last + 1, kRowsReserved));
     int k = std::clamp(totals_valid_, 0, last + 1);
     Partial sum;
     if (k > 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // LineGrid: the lines of a document (a bill, a purchase bill, a table order), typed one row of
 // boxes per line under a vertical scroll bar, with a totals row beneath.
 //
@@ -163,8 +164,8 @@ class LineGrid : public QObject {
 public:
     enum Column { SrNo, Code, Name, Qty, Rate, DisPer, DisVal, TaxPer, TaxVal, Amt, Narration };
     static constexpr int kColumns = 11;
-    // Rows 0..90: row positions are kept within 16-bit twips.
-    static constexpr int kMaxRows = 91;
+    // Rows a grid makes room for at once; it takes as many as a document holds.
+    static constexpr int kRowsReserved = 91;
 
     struct ColumnLayout {
         bool present = true;        // false: the window has no such boxes
@@ -211,7 +212,7 @@ public:
         LookupRule name_lookup{false, true, false, true};
         bool trim_name_for_new_row = true;         // row_is_filled trims the name
         bool number_keys_only = true;              // the number boxes filter their keys
-        int max_rows = kMaxRows;                   // add_row refuses row max_rows and beyond
+        int max_rows = std::numeric_limits<int>::max();  // add_row refuses row max_rows and beyond
         // Object names of a window with other names (empty: frame_main_prod, frame_out_prod,
         // frame_in_prod, ProdScrollbar and the arrays' names above).
         struct Names {

@@ -568,33 +568,44 @@ void frmTable::save_data()
     const Texts& t = setup_.texts;
     const QString table = cmbPoNo->currentText();
     qint64 key = 0;
+    // What the waiter is told when the order is refused: said once the unit has ended, so
+    // that no other workstation waits on the box.
+    QString refusal;
+    Icon refusal_icon = Icon::None;
     try {
         data::Transaction tx(db_connection);
-        // Two waiters on one table: the table's open order is taken up, never doubled.
+        // Two waiters on one table: the table is held for this unit before its open order is
+        // looked for, so that of two saves at once the later finds the earlier's order,
+        // whatever numbers the two were given.
         if (cmbTableStatus->currentText().compare(kOpen, Qt::CaseInsensitive) == 0) {
+            db_connection->lock_name(QStringLiteral("Sales_Header_Tbl"), table);
             data::Recordset open;
             open.open(QStringLiteral("select DocNo from Sales_Header_Tbl where SONo = ? and TableStatus = ? "
                                      "order by SalesENum desc limit 1"),
                       db_connection, {table, kOpen}, data::CursorType::ForwardOnly);
-            if (!open.eof()) {
-                ui::msg_box(QStringLiteral("Table %1 already has an open order (Bill No %2): nothing was saved. "
-                                           "Cancel and pick the table again to add to that order.")
-                                .arg(table, number_text(open.field(0))));
-                return;
-            }
+            if (!open.eof())
+                refusal = QStringLiteral("Table %1 already has an open order (Bill No %2): nothing was saved. "
+                                         "Cancel and pick the table again to add to that order.")
+                              .arg(table, number_text(open.field(0)));
         }
-        if (store().number_owner(register_text(), number_value())) {
-            ui::msg_box(t.duplicate, t.duplicate_icon);
-            return;
+        if (refusal.isEmpty() && store().number_owner(register_text(), number_value())) {
+            refusal = t.duplicate;
+            refusal_icon = t.duplicate_icon;
         }
-        key = store().insert(header_values(), line_values());
-        tx.commit();
+        if (refusal.isEmpty()) {
+            key = insert_document();
+            tx.commit();
+        }
     } catch (const DbError& e) {
         // Another workstation stored the same number between the test and the insert.
         if (e.kind() == DbError::Kind::Duplicate)
             ui::msg_box(t.duplicate, t.duplicate_icon);
         else
             report_failure(QStringLiteral("Nothing was saved"), e);
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        ui::msg_box(refusal, refusal_icon);
         return;
     }
     txtEntryNo->setText(QString::number(key));
@@ -617,6 +628,9 @@ void frmTable::update_data()
         return;
     const Texts& t = setup_.texts;
     const qint64 key = entry_key();
+    // As on save: a refusal is said once the unit (and the header's lock) has ended.
+    QString refusal;
+    Icon refusal_icon = Icon::Exclamation;
     try {
         data::Transaction tx(db_connection);
         // The header is held for this unit first, so no other workstation writes it between
@@ -624,29 +638,28 @@ void frmTable::update_data()
         const int held = db_connection->execute(
             QStringLiteral("update Sales_Header_Tbl set TableStatus = TableStatus where SalesENum = ?"), {key});
         if (held == 0) {
-            ui::msg_box(QStringLiteral("This order is no longer stored (it was deleted at another workstation): "
-                                       "nothing was written."),
-                        Icon::Exclamation);
-            return;
+            refusal = QStringLiteral("This order is no longer stored (it was deleted at another workstation): "
+                                     "nothing was written.");
+        } else if (key != version_key_ || stored_version(key) != stored_version_) {
+            refusal = QStringLiteral("This order was changed at another workstation after it was opened here: "
+                                     "nothing was written. Cancel and pick the table again to see the order as "
+                                     "it is now.");
+        } else if (store().number_owner(register_text(), number_value(), key)) {
+            refusal = t.duplicate;
+            refusal_icon = t.duplicate_icon;
+        } else {
+            update_document(key);
+            tx.commit();
         }
-        if (key != version_key_ || stored_version(key) != stored_version_) {
-            ui::msg_box(QStringLiteral("This order was changed at another workstation after it was opened here: "
-                                       "nothing was written. Cancel and pick the table again to see the order as "
-                                       "it is now."),
-                        Icon::Exclamation);
-            return;
-        }
-        if (store().number_owner(register_text(), number_value(), key)) {
-            ui::msg_box(t.duplicate, t.duplicate_icon);
-            return;
-        }
-        store().update(key, header_values(), line_values());
-        tx.commit();
     } catch (const DbError& e) {
         if (e.kind() == DbError::Kind::Duplicate)
             ui::msg_box(t.duplicate, t.duplicate_icon);
         else
             report_failure(QStringLiteral("Nothing was changed"), e);
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        ui::msg_box(refusal, refusal_icon);
         return;
     }
     try {

@@ -551,6 +551,7 @@ void VoucherForm::update_data()
         return;
     }
     const qint64 key = key_of(txtRETrackNo->text());
+    bool vanished = false;  // said once the unit has ended
     try {
         data::Transaction tx(db_connection);
         QStringList sets;
@@ -562,20 +563,24 @@ void VoucherForm::update_data()
                                                  .arg(setup_.header_table, sets.join(QStringLiteral(", "))),
                                              vals);
         if (n == 0) {
-            ui::msg_box(QStringLiteral("This voucher is no longer stored (it may have been deleted at another "
-                                       "workstation), so nothing was updated."),
-                        Icon::Information);
-            return;  // rolled back: nothing written
+            vanished = true;  // rolled back: nothing written
+        } else {
+            if (is_bank_register())
+                write_row(setup_.bank_table, key, kBankColumns, bank_values());
+            if (has_bill())
+                write_row(setup_.bill_table, key, kBillColumns, bill_values());
+            tx.commit();
         }
-        if (is_bank_register())
-            write_row(setup_.bank_table, key, kBankColumns, bank_values());
-        if (has_bill())
-            write_row(setup_.bill_table, key, kBillColumns, bill_values());
-        tx.commit();
     } catch (const DbError& e) {
         report(QStringLiteral("The voucher was not updated; the stored voucher is unchanged. "
                               "Your changes are still on the screen."),
                e);
+        return;
+    }
+    if (vanished) {
+        ui::msg_box(QStringLiteral("This voucher is no longer stored (it may have been deleted at another "
+                                   "workstation), so nothing was updated."),
+                    Icon::Information);
         return;
     }
     stored_register_ = cmbRegisterName->currentText();

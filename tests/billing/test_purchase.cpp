@@ -475,6 +475,7 @@ private slots:
         QTest::newRow("seven rows") << 7 << 0;
         QTest::newRow("eight rows") << 8 << 360;
         QTest::newRow("nine rows") << 9 << 720;
+        QTest::newRow("121 rows") << 121 << 360 * 114;
     }
     void the_grid_scrolls_from_the_eighth_row()
     {
@@ -489,6 +490,7 @@ private slots:
         QCOMPARE(bar->value(), maximum);
         QCOMPARE(c("frame_in_prod")->y(), ui::px(-maximum));
         QCOMPARE(c("frame_in_prod")->height(), ui::px(360 * lines));
+        QCOMPARE(box("txtProdSrNo", lines - 1)->text(), QString::number(lines));
     }
 
     // ------------------------------------------------------------------ bringing back

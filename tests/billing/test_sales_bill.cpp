@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "documents.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "sales_support.h"
 #include "session/session.h"
@@ -544,6 +546,57 @@ private slots:
         QCOMPARE(test::scalar(QStringLiteral("select CustName from Sales_Header_Tbl")).toString(), QStringLiteral("RAVI"));
         QCOMPARE(test::scalar(QStringLiteral("select BillAmt from Sales_Header_Tbl")).toDouble(), 160.0);
         QCOMPARE(test::scalar(QStringLiteral("select DocNo from Sales_Header_Tbl")).toInt(), 1);
+    }
+
+    // A bill of more lines than a screen shows, some of them without an item code, opened
+    // and updated unchanged: every stored line stays, and so does its amount.
+    void a_long_bill_is_updated_unchanged_data()
+    {
+        QTest::addColumn<int>("codeless_every");
+        QTest::newRow("121 lines") << 0;
+        QTest::newRow("121 lines, every tenth without a code") << 10;
+    }
+    void a_long_bill_is_updated_unchanged()
+    {
+        QFETCH(int, codeless_every);
+        const qint64 key = store_header(5);
+        double amount = 0;
+        int shown = 0;
+        for (int i = 1; i <= 121; ++i) {
+            const bool codeless = codeless_every && i % codeless_every == 0;
+            const double q = 1 + i % 3, r = 10 + i % 7 * 5;
+            store_line(key, QString::number(i), codeless ? QString() : QStringLiteral("C%1").arg(i), q, r);
+            if (!codeless) {
+                amount += q * r;
+                ++shown;
+            }
+        }
+        test::execute(QStringLiteral("update Sales_Header_Tbl set BillAmt = ? where SalesENum = ?"), {amount, key});
+        auto stored = [&] {
+            QList<QVariantList> l = lines_of(key);
+            std::sort(l.begin(), l.end(), [](const QVariantList& a, const QVariantList& b) {
+                return a[0].toInt() < b[0].toInt();
+            });
+            return l;
+        };
+        const QList<QVariantList> before = stored();
+        QCOMPARE(before.size(), 121);
+        w->RetriveData(QString::number(key));
+        QCOMPARE(w->grid()->row_count(), shown);
+        QCOMPARE(code(w, shown - 1)->currentText(), QStringLiteral("C121"));
+        QCOMPARE(ui::val(w->txtBillAmt->text()), amount);
+        auto* bar = child<QScrollBar>(w, QStringLiteral("ProdScrollbar"));
+        QCOMPARE(bar->value(), bar->maximum());
+        // Updated twice: once as loaded, once more as this window wrote it.
+        for (int pass = 0; pass < 2; ++pass) {
+            test::click(button(w, "cmdEdit"));
+            test::messages().clear();
+            test::click(button(w, "cmdUpdate"));
+            QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("Updated Successfully")});
+            QCOMPARE(stored(), before);
+            QCOMPARE(test::scalar(QStringLiteral("select BillAmt from Sales_Header_Tbl where SalesENum = ?"), {key}).toDouble(),
+                     amount);
+        }
     }
 
     void update_checks_in_order_data()

@@ -370,15 +370,22 @@ private slots:
         QCOMPARE(box(w, "txtProdSrNo", 0)->text(), QStringLiteral("1"));
     }
 
-    void the_grid_ends_at_91_rows()
+    void the_grid_takes_rows_past_91_and_scrolls_to_the_last()
     {
         LineGrid* g = w->grid();
-        for (int n = 1; n < LineGrid::kMaxRows; ++n)
+        for (int n = 1; n < 100; ++n)
             QVERIFY(g->add_row(n));
-        g->set_text(LineGrid::Name, 90, QStringLiteral("ITEM"));
-        test::focus(qty(w, 90));
-        QCOMPARE(g->row_count(), 91);
-        QVERIFY(!g->add_row(91));
+        // The quantity of a filled last row adds the next row, the 101st, as every row before.
+        g->set_text(LineGrid::Name, 99, QStringLiteral("ITEM"));
+        test::focus(qty(w, 99));
+        QCOMPARE(g->row_count(), 101);
+        QCOMPARE(box(w, "txtProdSrNo", 100)->text(), QStringLiteral("101"));
+        // The scroll bar stands at its end and the last row shows in the viewport.
+        auto* bar = child<QScrollBar>(w, QStringLiteral("ProdScrollbar"));
+        QCOMPARE(bar->value(), bar->maximum());
+        QWidget* viewport = g->frame_out_prod;
+        const QRect last(box(w, "txtProdSrNo", 100)->mapTo(viewport, QPoint(0, 0)), box(w, "txtProdSrNo", 100)->size());
+        QVERIFY2(viewport->rect().contains(last), qPrintable(QStringLiteral("%1 %2").arg(last.top()).arg(viewport->height())));
     }
 
     void hidden_columns_stay_hidden()

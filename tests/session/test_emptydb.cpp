@@ -44,6 +44,32 @@ private slots:
     }
     void cleanup() { test::close_windows(); }
 
+    // (First: the cases below drop tables.) Another workstation (here a connection of the test's own) holds the whole database, or
+    // the table the sign-in reads, for longer than the lock wait.
+    void a_database_held_by_another_is_busy()
+    {
+        const data::ConnectionPtr other = data::Connection::open(connection_string());
+        if (test::is_postgres()) {
+            other->begin();
+            other->execute(QStringLiteral("lock table DeptTbl in access exclusive mode"));
+        } else {
+            other->execute(QStringLiteral("begin exclusive"));
+        }
+        const QString text = error_opening_the_sign_in<data_source::StartupProblem>();
+        if (test::is_postgres())
+            other->rollback();
+        else
+            other->execute(QStringLiteral("rollback"));
+        const data_source::Entry entry = data_source::lookup();
+        QCOMPARE(text, QStringLiteral("The database is busy: another program has held %1 of the data source \"Zol_DB\" "
+                                      "locked for more than 5 seconds.\nTry again in a moment.")
+                           .arg(entry.described()));
+        QVERIFY(!ui::loaded_window(QStringLiteral("frmLogin")));
+        // Once the other lets go, the sign-in opens.
+        ui::show_window(QStringLiteral("frmLogin"));
+        QVERIFY(ui::loaded_window(QStringLiteral("frmLogin")));
+    }
+
     void a_database_with_tables_but_not_this_one_gives_the_drivers_error()
     {
         test::execute(QStringLiteral("drop table DeptTbl"));

@@ -183,6 +183,11 @@ void init_test_process()
     ui::set_message_responder([](const ui::Message& m) {
         MessageLog& log = messages();
         log.seen << m;
+        // No window speaks while it holds a unit of changes open: another workstation
+        // would wait on the box.
+        if (m.inside_unit)
+            QTest::qFail(qPrintable(QStringLiteral("a message shown inside a unit of changes: ") + m.text), __FILE__,
+                         __LINE__);
         if (log.on_message)
             log.on_message(m);
         if (!m.question)

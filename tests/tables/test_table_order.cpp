@@ -11,6 +11,7 @@
 #include "platform/ui/registry.h"
 #include "session/session.h"
 #include "tables_support.h"
+#include "workstation.h"
 
 using namespace orbisk;
 using namespace tables;
@@ -30,6 +31,42 @@ const QStringList kIdle = {"cmdViewTable", "cmdDelete", "cmdClose", "cmdDirectPr
 const QStringList kIdleLater = {"cmdViewTable", "cmdClose", "cmdDirectPrint", "cmdRetrive"};
 const QStringList kNew = {"cmdSave", "cmdCancel", "cmdClose", "cmdDirectPrint", "cmdRetrive"};
 const QStringList kEditing = {"cmdUpdate", "cmdCancel", "cmdClose", "cmdDirectPrint", "cmdRetrive"};
+
+// The other waiter's till: the table order window in its main window.
+void open_table_window(test::Workstation& o)
+{
+    o.run({QStringLiteral("open"), QStringLiteral("MDIForm1")});
+    o.run({QStringLiteral("open"), QStringLiteral("frmTable")});
+}
+QStringList other(test::Workstation& o, const QString& cmd, const QString& control = {}, const QString& text = {})
+{
+    QStringList c{cmd};
+    if (!control.isEmpty())
+        c << QStringLiteral("frmTable") << control;
+    if (!text.isNull())
+        c << text;
+    return o.run(c);
+}
+// "&Table", the table's name, Tab: the messages of the pick.
+QStringList other_picks(test::Workstation& o, const QString& table)
+{
+    other(o, QStringLiteral("click"), QStringLiteral("cmdViewTable"));
+    other(o, QStringLiteral("retype"), QStringLiteral("cmbPoNo"), table);
+    return test::Workstation::messages_of(other(o, QStringLiteral("tab")));
+}
+void other_types_line(test::Workstation& o, int n, const QString& item, const QString& quantity)
+{
+    other(o, QStringLiteral("type"), QStringLiteral("cmbProdCode(%1)").arg(n), item);
+    other(o, QStringLiteral("tab"));
+    other(o, QStringLiteral("focus"), QStringLiteral("txtProdQty(%1)").arg(n));
+    other(o, QStringLiteral("type"), QStringLiteral("txtProdQty(%1)").arg(n), quantity);
+    other(o, QStringLiteral("tab"));
+    other(o, QStringLiteral("tab"));
+}
+QString other_text(test::Workstation& o, const QString& control)
+{
+    return test::Workstation::value_of(other(o, QStringLiteral("text"), control));
+}
 
 }  // namespace
 
@@ -520,6 +557,112 @@ private slots:
         QCOMPARE(w->mode(), Mode::Adding);
     }
 
+    // ------------------------------------------------------------------ two workstations at once
+
+    void two_waiters_saving_one_table_at_once_store_one_order_data()
+    {
+        QTest::addColumn<bool>("different_numbers");
+        QTest::newRow("the same bill number proposed") << false;
+        QTest::newRow("different bill numbers proposed") << true;
+    }
+    void two_waiters_saving_one_table_at_once_store_one_order()
+    {
+        QFETCH(bool, different_numbers);
+        test::Workstation o;
+        QVERIFY(o.started());
+        open_table_window(o);
+        for (int round = 0; round < 12; ++round) {
+            test::execute(QStringLiteral("delete from Sales_Details_Tbl"));
+            test::execute(QStringLiteral("delete from Sales_Header_Tbl"));
+            QCOMPARE(other_picks(o, QStringLiteral("T1")), QStringList{kNewTable});
+            other_types_line(o, 0, QStringLiteral("M1"), QStringLiteral("1"));
+            const QString theirs = other_text(o, QStringLiteral("txtDocNo"));
+            // A counter bill saved between the two picks gives the second waiter another number.
+            if (different_numbers)
+                store_order(theirs.toInt() + 3, QString(), QString());
+            test::messages().clear();
+            pick_table(w, QStringLiteral("T1"));
+            type_line(w, 0, QStringLiteral("M2"), QStringLiteral("2"));
+            const QString mine = edit(w, "txtDocNo")->text();
+            QCOMPARE(mine != theirs, different_numbers);
+            test::messages().clear();
+            // Both press Save at once; the earlier's round alternates.
+            if (round % 2 == 0) {
+                o.send({QStringLiteral("click"), QStringLiteral("frmTable"), QStringLiteral("cmdSave")});
+                test::click(button(w, "cmdSave"));
+            } else {
+                const QString save = QStringLiteral("click\tfrmTable\tcmdSave");
+                test::click(button(w, "cmdSave"));
+                o.send(save.split(QLatin1Char('\t')));
+            }
+            const QStringList their_messages = test::Workstation::messages_of(o.answer());
+            const QStringList my_messages = test::messages().texts();
+            QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl where SONo = 'T1' and TableStatus = 'Open'")).toInt(), 1);
+            const bool i_won = my_messages == QStringList{kSaved};
+            const QString winner = i_won ? mine : theirs;
+            const QStringList& lost = i_won ? their_messages : my_messages;
+            QVERIFY2(i_won || their_messages == QStringList{kSaved}, qPrintable((my_messages + their_messages).join(" | ")));
+            QCOMPARE(lost.size(), 1);
+            QVERIFY2(lost.first().startsWith(QStringLiteral("Table T1 already has an open order (Bill No %1)").arg(winner)),
+                     qPrintable(lost.first()));
+            QCOMPARE(test::scalar(QStringLiteral("select DocNo from Sales_Header_Tbl where SONo = 'T1'")).toString(), winner);
+            // Both back to idle for the next round.
+            if (w->mode() != Mode::Browse)
+                test::click(button(w, "cmdCancel"));
+            other(o, QStringLiteral("click"), QStringLiteral("cmdCancel"));
+        }
+    }
+
+    // While one till shows its refusal, the other's save goes through: no box stands inside
+    // a unit of changes.
+    void another_till_saves_while_an_order_changed_meanwhile_is_refused()
+    {
+        test::Workstation o;
+        QVERIFY(o.started());
+        open_table_window(o);
+        const qint64 key = order_on_t1(true);
+        store_line(key, QStringLiteral("2"), QStringLiteral("M1"), QStringLiteral("MASALA DOSA"), 4, 60);
+        // The other till opens the order as it now is and adds a line.
+        QVERIFY(other_picks(o, QStringLiteral("T1")).isEmpty());
+        other_types_line(o, 2, QStringLiteral("M2"), QStringLiteral("3"));
+        QStringList theirs;
+        test::messages().clear();
+        test::messages().on_message = [&](const ui::Message& m) {
+            if (m.text.contains(QStringLiteral("changed at another workstation")))
+                theirs = test::Workstation::messages_of(other(o, QStringLiteral("click"), QStringLiteral("cmdUpdate")));
+        };
+        test::click(button(w, "cmdUpdate"));
+        test::messages().on_message = nullptr;
+        QCOMPARE(test::messages().count(), 1);
+        QCOMPARE(theirs, QStringList{kUpdated});
+        QCOMPARE(stored_lines(key).size(), 3);
+        QCOMPARE(w->mode(), Mode::Editing);
+    }
+
+    void another_till_saves_while_a_second_open_order_is_refused()
+    {
+        test::Workstation o;
+        QVERIFY(o.started());
+        open_table_window(o);
+        pick_table(w, QStringLiteral("T1"));
+        type_line(w, 0, QStringLiteral("M1"), QStringLiteral("1"));
+        store_order(7, QStringLiteral("T1"), QStringLiteral("Open"));
+        QCOMPARE(other_picks(o, QStringLiteral("T2")), QStringList{kNewTable});
+        other_types_line(o, 0, QStringLiteral("M2"), QStringLiteral("1"));
+        QStringList theirs;
+        test::messages().clear();
+        test::messages().on_message = [&](const ui::Message& m) {
+            if (m.text.contains(QStringLiteral("already has an open order")))
+                theirs = test::Workstation::messages_of(other(o, QStringLiteral("click"), QStringLiteral("cmdSave")));
+        };
+        test::click(button(w, "cmdSave"));
+        test::messages().on_message = nullptr;
+        QCOMPARE(test::messages().count(), 1);
+        QCOMPARE(theirs, QStringList{kSaved});
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl where SONo = 'T2'")).toInt(), 1);
+        QCOMPARE(w->mode(), Mode::Adding);
+    }
+
     // ------------------------------------------------------------------ the bill
 
     void an_unsaved_order_is_neither_closed_nor_printed_data()
@@ -631,5 +774,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTableOrder)
+ORBISK_TEST_MAIN(TestTableOrder)
 #include "test_table_order.moc"

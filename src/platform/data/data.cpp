@@ -913,6 +913,22 @@ void Connection::rollback()
     }
 }
 
+void Connection::lock_name(const QString& table, const QString& name)
+{
+    if (tx_depth_ == 0)
+        throw DbError(QStringLiteral("A name can only be held inside a unit of changes."));
+    if (engine_ == Engine::PostgreSQL) {
+        // A lock of the server's own on the name, released when the transaction ends.
+        scalar(QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"),
+               {table.toLower() + QLatin1Char('\x1f') + name.toLower()});
+    } else if (engine_ == Engine::SQLite) {
+        // The database's write lock, which one unit holds at a time: taken by a change to
+        // the table that touches no row. It comes first in the unit: a unit that has read
+        // already would be refused at once while another holds the lock, not made to wait.
+        execute(QStringLiteral("delete from %1 where 0 = 1").arg(table));
+    }
+}
+
 void Connection::begin_read_only()
 {
     if (!reading_)

@@ -101,6 +101,11 @@ public:
     void commit();
     void rollback();
     bool in_transaction() const { return tx_depth_ > 0; }
+    // Inside a unit, before the test it guards: holds a lock on one name of a table (letter
+    // case ignored) until the unit ends. Another unit asking for the same name waits for it
+    // (at most kLockWaitMs, then Busy), so a test and the write that follows it stand
+    // together. Reading units are not held up.
+    void lock_name(const QString& table, const QString& name);
 
     // A reading unit on a connection that may only read (ReadOnlyUnit below is the usual
     // way): on PostgreSQL one read-only transaction, so that every query of a report sees the

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QtGlobal>
 
 namespace orbisk::ui {
 namespace {
@@ -9,6 +10,22 @@ Responder& responder()
 {
     static Responder r;
     return r;
+}
+std::function<bool()>& unit_probe()
+{
+    static std::function<bool()> p;
+    return p;
+}
+// The message as it is shown, marked when a unit of changes is open.
+Message message(const QString& text, Icon icon, bool question)
+{
+    Message m{text, icon, question, false};
+    if (unit_probe() && unit_probe()()) {
+        m.inside_unit = true;
+        qCritical("a message is shown while a unit of changes is open (other workstations wait on it): %s",
+                  qPrintable(text.left(80)));
+    }
+    return m;
 }
 std::function<void(int)>& end_handler()
 {
@@ -32,8 +49,9 @@ QString program_title() { return QStringLiteral("Ledgora"); }
 
 void msg_box(const QString& text, Icon icon)
 {
+    const Message m = message(text, icon, false);
     if (responder()) {
-        responder()(Message{text, icon, false});
+        responder()(m);
         return;
     }
     QMessageBox box(qt_icon(icon), program_title(), text, QMessageBox::Ok, QApplication::activeWindow());
@@ -42,8 +60,9 @@ void msg_box(const QString& text, Icon icon)
 
 bool ask_yes_no(const QString& text, Icon icon)
 {
+    const Message m = message(text, icon, true);
     if (responder())
-        return responder()(Message{text, icon, true});
+        return responder()(m);
     QMessageBox box(qt_icon(icon), program_title(), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Yes);
@@ -51,6 +70,8 @@ bool ask_yes_no(const QString& text, Icon icon)
 }
 
 void set_message_responder(Responder r) { responder() = std::move(r); }
+
+void set_unit_probe(std::function<bool()> probe) { unit_probe() = std::move(probe); }
 
 void end_program(int code)
 {

@@ -13,6 +13,7 @@ struct Message {
     QString text;
     Icon icon = Icon::None;
     bool question = false;  // Yes/No box
+    bool inside_unit = false;  // shown while the program held a unit of changes open
 };
 
 // Shows a box with an OK button.
@@ -27,6 +28,12 @@ QString program_title();
 // (ignored for a plain message). An empty function restores the real boxes.
 using Responder = std::function<bool(const Message&)>;
 void set_message_responder(Responder responder);
+
+// Tells whether the program holds a unit of changes (a transaction, and with it its row
+// locks) open right now. No box may show then: every other workstation would wait on it for
+// as long as the box stays up. A message shown inside a unit is logged as a fault of the
+// program, and a responder sees it marked.
+void set_unit_probe(std::function<bool()> probe);
 
 // Ends the program (the main window's Quit). Tests replace it.
 void end_program(int code = 0);
