@@ -381,7 +381,15 @@ QString table_of(const QString& sql)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+StatementWatch& statement_watch()
+{
+    static StatementWatch watch;
+    return watch;
+}
+
 }  // namespace
+
+void watch_statements(StatementWatch watch) { statement_watch() = std::move(watch); }
 
 DbError::DbError(const QString& text, Kind kind) : std::runtime_error(text.toStdString()), text_(text), kind_(kind) {}
 
@@ -648,6 +656,8 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_,
 
 std::shared_ptr<QSqlQuery> Connection::run(const QString& sql, const QVariantList& params)
 {
+    if (statement_watch())
+        statement_watch()(sql, params);
     ensure_open();
     if (reading_ && !reading_query(sql)) {
         log_line(QStringLiteral("refused where only reading is allowed: %1").arg(sql));
@@ -948,6 +958,10 @@ void Connection::begin_read_only()
             log_line(QStringLiteral("begin of a reading unit failed: %1").arg(logged(database().lastError())));
         held = read_only_open_ && internal_exec(QStringLiteral("select current_setting('transaction_read_only')"), &mode) &&
                mode == QLatin1String("on");
+        // A report over a long span may read for longer than a save may take: the user's
+        // Cancel ends it, not the statement limit. Waits for a lock stay bounded; the limit
+        // is back when the unit ends.
+        held = held && internal_exec(QStringLiteral("set local statement_timeout = 0"));
     } else if (engine_ == Engine::SQLite) {
         held = internal_exec(QStringLiteral("pragma query_only"), &mode) && mode == QLatin1String("1");
     }
