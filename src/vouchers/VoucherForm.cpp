@@ -351,7 +351,7 @@ void VoucherForm::clear_voucher()
 void VoucherForm::cmdAdd_Click()
 {
     set_mode(QStringLiteral("Add"));
-    fill_combo_from_query(cmbCustomerName, setup_.party_list_sql, {company_code});
+    fill_combo_paged(cmbCustomerName, setup_.party_list_sql, {company_code}, setup_.party_key, true, setup_.party_column);
     cmbRegisterName->setFocus(Qt::OtherFocusReason);
 }
 
@@ -399,7 +399,8 @@ void VoucherForm::next_doc_no()
 
 void VoucherForm::cmbCustomerName_LostFocus()
 {
-    fill_combo_from_query(cmbBillNo, setup_.bill_list_sql, {company_code, cmbCustomerName->currentText()});
+    fill_combo_paged(cmbBillNo, setup_.bill_list_sql, {company_code, cmbCustomerName->currentText()}, setup_.bill_key, true,
+                     setup_.bill_column, setup_.bill_number_is_number);
 }
 
 void VoucherForm::cmbBillNo_LostFocus()

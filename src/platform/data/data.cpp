@@ -199,7 +199,15 @@ QString table_of(const QString& sql)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+StatementWatch& statement_watch()
+{
+    static StatementWatch watch;
+    return watch;
+}
+
 }  // namespace
+
+void watch_statements(StatementWatch watch) { statement_watch() = std::move(watch); }
 
 DbError::DbError(const QString& text, Kind kind) : std::runtime_error(text.toStdString()), text_(text), kind_(kind) {}
 
@@ -388,6 +396,8 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_,
 
 std::shared_ptr<QSqlQuery> Connection::run(const QString& sql, const QVariantList& params)
 {
+    if (statement_watch())
+        statement_watch()(sql, params);
     ensure_open();
     if (read_only_ && !reads_only(sql)) {
         log_line(QStringLiteral("refused where only reading is allowed: %1").arg(one_line(sql)));
@@ -678,6 +688,10 @@ void Connection::begin_read_only()
         execute(QStringLiteral("start transaction read only"));
         read_only_open_ = true;
         mode = scalar(QStringLiteral("select current_setting('transaction_read_only')")).toString();
+        // A report over a long span may read for longer than a save may take: the user's
+        // Cancel ends it, not the statement limit. Waits for a lock stay bounded; the limit
+        // is back when the unit ends.
+        execute(QStringLiteral("set local statement_timeout = 0"));
     } else if (engine_ == Engine::SQLite) {
         execute(QStringLiteral("pragma query_only = 1"));
         read_only_open_ = true;

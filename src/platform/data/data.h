@@ -14,6 +14,7 @@
 
 class QSqlQuery;
 class QSqlError;
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,11 @@ namespace orbisk::data {
 
 // The log file: $XDG_STATE_HOME/Orbisk/orbisk.log (~/.local/state/Orbisk/orbisk.log).
 QString log_file_path();
+
+// Sees every statement a connection runs, with its values, just before it runs: for checks
+// of what the windows ask of the database (the plan an engine makes for it). Empty: none.
+using StatementWatch = std::function<void(const QString& sql, const QVariantList& params)>;
+void watch_statements(StatementWatch watch);
 
 // The longest a statement waits for another session's lock, in milliseconds.
 constexpr int kLockWaitMs = 5000;

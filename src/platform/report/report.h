@@ -16,6 +16,7 @@
 // with a text meant for the user.
 #include <QDate>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -185,10 +186,25 @@ public:
     // number); empty when the definition names none or there is no row.
     QString document_name();
 
-    // Reads the data (when not read yet) and lays the pages out; the viewer calls it
-    // before showing the report. Returns the number of pages.
+    // Reads the data (when not read yet) and lays every page out (print and export call
+    // it). Returns the number of pages.
     int prepare();
     int page_count();
+    // Lays the pages out up to the given one (from 1), or to the end when the report has
+    // fewer: the viewer lays out only what it shows and what the user pages to. Each call
+    // goes on from where the last one stopped; a cancelled one too. Returns the pages laid
+    // out so far.
+    int lay_out_to(int page);
+    // Whether every page is laid out (the number of pages is known).
+    bool laid_out_whole() const;
+    int pages_laid_out() const;
+    // The total pages as a page prints them: "12", or "12+" while later pages are not laid
+    // out yet.
+    QString total_pages_text() const;
+    // The paper's width and height in twips, as the report lays its pages out.
+    QSizeF paper_twips() const;
+    // Paints one laid-out page (from 1) on a painter whose unit is a twip.
+    void paint_page(QPainter& painter, int page) const;
     // Lays the report out over the given rows instead of reading them: the rows of its one
     // data member (named as in the definition) and of its lookups. Used to check layouts and
     // totals without a database; a later discard_saved_data reads from the database again.
@@ -220,6 +236,8 @@ private:
     friend class ParameterField;
     Report() = default;
     void load_data();
+    void begin_layout();
+    int lay_out(int pages_wanted);  // -1: every page
     void data_stale();
 
     QString file_name_;
