@@ -70,8 +70,10 @@ void set_report_folder(const QString& folder);  // empty: back to the default
 // The full path of a report file in the reports folder.
 QString report_path(const QString& file_name);
 
-// The connection reports read through. The session installs a provider that gives the
-// program's shared connection; a report asks for it each time it reads its data.
+// The connection reports read through. The session installs a provider that opens a new
+// connection that may only read (data::Connection::open_reading); a report asks for one the
+// first time it reads its data and keeps it, open, for the rest of its life (its later
+// reads, a discard_saved_data included, go through the same connection).
 void set_connection_provider(std::function<data::ConnectionPtr()> provider);
 
 // Where print_out sends its pages: the workstation's default printer (the default), a
@@ -211,9 +213,12 @@ public:
     void use_tables(const TableRows& rows, const std::vector<TableRows>& lookups = {});
     // The rows of the report's root data member (reads the data when not read yet).
     int record_count();
-    // Reads through this connection instead of the program's (the data environment keeps
-    // one of its own); an empty pointer goes back to the program's.
+    // Reads through this connection (one that may only read) instead of one of the report's
+    // own from the provider (the data environment keeps one of its own); an empty pointer
+    // goes back to the report's own.
     void set_connection(data::ConnectionPtr connection);
+    // The connection the report reads through (its own, opened now when it has none yet).
+    data::ConnectionPtr reading_connection();
     // Lays the report out over the data tree another report read (a data environment
     // command's rows): its data members carry the same names as the source's, level for
     // level, and need no sql of their own. The rows are copied now, so the source may be
@@ -246,6 +251,7 @@ private:
     ParameterFields params_;
     std::unique_ptr<Layout> layout_;
     data::ConnectionPtr connection_;
+    data::ConnectionPtr own_connection_;  // from the provider, kept while the report lives
     std::shared_ptr<const Layout> given_rows_;
 };
 
