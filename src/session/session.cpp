@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "platform/ui/messages.h"
+#include "session/name_indexes.h"
 
 QString company_code;
 QString user_code;
@@ -19,6 +20,12 @@ void open_connection()
     Q_UNUSED(probed);
     // The previous connection is released, not closed: whoever still holds it keeps it.
     db_connection = orbisk::data::Connection::open(connection_string());
+    // Once a run: the names the masters keep once get their unique indexes where the rows allow.
+    static bool indexed = false;
+    if (!indexed) {
+        indexed = true;
+        name_indexes::make_missing(db_connection);
+    }
 }
 
 void set_session(const QString& company, const QString& user, const QString& type)
