@@ -243,7 +243,6 @@ CREATE TABLE IF NOT EXISTS Sales_Header_Tbl (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_Sales_Header_Register_DocNo ON Sales_Header_Tbl (RegisterName, DocNo);
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_DocNo ON Sales_Header_Tbl (CompanyCode, DocNo);
-CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_CustName ON Sales_Header_Tbl (CompanyCode, CustName);
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_ChallanDate ON Sales_Header_Tbl (CompanyCode, ChallanDate);
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_BillDate ON Sales_Header_Tbl (BillDate);
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_SONo_TableStatus ON Sales_Header_Tbl (SONo, TableStatus);
@@ -284,7 +283,6 @@ CREATE TABLE IF NOT EXISTS Purchase_Header_Tbl (
 );
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Register_DocNo ON Purchase_Header_Tbl (RegisterName, DocNo);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_Register_DocNo ON Purchase_Header_Tbl (CompanyCode, RegisterName, DocNo);
-CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName ON Purchase_Header_Tbl (CompanyCode, SuppName);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_BillNo ON Purchase_Header_Tbl (CompanyCode, BillNo);
 
 CREATE TABLE IF NOT EXISTS Purchase_Details_Tbl (
@@ -542,6 +540,29 @@ WHERE NOT EXISTS (SELECT 1 FROM DeptTbl WHERE DeptType = 'Restaurant');
 -- indexes (pg_trgm, part of postgresql-contrib) serve ILIKE on both.
 -- ---------------------------------------------------------------------
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo, SalesENum);
+
+-- What the windows and reports ask for, so that a list or a day's report
+-- reads what it shows whatever the shop holds. A list reads on by its
+-- order and then the row's key (which an SQLite index holds at its end):
+-- the date-span reports read the company's bills of the days asked; a
+-- customer's bills in number order (the receipt's bill list); a
+-- customer's bills by date and by entry (the customer-wise sales prints);
+-- the table orders by table (open ones, and all); the receipts and
+-- payments of the company in entry order; the company's items in entry
+-- order (the product list as it opens) and their types (the product-wise
+-- report's list); a supplier's bills in number order (the payment's bill
+-- list).
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_BillDate ON Sales_Header_Tbl (CompanyCode, BillDate);
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_CustName_DocNo ON Sales_Header_Tbl (CompanyCode, CustName, DocNo, SalesENum);
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_CustName_BillDate ON Sales_Header_Tbl (CustName, BillDate, SalesENum);
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_CustName ON Sales_Header_Tbl (CustName, SalesENum);
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_SONo ON Sales_Header_Tbl (SONo, SalesENum);
+CREATE INDEX IF NOT EXISTS ix_Sales_Header_TableStatus_SONo ON Sales_Header_Tbl (TableStatus, SONo, SalesENum);
+CREATE INDEX IF NOT EXISTS ix_REHeader_Company_RETrackNo ON REHeaderTbl (CompanyCode, RETrackNo);
+CREATE INDEX IF NOT EXISTS ix_PYHeader_Company_RETrackNo ON PYHeaderTbl (CompanyCode, RETrackNo);
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdENum ON CustomerProductList (CompanyCode, ProdENum);
+CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdType ON CustomerProductList (CompanyCode, ProdType);
+CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName_DocNo ON Purchase_Header_Tbl (CompanyCode, SuppName, DocNo, PurchaseENum);
 
 CREATE EXTENSION IF NOT EXISTS pg_trgm;
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_ProdName_trgm ON CustomerProductList USING gin (ProdName gin_trgm_ops);

@@ -3,16 +3,15 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QVarLengthArray>
 #include <QWidget>
 
+#include "platform/ui/list_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -77,314 +76,9 @@ std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only)
 
 // ------------------------------------------------------------------------------------ item lists
 
-namespace {
-
-// Completes a typed code or name from the items that begin with it, read as the user types.
-class ItemCompleter : public QCompleter {
-public:
-    ItemCompleter(ItemListModel::Scope scope, int column, QObject* parent)
-        : QCompleter(parent), column_(column), matches_(new ItemListModel(scope, this))
-    {
-        setModel(matches_);
-        setCompletionColumn(column);
-        setCaseSensitivity(Qt::CaseInsensitive);
-        setCompletionMode(QCompleter::InlineCompletion);
-    }
-    QStringList splitPath(const QString& path) const override
-    {
-        matches_->set_prefix(column_, path);
-        return {path};
-    }
-
-private:
-    int column_;
-    ItemListModel* matches_;
-};
-
-// A LIKE pattern that matches the text literally at the start ('!' escapes).
-QString starts_with_pattern(const QString& text)
+void show_item_list(QComboBox* box, ItemListModel* items, int column)
 {
-    QString p;
-    for (QChar c : text) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            p += QLatin1Char('!');
-        p += c;
-    }
-    return p + QLatin1Char('%');
-}
-
-// The text with its letters A to Z in lower case, as the names' comparison sees them.
-QString fold_ascii(const QString& text)
-{
-    QString t = text;
-    for (QChar& c : t)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(char16_t(c.unicode() + 32));
-    return t;
-}
-
-// The first text after every text that begins with prefix (its last character one higher),
-// for an index range; empty when there is none.
-QString after_prefix(const QString& prefix)
-{
-    QString p = fold_ascii(prefix);
-    if (p.isEmpty() || p.back().isSurrogate() || p.back().unicode() == 0xFFFF)
-        return QString();
-    p.back() = QChar(char16_t(p.back().unicode() + 1));
-    return p;
-}
-
-}  // namespace
-
-ItemListModel::ItemListModel(Scope scope, QObject* parent) : QAbstractTableModel(parent), scope_(scope) {}
-
-int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
-
-int ItemListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
-
-QVariant ItemListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rows_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    const Item& it = rows_[index.row()];
-    return index.column() == 0 ? it.code : it.name;
-}
-
-bool ItemListModel::canFetchMore(const QModelIndex& parent) const
-{
-    if (parent.isValid() || at_end_ || rows_.isEmpty())
-        return false;
-    // A completer's list offers the first matches only: Qt's completer reads on as long as the
-    // model has more, which would read every item that begins with a common letter.
-    return prefix_column_ < 0 || rows_.size() < kCompleterRows;
-}
-
-void ItemListModel::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    QList<Item> page;
-    try {
-        page = read_page(&rows_.last(), kPage);
-    } catch (const data::DbError& e) {
-        // A list being scrolled is no place for a message: it ends here.
-        qWarning("The item list could not be read further: %s", qPrintable(e.text()));
-        at_end_ = true;
-        return;
-    }
-    at_end_ = page.size() < kPage;
-    if (page.isEmpty())
-        return;
-    beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size() - 1));
-    rows_ += page;
-    endInsertRows();
-}
-
-QString ItemListModel::scope_condition(QVariantList& params) const
-{
-    if (scope_ != Scope::SessionCompany)
-        return QString();
-    params << company_;
-    return QStringLiteral(" and CompanyCode = ?");
-}
-
-// The index range of the items whose column begins with the prefix (letter case ignored).
-QString ItemListModel::prefix_range(const QString& column, QVariantList& params) const
-{
-    QString sql = QStringLiteral(" and %1 >= ?").arg(column);
-    params << fold_ascii(prefix_);
-    if (const QString end = after_prefix(prefix_); !end.isEmpty()) {
-        sql += QStringLiteral(" and %1 < ?").arg(column);
-        params << end;
-    }
-    return sql;
-}
-
-QList<ItemListModel::Item> ItemListModel::read_page(const Item* after, int limit) const
-{
-    if (!conn_)
-        throw data::DbError(QStringLiteral("There is no database connection."));
-    QString sql;
-    QVariantList params;
-    if (prefix_column_ == 0 && !many_) {
-        // Few codes begin so: they are found through the code index and put in name order.
-        sql = QStringLiteral("select ProdCode, ProdName, ProdENum from (select ProdCode, ProdName, ProdENum "
-                             "from CustomerProductList where 1 = 1");
-        sql += scope_condition(params);
-        sql += prefix_range(QStringLiteral("ProdCode"), params);
-        sql += QStringLiteral(" and ProdCode like ? escape '!' limit %1) m where 1 = 1").arg(kSortedAtMost);
-        params << starts_with_pattern(prefix_);
-    } else {
-        sql = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList where 1 = 1");
-        sql += scope_condition(params);
-        if (prefix_column_ == 0) {
-            // Many codes begin so: the names are walked in order, and the first of them that
-            // match come soon. The test is one the code index cannot serve, so that both
-            // engines walk the names rather than sort every match.
-            sql += QStringLiteral(" and lower(substr(ProdCode, 1, ?)) = lower(?)");
-            params << int(prefix_.toUcs4().size()) << prefix_;
-        } else if (prefix_column_ == 1) {
-            // The range lets the index find the rows; LIKE keeps exactly those that begin so.
-            // Nearly every row of the range begins so, but an engine guesses that LIKE keeps
-            // few of them and then sorts the whole range (a single letter: thousands of
-            // items) instead of walking it in name order. Inside coalesce the test is one it
-            // does not guess at (it keeps the same rows).
-            sql += prefix_range(QStringLiteral("ProdName"), params);
-            sql += QStringLiteral(" and coalesce(ProdName like ? escape '!', false)");
-            params << starts_with_pattern(prefix_);
-        }
-    }
-    if (after) {
-        sql += QStringLiteral(" and (ProdName > ? or (ProdName = ? and ProdENum > ?))");
-        params << after->name << after->name << after->key;
-    }
-    sql += QStringLiteral(" order by ProdName, ProdENum limit %1").arg(limit);
-    QList<Item> out;
-    for (const QVariantList& r : conn_->rows(sql, params))
-        out << Item{r[0].toString(), r[1].toString(), r[2].toLongLong()};
-    return out;
-}
-
-void ItemListModel::set_prefix(int column, const QString& prefix)
-{
-    beginResetModel();
-    prefix_column_ = column;
-    prefix_ = prefix;
-    rows_.clear();
-    at_end_ = true;
-    if (!prefix.isEmpty()) {
-        conn_ = db_connection;
-        company_ = company_code;
-        try {
-            if (column == 0) {
-                // Counted through the code index, up to the most that are sorted.
-                QVariantList params;
-                QString sql = QStringLiteral("select count(*) from (select 1 from CustomerProductList where 1 = 1");
-                sql += scope_condition(params);
-                sql += prefix_range(QStringLiteral("ProdCode"), params);
-                sql += QStringLiteral(" limit %1) m").arg(kSortedAtMost);
-                const auto n = conn_->rows(sql, params, 1);
-                many_ = !n.isEmpty() && n[0].value(0).toLongLong() >= kSortedAtMost;
-            }
-            rows_ = read_page(nullptr, kPage);
-            at_end_ = rows_.size() < kPage;
-        } catch (const data::DbError& e) {
-            qWarning("The items could not be read for completion: %s", qPrintable(e.text()));
-        }
-    }
-    endResetModel();
-}
-
-void ItemListModel::refresh()
-{
-    conn_ = db_connection;
-    company_ = company_code;
-    // The items a list shows when it opens; the rest follow as it is scrolled.
-    const QList<Item> page = read_page(nullptr, kRefreshRows);
-    const int old = int(rows_.size());
-    const int fresh = int(page.size());
-    auto same = [](const Item& a, const Item& b) { return a.key == b.key && a.code == b.code && a.name == b.name; };
-    if (old == fresh && std::equal(page.begin(), page.end(), rows_.begin(), same)) {
-        at_end_ = fresh < kRefreshRows;
-        return;  // nothing changed: the boxes stay as they are
-    }
-    boxes_.removeAll(nullptr);
-    // A box that shows a picked item keeps its text but no longer points at a row.
-    QList<QPair<QComboBox*, QString>> kept;
-    for (QComboBox* b : std::as_const(boxes_)) {
-        if (b->model() != this)
-            continue;
-        kept << qMakePair(b, b->currentText());
-        if (b->currentIndex() >= 0) {
-            const QSignalBlocker block(b);
-            b->setCurrentIndex(-1);
-            b->setEditText(kept.last().second);
-        }
-    }
-    if (old > fresh) {
-        beginRemoveRows({}, fresh, old - 1);
-        rows_.erase(rows_.begin() + fresh, rows_.end());
-        endRemoveRows();
-    }
-    int first = -1, last = -1;
-    for (int i = 0; i < std::min(old, fresh); ++i)
-        if (!same(rows_[i], page[i])) {
-            rows_[i] = page[i];
-            if (first < 0)
-                first = i;
-            last = i;
-        }
-    if (first >= 0)
-        emit dataChanged(index(first, 0), index(last, 1));
-    if (fresh > old) {
-        beginInsertRows({}, old, fresh - 1);
-        rows_ += page.mid(old);
-        endInsertRows();
-        // Into an empty list a box picks the first item: the boxes keep their texts.
-        for (const auto& [b, t] : std::as_const(kept)) {
-            if (b->currentIndex() < 0 && b->currentText() == t)
-                continue;
-            const QSignalBlocker block(b);
-            b->setCurrentIndex(-1);
-            b->setEditText(t);
-        }
-    }
-    at_end_ = fresh < kRefreshRows;
-}
-
-QCompleter* ItemListModel::completer(int column)
-{
-    column = column == 0 ? 0 : 1;
-    if (!completers_[column])
-        completers_[column] = new ItemCompleter(scope_, column, this);
-    return completers_[column];
-}
-
-void ItemListModel::attach(QComboBox* box)
-{
-    boxes_.removeAll(nullptr);
-    if (!boxes_.contains(box))
-        boxes_ << box;
-}
-
-void show_item_list(QComboBox* box, ItemListModel* model, int column)
-{
-    if (!box)
-        return;
-    QLineEdit* edit = box->lineEdit();
-    const QString text = box->currentText();
-    const bool shared = qobject_cast<ItemListModel*>(box->model()) != nullptr;
-    if (!model && !shared) {
-        box->clear();  // its own list
-        return;
-    }
-    const QSignalBlocker block(box);
-    // setModel hands the box's completer the model: the shared completers stay out of it.
-    if (edit)
-        edit->setCompleter(nullptr);
-    if (model) {
-        box->setModel(model);
-        // Setting the column makes the box's drop-down list, which Qt otherwise makes when it
-        // first drops down; a list made then shows the first column, whatever the box's is.
-        if (column != 0 || box->modelColumn() != 0)
-            box->setModelColumn(column);
-        model->attach(box);
-    } else {
-        box->setModel(new QStandardItemModel(0, 1, box));
-    }
-    box->setCurrentIndex(-1);
-    if (box->isEditable())
-        box->setEditText(text);
-    if (model) {
-        if (edit)
-            edit->setCompleter(model->completer(column));
-    } else if (edit) {
-        // The completer an editable box has of itself.
-        auto* c = new QCompleter(box->model(), edit);
-        c->setCaseSensitivity(Qt::CaseInsensitive);
-        c->setCompletionMode(QCompleter::InlineCompletion);
-        box->setCompleter(c);
-    }
+    ui::show_list(box, items, column, ui::item_completer(items, column));
 }
 
 // ------------------------------------------------------------------------------------ layout
@@ -770,7 +464,7 @@ void LineGrid::fill_item_lists(int n, ItemListModel* items)
     if (filling())
         deferred_items_ = items;
     else
-        items->refresh();
+        items->refresh(db_connection, company_code);
     for (Column c : {Code, Name}) {
         show_item_list(qobject_cast<QComboBox*>(box(c, n)), items, c == Code ? 0 : 1);
         set_text(c, n, QString());  // filling a list empties its text
@@ -784,7 +478,7 @@ void LineGrid::refresh_deferred_items()
         return;
     deferred_items_ = nullptr;
     try {
-        items->refresh();
+        items->refresh(db_connection, company_code);
     } catch (const orbisk::data::DbError& e) {
         report_failure(e);
     }

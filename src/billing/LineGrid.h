@@ -69,6 +69,7 @@
 #include <vector>
 
 #include "platform/data/data.h"
+#include "platform/data/paged_model.h"
 #include "platform/ui/control_array.h"
 
 class QComboBox;
@@ -91,73 +92,13 @@ std::optional<ItemRow> find_item_by_code(const QString& code, bool company_only 
 // The first item whose ProdName equals name exactly as given. One indexed query.
 std::optional<ItemRow> find_item_by_name(const QString& name, bool company_only = false);
 
-// The items that the code and name boxes of grid rows offer: ProdCode (column 0) and ProdName
-// (column 1) of CustomerProductList in name order, of every company or of the session's
-// company only. One model serves every row box of a window that offers the same items: the
-// boxes show it (show_item_list), nothing is copied into them. It reads a page of items at a
-// time as a list is scrolled (canFetchMore/fetchMore), always on the connection it was filled
-// on, and refresh() reads it again where the window fills its lists again, without touching
-// the boxes' texts. completer(column) completes what is typed into a row's code or name box
-// from the same items, by an indexed look-up of the text typed so far.
-class ItemListModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    enum class Scope { AllCompanies, SessionCompany };
-    static constexpr int kPage = 100;  // rows read at a time
-    // The most matches a completer offers: it completes with the first and the arrow keys
-    // step through the others, so one page is read for each key typed.
-    static constexpr int kCompleterRows = kPage;
-    // Rows read again at a refresh: more than an opened list shows (ten by default).
-    static constexpr int kRefreshRows = 20;
-    // The most items of a typed code's beginning that are put in name order by a sort; when
-    // more begin so, the names are walked in order instead.
-    static constexpr int kSortedAtMost = 3000;
+// The items a row's code and name boxes offer: one incremental list for every row of a window.
+using ItemListModel = orbisk::data::ItemListModel;
 
-    explicit ItemListModel(Scope scope, QObject* parent = nullptr);
-    Scope scope() const { return scope_; }
-
-    // Reads the first rows again (on db_connection as it now is); later pages follow as needed.
-    // When they are the rows shown already, nothing is touched.
-    void refresh();
-    // Only the items whose code (column 0) or name (column 1) begins with prefix (letter case
-    // ignored; an empty prefix: none): the completers' models.
-    void set_prefix(int column, const QString& prefix);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    // The completer of the code (0) or name (1) boxes that show this model.
-    QCompleter* completer(int column);
-    // The boxes that show this model (their texts are kept across a refresh).
-    void attach(QComboBox* box);
-
-private:
-    struct Item {
-        QString code, name;
-        qint64 key = 0;
-    };
-    QList<Item> read_page(const Item* after, int limit) const;
-    QString scope_condition(QVariantList& params) const;
-    QString prefix_range(const QString& column, QVariantList& params) const;
-
-    Scope scope_;
-    orbisk::data::ConnectionPtr conn_;  // the connection the rows come from
-    QString company_;
-    QList<Item> rows_;
-    bool at_end_ = true;
-    int prefix_column_ = -1;            // -1: the whole list
-    QString prefix_;
-    bool many_ = false;                 // more codes begin with prefix_ than are sorted
-    QList<QPointer<QComboBox>> boxes_;
-    std::array<QCompleter*, 2> completers_{};
-};
-
-// Shows a model's items in a row's code (column 0) or name (column 1) box, keeping the box's
-// text and its completer; model nullptr gives the box an empty list of its own.
-void show_item_list(QComboBox* box, ItemListModel* model, int column);
+// Shows the items in a row's code (column 0) or name (column 1) box, keeping the box's text,
+// with a completer that reads the items that begin with what is typed; items nullptr gives
+// the box an empty list of its own.
+void show_item_list(QComboBox* box, ItemListModel* items, int column);
 
 class LineGrid : public QObject {
     Q_OBJECT

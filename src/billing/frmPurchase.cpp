@@ -244,7 +244,7 @@ void frmPurchase::init_lists()
     fill_combo_from_query(cmbSoNo, QStringLiteral("select SONo from SO_Header_Tbl order by SONo"));
     // Row 0's lists: every item's name and code, in name order.
     auto* items = static_cast<PurchaseGrid*>(grid())->all_items;
-    items->refresh();
+    items->refresh(db_connection, company_code);
     for (LineGrid::Column c : {LineGrid::Name, LineGrid::Code}) {
         show_item_list(qobject_cast<QComboBox*>(grid()->box(c, 0)), items, c == LineGrid::Code ? 0 : 1);
         grid()->set_text(c, 0, QString());

@@ -35,7 +35,8 @@ FrmCustomerWiseSales::FrmCustomerWiseSales(QWidget* parent) : QWidget(parent)
     connect(CmdView, &QPushButton::clicked, this, [this] { CmdView_Click(); });
 
     // Load: the customer names of every sales bill, of all companies, each once.
-    fill_combo_from_query(cmbCustomerName, QStringLiteral("Select distinct(CustName) From Sales_Header_Tbl order by CustName"));
+    fill_combo_paged(cmbCustomerName, QStringLiteral("Select distinct(CustName) From Sales_Header_Tbl order by CustName"), {},
+                     QStringLiteral("CustName"), false, QStringLiteral("CustName"));
     cmbCustomerName->setFocus();
 }
 

@@ -123,7 +123,8 @@ ReportWindow::ReportWindow(const ReportWindowSetup& design, QWidget* parent) : R
     // Load: the lists, each from the company's rows.
     for (const ReportWindowSetup::List& l : design.lists)
         if (auto* c = findChild<QComboBox*>(QString::fromLatin1(l.combo)))
-            fill_combo_from_query(c, QString::fromLatin1(l.sql), {company_code});
+            fill_combo_paged(c, QString::fromLatin1(l.sql), {company_code},
+                             QString::fromLatin1(l.key ? l.key : l.column), l.key != nullptr, QString::fromLatin1(l.column));
 }
 
 QVariant ReportWindow::value_of(const char* control) const

@@ -35,7 +35,9 @@ struct ReportWindowSetup {
     // A list filled at load from the first column of a query over the session's company.
     struct List {
         const char* combo;
-        const char* sql;
+        const char* sql;     // column 0 shown, and the row's key last when key is given
+        const char* column;  // the shown column, by which typing completes
+        const char* key = nullptr;  // nullptr: the rows are distinct values of column
     };
 
     const char* name;

@@ -39,9 +39,9 @@ ReportWindowSetup shown_at_load(ReportWindowSetup s, int viewer_left, int viewer
 }
 
 const char* kCustomers = "select distinct CustName from CustomerTbl where CompanyCode = ? order by CustName";
-const char* kEveryCustomer = "select CustName from CustomerTbl where CompanyCode = ? order by CustName";
+const char* kEveryCustomer = "select CustName, CustENum from CustomerTbl where CompanyCode = ? order by CustName";
 const char* kSuppliers = "select distinct SuppName from SupplierTbl where CompanyCode = ? order by SuppName";
-const char* kEverySupplier = "select SuppName from SupplierTbl where CompanyCode = ? order by SuppName";
+const char* kEverySupplier = "select SuppName, SuppENum from SupplierTbl where CompanyCode = ? order by SuppName";
 
 std::vector<ReportWindowSetup> make_designs()
 {
@@ -61,7 +61,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.view_left = 10320, s.print_left = 11520;
         s.viewer_left = 240, s.viewer_top = 960;
         s.params = {{"CustName", "cmbCustomerName"}, {"CompanyCode", nullptr}, {"FromBillDate", "dtpFromBillDate"}, {"ToBillDate", "dtpToBillDate"}};
-        s.lists = {{"cmbCustomerName", kCustomers}};
+        s.lists = {{"cmbCustomerName", kCustomers, "CustName"}};
         add(s);
     }
     {
@@ -102,7 +102,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.view_left = 10320, s.print_left = 11520;
         s.viewer_left = 120, s.viewer_top = 840;
         s.params = {{"SuppName", "cmbSupplierName"}, {"CompanyCode", nullptr}, {"FromBillDate", "dtpFromBillDate"}, {"ToBillDate", "dtpToBillDate"}};
-        s.lists = {{"cmbSupplierName", kSuppliers}};
+        s.lists = {{"cmbSupplierName", kSuppliers, "SuppName"}};
         add(s);
     }
     {
@@ -117,9 +117,9 @@ std::vector<ReportWindowSetup> make_designs()
         s.viewer_left = 360, s.viewer_top = 1560, s.viewer_height = 6015;
         s.params = {{"CompanyCode", nullptr}, {"ProdCode", "cmbProdCode"}, {"ProdName", "cmbProdName"}, {"ProdType", "cmbProdType"},
                     {"FromBillDate", "dtpFromBillDate"}, {"ToBillDate", "dtpToBillDate"}};
-        s.lists = {{"cmbProdCode", "select distinct ProdCode from CustomerProductList where CompanyCode = ? order by ProdCode"},
-                   {"cmbProdName", "select distinct ProdName from CustomerProductList where CompanyCode = ? order by ProdName"},
-                   {"cmbProdType", "select distinct ProdType from CustomerProductList where CompanyCode = ? order by ProdType"}};
+        s.lists = {{"cmbProdCode", "select distinct ProdCode from CustomerProductList where CompanyCode = ? order by ProdCode", "ProdCode"},
+                   {"cmbProdName", "select distinct ProdName from CustomerProductList where CompanyCode = ? order by ProdName", "ProdName"},
+                   {"cmbProdType", "select distinct ProdType from CustomerProductList where CompanyCode = ? order by ProdType", "ProdType"}};
         add(s);
     }
     {
@@ -131,7 +131,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.print_caption = nullptr;
         s.viewer_left = 0, s.viewer_top = 600;
         s.params = {{"CompanyCode", nullptr}, {"CustName", "cmbCustomerName"}, {"FromBillDate", "dtpFromDate"}, {"ToBillDate", "dtpBillToDate"}};
-        s.lists = {{"cmbCustomerName", kEveryCustomer}};
+        s.lists = {{"cmbCustomerName", kEveryCustomer, "CustName", "CustENum"}};
         add(s);
     }
     {
@@ -142,7 +142,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.print_caption = nullptr;
         s.viewer_left = 0, s.viewer_top = 600;
         s.params = {{"CompanyCode", nullptr}, {"SuppName", "cmbCustomerName"}};
-        s.lists = {{"cmbCustomerName", kEverySupplier}};
+        s.lists = {{"cmbCustomerName", kEverySupplier, "SuppName", "SuppENum"}};
         add(s);
     }
     add(shown_at_load({"frmOnAccount", "On Account Payment", "rptOnAccount.rpt", 60, 450, 4680, 3090, none}, 0, 0));
@@ -163,7 +163,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.view_left = 10320, s.print_left = 11520;
         s.viewer_left = 0, s.viewer_top = 720;
         s.params = {{"CustName", "cmbCustomerName"}, {"CompanyCode", nullptr}, {"FromDate", "dtpFromBillDate"}, {"ToDate", "dtpToBillDate"}};
-        s.lists = {{"cmbCustomerName", kCustomers}};
+        s.lists = {{"cmbCustomerName", kCustomers, "CustName"}};
         add(s);
     }
     {
@@ -172,7 +172,7 @@ std::vector<ReportWindowSetup> make_designs()
         s.view_left = 10320, s.print_left = 11520;
         s.viewer_left = 0, s.viewer_top = 720;
         s.params = {{"SuppName", "cmbCustomerName"}, {"CompanyCode", nullptr}, {"FromDate", "dtpFromBillDate"}, {"ToDate", "dtpToBillDate"}};
-        s.lists = {{"cmbCustomerName", kSuppliers}};
+        s.lists = {{"cmbCustomerName", kSuppliers, "SuppName"}};
         add(s);
     }
     {

@@ -1,5 +1,9 @@
 #include "session/session.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
 #include "platform/ui/messages.h"
 #include "session/name_indexes.h"
 
@@ -26,6 +30,32 @@ void open_connection()
         indexed = true;
         name_indexes::make_missing(db_connection);
     }
+}
+
+QString report_user() { return QStringLiteral("dba"); }
+
+orbisk::data::ConnectionPtr open_report_connection()
+{
+    const QString password =
+        QSettings(QStringLiteral("Orbisk"), QStringLiteral("Orbisk")).value(QStringLiteral("DataEnvironment1/Password")).toString();
+    return orbisk::data::Connection::open_reading(connection_string(), report_user(), password);
+}
+
+void keep_settings_private()
+{
+    const QSettings s(QStringLiteral("Orbisk"), QStringLiteral("Orbisk"));
+    const QString file = s.fileName();
+    if (!QFileInfo::exists(file))
+        return;
+    bool holds_password = false;
+    for (const QString& key : s.allKeys())
+        if (key.section(QLatin1Char('/'), -1).contains(QLatin1String("password"), Qt::CaseInsensitive) &&
+            !s.value(key).toString().isEmpty())
+            holds_password = true;
+    const QFileDevice::Permissions open_to_others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (holds_password && (QFile::permissions(file) & open_to_others))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void set_session(const QString& company, const QString& user, const QString& type)

@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <limits>
 
+#include "platform/ui/list_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 #include "session/session.h"
@@ -100,6 +101,7 @@ OrderLineGrid::OrderLineGrid(QWidget* window, Layout layout)
     : LineGrid(window, std::move(layout)), items_(new ItemListModel(ItemListModel::Scope::AllCompanies, this)),
       codes_(new data::PagedModel(this, ItemListModel::kPage))
 {
+    codes_->set_shared(true);  // every row shows it: a box emptying its list leaves it alone
     codes_->set_columns({{QString(), QStringLiteral("ProdCode"), {}}});
     codes_->on_error([this](const data::DbError& e) { report_failure(e); });
     // The header's box shows the total; a grid with totals of its own shows them.
@@ -202,7 +204,7 @@ void OrderLineGrid::fill_done()
 
 void OrderLineGrid::refresh_lists()
 {
-    items_->refresh();
+    items_->refresh(db_connection, company_code);
     read_codes();
 }
 
@@ -237,7 +239,7 @@ void OrderLineGrid::show_code_list(QComboBox* box, QAbstractItemModel* model)
     box->setEditText(text);
     // A typed code completes from the items' codes.
     if (edit && model)
-        edit->setCompleter(items_->completer(0));
+        edit->setCompleter(ui::item_completer(items_, 0));
 }
 
 void OrderLineGrid::show_lists(int n, bool refresh)

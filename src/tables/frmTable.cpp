@@ -285,7 +285,7 @@ void frmTable::init_lists()
     cmbSalesReg->addItem(kRegister);
     grid()->set_text(LineGrid::SrNo, 0, QStringLiteral("1"));
     fill_customer_names(cmbCustName);
-    items()->refresh();
+    items()->refresh(db_connection, company_code);
     static_cast<TableGrid*>(grid())->show_lists(0);
 }
 

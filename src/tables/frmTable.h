@@ -30,7 +30,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
+namespace orbisk::data {
 class ItemListModel;
+}
+using ItemListModel = orbisk::data::ItemListModel;
 
 class frmTable : public DocumentForm {
     Q_OBJECT

@@ -351,7 +351,7 @@ void VoucherForm::clear_voucher()
 void VoucherForm::cmdAdd_Click()
 {
     set_mode(QStringLiteral("Add"));
-    fill_combo_from_query(cmbCustomerName, setup_.party_list_sql, {company_code});
+    fill_combo_paged(cmbCustomerName, setup_.party_list_sql, {company_code}, setup_.party_key, true, setup_.party_column);
     cmbRegisterName->setFocus(Qt::OtherFocusReason);
 }
 
@@ -399,7 +399,8 @@ void VoucherForm::next_doc_no()
 
 void VoucherForm::cmbCustomerName_LostFocus()
 {
-    fill_combo_from_query(cmbBillNo, setup_.bill_list_sql, {company_code, cmbCustomerName->currentText()});
+    fill_combo_paged(cmbBillNo, setup_.bill_list_sql, {company_code, cmbCustomerName->currentText()}, setup_.bill_key, true,
+                     setup_.bill_column, setup_.bill_number_is_number);
 }
 
 void VoucherForm::cmbBillNo_LostFocus()
@@ -498,9 +499,13 @@ void VoucherForm::write_row(const QString& table, qint64 key, const QStringList&
         QStringLiteral("update %1 set %2 where %3 = ?").arg(table, sets.join(QStringLiteral(", ")), row_key), vals);
 }
 
-void VoucherForm::report(const QString& what, const QString& error)
+// A write that failed: a lost connection or a busy database says so plainly (nothing was
+// stored, the entry stays), as every window does; any other failure gives what and the
+// driver's text.
+void VoucherForm::report(const QString& what, const DbError& error)
 {
-    ui::msg_box(what + QStringLiteral("\n") + error, Icon::Critical);
+    const QString outage = data::outage_text(error);
+    ui::msg_box(outage.isEmpty() ? what + QStringLiteral("\n") + error.text() : outage, Icon::Critical);
 }
 
 void VoucherForm::save_data()
@@ -528,7 +533,7 @@ void VoucherForm::save_data()
         }
         tx.commit();
     } catch (const DbError& e) {
-        report(QStringLiteral("The voucher was not saved; nothing of it was stored. It is still on the screen."), e.text());
+        report(QStringLiteral("The voucher was not saved; nothing of it was stored. It is still on the screen."), e);
         return;
     }
     ui::msg_box(QStringLiteral("Data Saved Succussfully"), Icon::Information);
@@ -570,7 +575,7 @@ void VoucherForm::update_data()
     } catch (const DbError& e) {
         report(QStringLiteral("The voucher was not updated; the stored voucher is unchanged. "
                               "Your changes are still on the screen."),
-               e.text());
+               e);
         return;
     }
     if (vanished) {
@@ -597,7 +602,7 @@ void VoucherForm::delete_data()
             db_connection->execute(QStringLiteral("delete from %1 where RETrackNo = ?").arg(table), {key});
         tx.commit();
     } catch (const DbError& e) {
-        report(QStringLiteral("The voucher was not deleted; it is still stored."), e.text());
+        report(QStringLiteral("The voucher was not deleted; it is still stored."), e);
         return;
     }
     clear_voucher();

@@ -49,10 +49,16 @@ public:
         QString bank_table;    // REBankDetailsTbl
         QString bill_table;    // REDetailsTbl
         QString party_caption;  // "Customer Name"
-        // The company's parties, in name order (one parameter: the company).
+        // The company's parties, in name order (one parameter: the company), the name first and
+        // the row's key last (party_key), by which the list reads on as it is scrolled.
         QString party_list_sql;
-        // The party's bill numbers (parameters: the company, the party's name).
+        QString party_key;
+        QString party_column;  // the name column, by which typing completes
+        // The party's bill numbers (parameters: the company, the party's name), the number first
+        // and the bill's key last (bill_key).
         QString bill_list_sql;
+        QString bill_key;
+        QString bill_column;  // the number column, by which typing completes
         // A bill's amount: the first row (parameters: the company, the bill number, and the
         // party's name when bill_amount_by_party).
         QString bill_amount_sql;
@@ -134,7 +140,7 @@ private:
     bool has_bill() const;
     // Writes the voucher's bank or bill row: rewrites its first one, or adds one.
     void write_row(const QString& table, qint64 key, const QStringList& columns, const QVariantList& values);
-    void report(const QString& what, const QString& error);
+    void report(const QString& what, const orbisk::data::DbError& error);
 
     Setup setup_;
     Mode mode_ = Mode::Browse;

@@ -11,9 +11,13 @@ VoucherForm::Setup receipt_setup()
     s.bank_table = QStringLiteral("REBankDetailsTbl");
     s.bill_table = QStringLiteral("REDetailsTbl");
     s.party_caption = QStringLiteral("Customer Name");
-    s.party_list_sql = QStringLiteral("select CustName from CustomerTbl where CompanyCode = ? order by CustName");
-    s.bill_list_sql =
-        QStringLiteral("select DocNo from Sales_Header_Tbl where CompanyCode = ? and CustName = ? order by DocNo");
+    s.party_list_sql = QStringLiteral("select CustName, CustENum from CustomerTbl where CompanyCode = ? order by CustName");
+    s.party_key = QStringLiteral("CustENum");
+    s.party_column = QStringLiteral("CustName");
+    s.bill_list_sql = QStringLiteral(
+        "select DocNo, SalesENum from Sales_Header_Tbl where CompanyCode = ? and CustName = ? order by DocNo");
+    s.bill_key = QStringLiteral("SalesENum");
+    s.bill_column = QStringLiteral("DocNo");
     // A sales bill by its number, whatever its register or customer.
     s.bill_amount_sql = QStringLiteral(
         "select BillAmt from Sales_Header_Tbl where CompanyCode = ? and DocNo = ? order by SalesENum");

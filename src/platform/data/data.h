@@ -14,6 +14,7 @@
 
 class QSqlQuery;
 class QSqlError;
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,11 @@ namespace orbisk::data {
 
 // The log file: $XDG_STATE_HOME/Orbisk/orbisk.log (~/.local/state/Orbisk/orbisk.log).
 QString log_file_path();
+
+// Sees every statement a connection runs, with its values, just before it runs: for checks
+// of what the windows ask of the database (the plan an engine makes for it). Empty: none.
+using StatementWatch = std::function<void(const QString& sql, const QVariantList& params)>;
+void watch_statements(StatementWatch watch);
 
 // The longest a statement waits for another session's lock, in milliseconds.
 constexpr int kLockWaitMs = 5000;
@@ -62,12 +68,26 @@ public:
     // odbc.ini, or a full driver string.
     static std::shared_ptr<Connection> open(const QString& connection_string, const QString& user = {},
                                             const QString& password = {});
+    // Opens a connection that may only read, as the reports read: a connection of its own,
+    // whose every statement must be one query that reads, and where the database itself
+    // refuses any write, whatever the text holds. On PostgreSQL the user it signs in as must
+    // be one that may only read (no insert, update, delete or truncate on any table, itself
+    // or through a role it belongs to), its transactions are read only, and each reading
+    // unit (ReadOnlyUnit) is one read-only transaction; on SQLite the engine takes no write
+    // on it (query_only) and runs one statement per call. Raises DbError (WriteRefused) when
+    // the user could write.
+    static std::shared_ptr<Connection> open_reading(const QString& connection_string, const QString& user = {},
+                                                    const QString& password = {});
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     Engine engine() const { return engine_; }
     QSqlDatabase database() const;
+    // Whether this connection may only read (open_reading).
+    bool reads_only() const { return reading_; }
+    // The name of its connection among Qt's database connections ("orbisk-report-3").
+    const QString& connection_name() const { return name_; }
 
     // Runs a statement; returns the number of rows it touched.
     int execute(const QString& sql, const QVariantList& params = {});
@@ -95,8 +115,9 @@ public:
     // together. Reading units are not held up.
     void lock_name(const QString& table, const QString& name);
 
-    // Reading only (ReadOnlyUnit below is the usual way): until end_read_only() every
-    // statement must be one query that reads, in a transaction that cannot write.
+    // A reading unit on a connection that may only read (ReadOnlyUnit below is the usual
+    // way): on PostgreSQL one read-only transaction, so that every query of a report sees the
+    // same data; rolled back at the end.
     void begin_read_only();
     void end_read_only();
 
@@ -105,6 +126,8 @@ public:
 
 private:
     Connection() = default;
+    static std::shared_ptr<Connection> open_as(const QString& connection_string, const QString& user,
+                                               const QString& password, bool reading);
     friend class Recordset;
     // Every statement runs here: prepared once per connection and SQL text, then executed
     // with the values bound. The query is left positioned before its first row; the caller
@@ -117,6 +140,8 @@ private:
     void settle_after_failure();
     bool alive();
     void apply_session_settings();
+    void make_reading();
+    bool internal_exec(const QString& sql, QString* first_value = nullptr);
     void drop_prepared();
 
     QString name_;
@@ -127,8 +152,8 @@ private:
     bool undone_ = false;  // a part of the unit was rolled back (or the engine ended it)
     bool lost_ = false;    // the connection is gone and could not be opened again yet
     bool closed_ = false;  // closed on purpose: never opened again
-    bool read_only_ = false;
-    bool read_only_open_ = false;  // the reading-only mode is set on the engine
+    bool reading_ = false;         // opened by open_reading: it may only read
+    bool read_only_open_ = false;  // a reading unit's transaction is open on the engine
     QMap<QString, QString> keys_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
 };
@@ -216,7 +241,7 @@ private:
     bool done_ = false;
 };
 
-// Runs a report's queries as reading only; restores the connection when it ends.
+// Runs a report's queries as one reading unit on a connection that may only read.
 class ReadOnlyUnit {
 public:
     explicit ReadOnlyUnit(ConnectionPtr c);

@@ -2,6 +2,8 @@
 
 #include "platform/data/like.h"
 
+#include <algorithm>
+
 namespace orbisk::data {
 namespace {
 
@@ -18,7 +20,90 @@ int count_to(Connection& connection, int few, const QString& from_where, const Q
         .toInt();
 }
 
+// A LIKE pattern that matches the text literally at its start ('!' escapes).
+QString starts_with_pattern(const QString& text)
+{
+    QString p;
+    for (QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            p += QLatin1Char('!');
+        p += c;
+    }
+    return p + QLatin1Char('%');
+}
+
+// The text with its letters A to Z in lower case, as the names' comparison sees them.
+QString fold_ascii(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(char16_t(c.unicode() + 32));
+    return t;
+}
+
+// The first text after every text that begins with prefix (its last character one higher),
+// for an index range; empty when there is none.
+QString after_prefix(const QString& prefix)
+{
+    QString p = fold_ascii(prefix);
+    if (p.isEmpty() || p.back().isSurrogate() || p.back().unicode() == 0xFFFF)
+        return QString();
+    p.back() = QChar(char16_t(p.back().unicode() + 1));
+    return p;
+}
+
 }  // namespace
+
+Condition starts_with(const QString& column, const QString& typed)
+{
+    Condition c;
+    c.order = column;
+    if (typed.isEmpty()) {
+        c.text = column + QStringLiteral(" is not null");
+        return c;
+    }
+    // The range lets the index find the rows; LIKE keeps exactly those that begin so. Nearly
+    // every row of the range begins so, but an engine guesses that LIKE keeps few of them and
+    // then sorts the whole range (a single letter: thousands of rows) instead of walking it
+    // in order. Inside coalesce the test is one it does not guess at (it keeps the same rows).
+    c.text = QStringLiteral("%1 is not null and %1 >= ?").arg(column);
+    c.params << fold_ascii(typed);
+    if (const QString end = after_prefix(typed); !end.isEmpty()) {
+        c.text += QStringLiteral(" and %1 < ?").arg(column);
+        c.params << end;
+    }
+    c.text += QStringLiteral(" and coalesce(%1 like ? escape '!', false)").arg(column);
+    c.params << starts_with_pattern(typed);
+    return c;
+}
+
+Condition number_starts_with(const QString& column, const QString& typed)
+{
+    Condition c;
+    c.order = column;
+    bool digits = !typed.isEmpty() && typed.size() <= 10;
+    for (QChar ch : typed)
+        digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (!digits) {
+        c.text = QStringLiteral("1 = 0");
+        return c;
+    }
+    // The number itself, then every longer number it begins, as far as the numbers of the
+    // column go (a whole number column holds 32 bits); a leading 0 begins no number but 0.
+    constexpr qint64 kTop = 2147483647;
+    const qint64 n = typed.toLongLong();
+    QStringList parts{column + QStringLiteral(" = ?")};
+    c.params << (n <= kTop ? n : -1);
+    if (n > 0 && typed.front() != QLatin1Char('0')) {
+        for (qint64 scale = 10; n * scale <= kTop; scale *= 10) {
+            parts << QStringLiteral("(%1 >= ? and %1 <= ?)").arg(column);
+            c.params << n * scale << std::min(kTop, n * scale + scale - 1);
+        }
+    }
+    c.text = QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return c;
+}
 
 Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed,
                                      const QString& held_by_few)

@@ -27,6 +27,15 @@ struct Condition {
 Condition item_name_or_code_contains(Connection& connection, const QString& company, const QString& typed,
                                      const QString& held_by_few = {});
 
+// "column begins with typed", letter case ignored as the names compare: a range of the
+// column's index, in which LIKE keeps exactly the rows that begin so. Never holds an empty
+// column. An empty text: every row with the column filled.
+Condition starts_with(const QString& column, const QString& typed);
+// "the whole number in column is written beginning with typed" (typed all digits): the
+// ranges of the column's index that hold such numbers (12: 12, 120-129, 1200-1299, ...).
+// A text that is not digits matches nothing.
+Condition number_starts_with(const QString& column, const QString& typed);
+
 // A date column's day of the year as month * 100 + day (5 May: 505), for ordering by day.
 QString month_and_day(const Connection& connection, const QString& column);
 

@@ -1,7 +1,10 @@
 #include "platform/data/paged_model.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QtGlobal>
+
+#include "platform/data/list_sql.h"
 
 namespace orbisk::data {
 namespace {
@@ -123,28 +126,18 @@ void PagedModel::clear()
     endResetModel();
 }
 
-void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const QVariantList& params,
-                      const QString& key, bool hidden_key)
+void PagedModel::set_query(const QString& sql, const QVariantList& params, const QString& key, bool hidden_key)
 {
-    // One reset for the old rows and the new page: a view lays itself out once.
-    beginResetModel();
-    rows_.clear();
-    fields_.clear();
-    names_.clear();
-    done_ = true;
-    if (!connection) {
-        endResetModel();
-        throw DbError(QStringLiteral("There is no database connection."));
-    }
-
-    conn_ = connection;
+    sql_ = sql;
     hidden_key_ = hidden_key;
     params_ = params;
     key_ = key;
     table_ = table_of(sql);
-    nulls_first_ = conn_->engine() != Engine::PostgreSQL;
+    nulls_first_ = !conn_ || conn_->engine() != Engine::PostgreSQL;
     order_.clear();
     by_offset_ = false;
+    fields_.clear();
+    names_.clear();
 
     QString text = sql.trimmed();
     while (text.endsWith(u';'))
@@ -170,7 +163,12 @@ void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const
                 break;  // the key ends the order: what follows it changes nothing
     }
     segments_.clear();
-    if (order_.isEmpty() || by_offset_) {
+    // A query that asks for the first order column filled has no empty part to read.
+    const bool never_empty =
+        !order_.isEmpty() && has_where_ &&
+        head_.contains(QRegularExpression(QStringLiteral("\\b%1 is not null\\b").arg(QRegularExpression::escape(order_.first())),
+                                          QRegularExpression::CaseInsensitiveOption));
+    if (order_.isEmpty() || by_offset_ || never_empty) {
         segments_.push_back({});
     } else {
         // The rows whose first order column is empty come where the engine sorts empty
@@ -182,11 +180,26 @@ void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const
         else
             segments_ = {filled, empty};
     }
-    segment_ = 0;
-    seg_has_last_ = false;
-    done_ = false;
+}
+
+void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const QVariantList& params,
+                      const QString& key, bool hidden_key)
+{
+    // One reset for the old rows and the new page: a view lays itself out once.
+    beginResetModel();
+    rows_.clear();
+    fields_.clear();
+    names_.clear();
+    done_ = true;
+    if (!connection) {
+        endResetModel();
+        throw DbError(QStringLiteral("There is no database connection."));
+    }
+    conn_ = connection;
+    set_query(sql, params, key, hidden_key);
+    start_reading();
     try {
-        read_page();
+        read_page(rows_);
     } catch (const DbError&) {
         rows_.clear();
         done_ = true;
@@ -196,13 +209,29 @@ void PagedModel::open(const ConnectionPtr& connection, const QString& sql, const
     endResetModel();
 }
 
-QString PagedModel::page_sql(QVariantList& params) const
+QString PagedModel::with_condition(const QString& sql, const QString& condition)
+{
+    QString text = sql.trimmed();
+    while (text.endsWith(u';'))
+        text.chop(1);
+    const Clauses c = find_clauses(text);
+    int at = int(text.size());
+    for (int i : {c.group, c.order, c.limit})
+        if (i >= 0)
+            at = qMin(at, i);
+    const bool where = c.where >= 0 && c.where < at;
+    QString head = text.left(at).trimmed();
+    head += where ? QStringLiteral(" and (%1)").arg(condition) : QStringLiteral(" where %1").arg(condition);
+    return at < text.size() ? head + QLatin1Char(' ') + text.mid(at) : head;
+}
+
+QString PagedModel::page_sql(QVariantList& params, const std::vector<QVariantList>& rows, int limit) const
 {
     params = params_;
     if (whole_)
         return ordered_sql_;
     if (by_offset_)
-        return ordered_sql_ + QStringLiteral(" limit %1 offset %2").arg(page_).arg(rows_.size());
+        return ordered_sql_ + QStringLiteral(" limit %1 offset %2").arg(limit).arg(rows.size());
 
     QStringList conds;
     const Segment& seg = segments_[size_t(segment_)];
@@ -212,7 +241,7 @@ QString PagedModel::page_sql(QVariantList& params) const
     // column compared with the stored value of the last row (read again by its key, so
     // the value compares exactly as stored).
     if (seg_has_last_) {
-        const QVariantList& last = rows_.back();
+        const QVariantList& last = rows.back();
         const QVariant key = last.value(field_position(key_));
         Sql after{key_ + QStringLiteral(" > ?"), {key}};
         std::vector<Sql> subs;
@@ -256,16 +285,32 @@ QString PagedModel::page_sql(QVariantList& params) const
     sql += tail_;
     QStringList by = order_;
     by << key_;
-    sql += QStringLiteral(" order by ") + by.join(QStringLiteral(", ")) + QStringLiteral(" limit %1").arg(page_);
+    sql += QStringLiteral(" order by ") + by.join(QStringLiteral(", ")) + QStringLiteral(" limit %1").arg(limit);
     return sql;
 }
 
-void PagedModel::read_page()
+void PagedModel::start_reading()
 {
+    segment_ = 0;
+    seg_has_last_ = false;
+    done_ = false;
+}
+
+void PagedModel::read_page(std::vector<QVariantList>& rows, int want)
+{
+    if (want <= 0)
+        want = page_;
     int got = 0;
-    while (!done_ && got < page_) {
+    while (!done_ && got < want) {
+        int limit = want - got;
+        if (limit_ > 0)
+            limit = qMin(limit, limit_ - int(rows.size()));
+        if (limit <= 0) {
+            done_ = true;
+            break;
+        }
         QVariantList params;
-        const QString sql = page_sql(params);
+        const QString sql = page_sql(params, rows, limit);
         Recordset rs;
         rs.open(sql, conn_, params, CursorType::ForwardOnly, LockType::ReadOnly);
         if (fields_.isEmpty())
@@ -279,20 +324,84 @@ void PagedModel::read_page()
             row.reserve(rs.field_count());
             for (int i = 0; i < rs.field_count(); ++i)
                 row << rs.field(i);
-            rows_.push_back(std::move(row));
+            rows.push_back(std::move(row));
         }
         got += n;
         if (n > 0)
             seg_has_last_ = true;
-        if (n < page_ || whole_) {
+        if (n < limit || whole_) {
             // This part is read to its end.
             if (by_offset_ || ++segment_ >= int(segments_.size()))
                 done_ = true;
             seg_has_last_ = false;
         }
-        if (!by_offset_ && !done_ && n == page_)
+        if (limit_ > 0 && int(rows.size()) >= limit_)
+            done_ = true;
+        if (!by_offset_ && !done_ && n == limit)
             break;
     }
+}
+
+void PagedModel::refresh(const ConnectionPtr& connection, int want, const QString& sql, const QVariantList& params,
+                         const QString& key, bool hidden_key)
+{
+    if (!connection)
+        throw DbError(QStringLiteral("There is no database connection."));
+    if (sql != sql_ || params != params_ || key != key_ || hidden_key != hidden_key_) {
+        conn_ = connection;
+        set_query(sql, params, key, hidden_key);
+    }
+    refresh(connection, want);
+}
+
+void PagedModel::refresh(const ConnectionPtr& connection, int want)
+{
+    if (!connection)
+        throw DbError(QStringLiteral("There is no database connection."));
+    if (sql_.isEmpty())
+        return;
+    // Read first, into a list of its own: a failure leaves the rows and their paging as they were.
+    const ConnectionPtr old_conn = conn_;
+    const int old_segment = segment_;
+    const bool old_has_last = seg_has_last_, old_done = done_;
+    conn_ = connection;
+    start_reading();
+    std::vector<QVariantList> fresh;
+    try {
+        read_page(fresh, qMax(1, want));
+    } catch (const DbError&) {
+        conn_ = old_conn;
+        segment_ = old_segment;
+        seg_has_last_ = old_has_last;
+        done_ = old_done;
+        throw;
+    }
+    const size_t old = rows_.size();
+    if (old == fresh.size() && std::equal(fresh.begin(), fresh.end(), rows_.begin()))
+        return;  // nothing changed: the boxes stay as they are
+    emit refreshing();
+    if (old > fresh.size()) {
+        beginRemoveRows({}, int(fresh.size()), int(old) - 1);
+        rows_.resize(fresh.size());
+        endRemoveRows();
+    }
+    int first = -1, last = -1;
+    for (size_t i = 0; i < std::min(old, fresh.size()); ++i)
+        if (rows_[i] != fresh[i]) {
+            rows_[i] = fresh[i];
+            if (first < 0)
+                first = int(i);
+            last = int(i);
+        }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, qMax(0, columnCount() - 1)));
+    if (fresh.size() > old) {
+        beginInsertRows({}, int(old), int(fresh.size()) - 1);
+        for (size_t i = old; i < fresh.size(); ++i)
+            rows_.push_back(std::move(fresh[i]));
+        endInsertRows();
+    }
+    emit refreshed();
 }
 
 int PagedModel::field_position(const QString& name) const { return int(fields_.indexOf(name.toLower())); }
@@ -345,6 +454,18 @@ QVariant PagedModel::headerData(int section, Qt::Orientation orientation, int ro
     return names_.value(section);
 }
 
+bool PagedModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (shared_ || parent.isValid() || row < 0 || count <= 0 || row + count > int(rows_.size()))
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    if (rows_.empty())
+        done_ = true;  // emptied: nothing more is read
+    endRemoveRows();
+    return true;
+}
+
 void PagedModel::fetch_all()
 {
     while (canFetchMore())
@@ -360,7 +481,7 @@ void PagedModel::fetchMore(const QModelIndex& parent)
     const size_t before = rows_.size();
     try {
         // Read into the model first; the rows are announced once they are there.
-        read_page();
+        read_page(rows_);
     } catch (const DbError& e) {
         rows_.resize(before);
         done_ = true;
@@ -381,6 +502,82 @@ void PagedModel::fetchMore(const QModelIndex& parent)
         for (auto& r : fresh)
             rows_.push_back(std::move(r));
         endInsertRows();
+    }
+}
+
+// ------------------------------------------------------------------------------ item lists
+
+namespace {
+const QString kItemColumns = QStringLiteral("select ProdCode, ProdName, ProdENum from CustomerProductList");
+const QString kItemKey = QStringLiteral("ProdENum");
+}  // namespace
+
+ItemListModel::ItemListModel(Scope scope, QObject* parent) : PagedModel(parent, kPage), scope_(scope) { set_shared(true); }
+
+QString ItemListModel::scope_condition(QVariantList& params) const
+{
+    if (scope_ != Scope::SessionCompany)
+        return QString();
+    params << company_;
+    return QStringLiteral(" and CompanyCode = ?");
+}
+
+void ItemListModel::refresh(const ConnectionPtr& connection, const QString& company)
+{
+    company_ = company;
+    QVariantList params;
+    QString sql = kItemColumns + QStringLiteral(" where 1 = 1");
+    sql += scope_condition(params);
+    // The items a list shows when it opens; the rest follow as it is scrolled.
+    PagedModel::refresh(connection, kRefreshRows, sql + QStringLiteral(" order by ProdName, ProdENum"), params, kItemKey, true);
+}
+
+void ItemListModel::set_prefix(const ConnectionPtr& connection, const QString& company, int column, const QString& prefix)
+{
+    company_ = company;
+    set_row_limit(kCompleterRows);
+    if (prefix.isEmpty() || !connection) {
+        clear();
+        return;
+    }
+    QVariantList params;
+    QString sql;
+    try {
+        if (column == 0) {
+            // Counted through the code index, up to the most that are sorted.
+            const Condition begins = starts_with(QStringLiteral("ProdCode"), prefix);
+            QVariantList count_params;
+            QString count = QStringLiteral("select count(*) from (select 1 from CustomerProductList where 1 = 1");
+            count += scope_condition(count_params);
+            count += QStringLiteral(" and ") + begins.text + QStringLiteral(" limit %1) m").arg(kSortedAtMost);
+            count_params += begins.params;
+            const bool many = connection->scalar(count, count_params).toLongLong() >= kSortedAtMost;
+            if (!many) {
+                // Few codes begin so: they are found through the code index and put in name order.
+                sql = QStringLiteral("select ProdCode, ProdName, ProdENum from (select ProdCode, ProdName, ProdENum "
+                                     "from CustomerProductList where 1 = 1");
+                sql += scope_condition(params);
+                sql += QStringLiteral(" and ") + begins.text + QStringLiteral(" limit %1) m where ProdName is not null").arg(kSortedAtMost);
+                params += begins.params;
+            } else {
+                // Many codes begin so: the names are walked in order, and the first of them that
+                // match come soon. The test is one the code index cannot serve, so that both
+                // engines walk the names rather than sort every match.
+                sql = kItemColumns + QStringLiteral(" where ProdName is not null");
+                sql += scope_condition(params);
+                sql += QStringLiteral(" and lower(substr(ProdCode, 1, ?)) = lower(?)");
+                params << int(prefix.toUcs4().size()) << prefix;
+            }
+        } else {
+            const Condition begins = starts_with(QStringLiteral("ProdName"), prefix);
+            sql = kItemColumns + QStringLiteral(" where ") + begins.text;
+            params += begins.params;
+            sql += scope_condition(params);
+        }
+        open(connection, sql + QStringLiteral(" order by ProdName, ProdENum"), params, kItemKey, true);
+    } catch (const DbError& e) {
+        qWarning("The items could not be read for completion: %s", qPrintable(e.text()));
+        clear();
     }
 }
 

@@ -1,6 +1,6 @@
 // The data step: the only part of the engine that talks to the database. It binds the
-// definition's placeholders, runs the lookups and the data tree's queries on the program's
-// connection and builds the band stream that the layout walks.
+// definition's placeholders, runs the lookups and the data tree's queries on the report's
+// reading connection and builds the band stream that the layout walks.
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
@@ -197,16 +197,15 @@ void Report::load_data()
 {
     auto lay = std::make_unique<Layout>();
     const Definition& def = *def_;
-    data::ConnectionPtr conn = connection_;
+    data::ConnectionPtr conn;
     if (!given_rows_)
         for (const DataMember& m : def.levels)
             if (m.sql.isEmpty())
                 throw ReportError(QStringLiteral("The report \"%1\" lays out the rows of \"%2\", which it does not read itself: "
                                                  "it is shown from that command.")
                                       .arg(file_name_, m.name));
-    if (!conn && ((!def.levels.empty() && !given_rows_) || !def.lookups.empty())) {
-        if (settings().provider)
-            conn = settings().provider();
+    if ((!def.levels.empty() && !given_rows_) || !def.lookups.empty()) {
+        conn = reading_connection();
         if (!conn)
             throw ReportError(QStringLiteral("The report \"%1\" has no database connection to read its data from.").arg(file_name_));
     }
@@ -236,7 +235,8 @@ void Report::load_data()
     };
 
     try {
-        // A report only reads: every query runs alone, in a unit that cannot write.
+        // A report only reads: every query runs alone, in one unit on a connection where the
+        // database takes no write.
         std::optional<data::ReadOnlyUnit> reading;
         if (conn)
             reading.emplace(conn);

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/report/report.h"
@@ -88,6 +89,7 @@ struct Control {
     QColor fill;             // box: invalid = none
 
     // Resolved once the data is read.
+    QFont qfont;  // the font, made once and shared by every text the control prints
     int level = -1;   // >= 0: a level of the data tree
     int lookup = -1;  // >= 0: a lookup
     int col = -1;
@@ -187,6 +189,23 @@ struct Page {
 
 inline const QString kTotalPagesMarker = QStringLiteral("\x01P\x01");
 
+// An item's text as it prints: the total pages where it names them ("12+" while the later
+// pages are not laid out yet).
+inline QString item_text(const Item& it, const QString& total_pages)
+{
+    if (!it.total_pages)
+        return it.text;
+    QString t = it.text;
+    t.replace(kTotalPagesMarker, total_pages);
+    return t;
+}
+
+}  // namespace detail
+
+namespace detail {
+// The layout under way: where it stands in the band stream, so that it goes on from there
+// when more pages are asked for.
+struct Flow;
 }  // namespace detail
 
 struct Layout {
@@ -194,7 +213,8 @@ struct Layout {
     std::vector<detail::Table> lookups;  // each holds at most its first row
     std::vector<detail::StreamRow> stream;
     std::vector<detail::Page> pages;
-    bool laid_out = false;
+    std::shared_ptr<detail::Flow> flow;  // the pages are being laid out
+    bool laid_out = false;               // every page is laid out
 };
 
 }  // namespace orbisk::report

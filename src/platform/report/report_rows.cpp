@@ -13,6 +13,21 @@ void Report::set_connection(data::ConnectionPtr connection)
     layout_.reset();
 }
 
+data::ConnectionPtr Report::reading_connection()
+{
+    if (connection_)
+        return connection_;
+    if (!own_connection_ && settings().provider) {
+        try {
+            own_connection_ = settings().provider();
+        } catch (const data::DbError& e) {
+            throw ReportError(QStringLiteral("The report \"%1\" could not open its connection to the database:\n%2")
+                                  .arg(file_name_, e.text()));
+        }
+    }
+    return own_connection_;
+}
+
 void Report::use_rows_of(Report& source)
 {
     const auto& mine = def_->levels;
