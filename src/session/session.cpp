@@ -38,7 +38,15 @@ orbisk::data::ConnectionPtr open_report_connection()
 {
     const QString password =
         QSettings(QStringLiteral("Orbisk"), QStringLiteral("Orbisk")).value(QStringLiteral("DataEnvironment1/Password")).toString();
-    return orbisk::data::Connection::open_reading(connection_string(), report_user(), password);
+    try {
+        return orbisk::data::Connection::open_reading(connection_string(), report_user(), password);
+    } catch (const orbisk::data::DbError& e) {
+        throw orbisk::data::DbError(e.text() + QStringLiteral("\nReports read as the user \"%1\", a user that may only read "
+                                                              "the tables; its password is the setting DataEnvironment1/Password "
+                                                              "(see the README, Settings).")
+                                                   .arg(report_user()),
+                                    e.kind());
+    }
 }
 
 void keep_settings_private()
