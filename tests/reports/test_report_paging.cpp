@@ -186,6 +186,40 @@ private slots:
         QCOMPARE(rpt->page_texts(), whole->page_texts());
     }
 
+    // While a long report shows its first page (its query still open), the other windows
+    // save as ever, on the program's connection and on another; the report goes on to its
+    // end with the rows as they were when it ran.
+    void saving_goes_on_while_a_report_is_open()
+    {
+        const QString file = QStringLiteral("rptDateWiseSales.rpt");
+        auto before = open_report(file, params_of(file));
+        const QStringList texts = before->page_texts();
+        auto rpt = open_report(file, params_of(file));
+        auto viewer = show(rpt);
+        QVERIFY(!viewer->page_count_final());
+
+        const QList<QVariant> bill{QStringLiteral("TOLO"), QStringLiteral("Sales Register"), 90001, QStringLiteral("LATE"),
+                                   QDateTime(QDate(2026, 3, 5), QTime(12, 0)), 99.5, QStringLiteral("Cash"), 0.0};
+        const QStringList cols{QStringLiteral("CompanyCode"), QStringLiteral("RegisterName"), QStringLiteral("DocNo"),
+                               QStringLiteral("CustName"), QStringLiteral("BillDate"), QStringLiteral("BillAmt"),
+                               QStringLiteral("PaymentMode"), QStringLiteral("Discount")};
+        {
+            data::Transaction tx(db_connection);
+            db_connection->insert(QStringLiteral("Sales_Header_Tbl"), cols, bill);
+            tx.commit();
+        }
+        QList<QVariant> other = bill;
+        other[2] = 90002;
+        test::insert(QStringLiteral("Sales_Header_Tbl"), cols, other);
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from Sales_Header_Tbl where DocNo in (90001, 90002)")).toInt(), 2);
+
+        test::trigger(child<QAction>(viewer.get(), QStringLiteral("actLastPage")));
+        QVERIFY(test::messages().seen.isEmpty());
+        QVERIFY(viewer->page_count_final());
+        QCOMPARE(rpt->page_texts(), texts);
+        test::execute(QStringLiteral("delete from Sales_Header_Tbl where DocNo in (90001, 90002)"));
+    }
+
     // A report's queries run without the statement limit meant for saves (the user's Cancel
     // bounds them), while a wait for a lock stays bounded; the program's other statements
     // keep the limit.

@@ -990,6 +990,60 @@ void Connection::end_read_only()
     }
 }
 
+// ---------------------------------------------------------------- RowReader
+
+RowReader::~RowReader() { close(); }
+
+void RowReader::open(const QString& sql, const ConnectionPtr& connection, const QVariantList& params)
+{
+    close();
+    if (!connection)
+        throw DbError(QStringLiteral("There is no database connection."));
+    query_ = connection->run(sql, params);
+    // The query is this reader's now: the same text run meanwhile gets one of its own.
+    connection->prepared_.remove(sql);
+    conn_ = connection;
+    sql_ = sql;
+    const QSqlRecord rec = query_->record();
+    for (int i = 0; i < rec.count(); ++i)
+        columns_ << rec.fieldName(i);
+}
+
+void RowReader::close()
+{
+    if (query_)
+        query_->finish();
+    query_.reset();
+    conn_.reset();
+    sql_.clear();
+    columns_.clear();
+}
+
+bool RowReader::read(std::vector<QVariantList>& rows, int max)
+{
+    if (!query_)
+        return false;
+    QSqlQuery& q = *query_;
+    const int n = columns_.size();
+    for (int k = 0; k < max; ++k) {
+        if (!q.next()) {
+            const QSqlError e = q.lastError();
+            const ConnectionPtr conn = conn_;
+            const QString sql = sql_;
+            close();
+            if (e.isValid() && e.type() != QSqlError::NoError)
+                conn->failed(e, sql);
+            return false;
+        }
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << normalised(q.value(i));
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- Recordset
 
 void Recordset::open(const QString& sql, const ConnectionPtr& connection, const QVariantList& params,

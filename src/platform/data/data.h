@@ -127,6 +127,7 @@ private:
     static std::shared_ptr<Connection> open_as(const QString& connection_string, const QString& user,
                                                const QString& password, bool reading);
     friend class Recordset;
+    friend class RowReader;
     // Every statement runs here: prepared once per connection and SQL text, then executed
     // with the values bound. The query is left positioned before its first row; the caller
     // reads it and calls finish().
@@ -223,6 +224,31 @@ private:
     bool adding_ = false;
     QVariantList edit_;
     std::vector<bool> dirty_;
+};
+
+// Reads the rows of one query a batch at a time, forward only (a long report's rows): the
+// query stays open between batches, so the caller reads only as far as it needs. Each value
+// reads as a Recordset's does (NULL as an invalid QVariant).
+class RowReader {
+public:
+    RowReader() = default;
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    void open(const QString& sql, const ConnectionPtr& connection, const QVariantList& params = {});
+    void close();
+    // The column names, as the query names them.
+    const QStringList& columns() const { return columns_; }
+    // Appends up to max rows; false once the last row is read (the query is closed then).
+    bool read(std::vector<QVariantList>& rows, int max);
+    bool at_end() const { return !query_; }
+
+private:
+    ConnectionPtr conn_;
+    std::shared_ptr<QSqlQuery> query_;
+    QString sql_;
+    QStringList columns_;
 };
 
 // Makes several writes one unit: rolled back unless commit() is reached.

@@ -242,6 +242,10 @@ private:
     Report() = default;
     void load_data();
     void begin_layout();
+    // The next rows of the root level and what they bring; false when there are no more.
+    bool read_more();
+    void read_all();
+    QVariant param_value(const QString& name, int days);
     int lay_out(int pages_wanted);  // -1: every page
     void data_stale();
 

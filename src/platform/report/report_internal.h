@@ -10,7 +10,9 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/report/report.h"
@@ -206,6 +208,22 @@ namespace detail {
 // The layout under way: where it stands in the band stream, so that it goes on from there
 // when more pages are asked for.
 struct Flow;
+
+// The rows the report goes on reading as its pages are laid out: the root level's query
+// stays open and is read a batch at a time; each new row brings its child rows.
+struct Feed {
+    data::ConnectionPtr conn;
+    data::RowReader root;
+    bool more = false;  // the root query may have more rows
+    std::vector<std::vector<std::vector<int>>> children;   // [level][parent row] -> child rows
+    std::vector<std::vector<std::vector<int>>> ancestors;  // [level][row] -> the rows above it
+    std::vector<std::map<QString, std::vector<int>>> by_key;          // related levels: key -> rows
+    std::vector<std::vector<std::pair<int, int>>> relate_cols;        // related levels: parent, child column
+    std::set<std::pair<int, int>> done_rows;  // related rows whose children are read
+};
+
+// The root rows read at a time.
+constexpr int kRowsPerRead = 500;
 }  // namespace detail
 
 struct Layout {
@@ -214,6 +232,7 @@ struct Layout {
     std::vector<detail::StreamRow> stream;
     std::vector<detail::Page> pages;
     std::shared_ptr<detail::Flow> flow;  // the pages are being laid out
+    std::shared_ptr<detail::Feed> feed;  // the rows are being read
     bool laid_out = false;               // every page is laid out
 };
 

@@ -455,8 +455,20 @@ int break_at(Flow& f, const Definition& def, int row)
 // Begins the layout: fields find their columns, the first page starts.
 void Report::begin_layout()
 {
-    Layout& lay = *layout_;
     Definition& def = *def_;
+    // Fields find the columns of a child level once one of its queries has run; a band that
+    // adds up the whole report at its top needs every row first.
+    auto columns_unknown = [this] {
+        for (const Table& t : layout_->levels)
+            if (t.cols_lower.isEmpty())
+                return true;
+        return false;
+    };
+    while (columns_unknown() && read_more()) {
+    }
+    if (adds_up(def.report_header) || adds_up(def.page_header) || adds_up(def.page_footer) || adds_up(def.opening))
+        read_all();
+    Layout& lay = *layout_;
     lay.pages.clear();
     auto flow = std::make_shared<Flow>(def, lay, file_name_, params_);
     Placer& p = flow->p;
@@ -516,11 +528,18 @@ int Report::lay_out(int pages_wanted)
     Flow& f = *lay.flow;
     Placer& p = f.p;
     const Definition& def = *def_;
-    const int n = int(lay.stream.size());
     const int G = int(def.groups.size());
+    // Whether the stream holds a row, reading on when the rows read so far end before it.
+    auto has_row = [&](int row) {
+        while (row >= int(lay.stream.size()) && read_more()) {
+        }
+        if (f.break_at.size() < lay.stream.size())
+            f.break_at.resize(lay.stream.size(), -1);
+        return row < int(lay.stream.size());
+    };
     auto group_end = [&](int g, int start) {
         int j = start + 1;
-        while (j < n && break_at(f, def, j) > g)
+        while (has_row(j) && break_at(f, def, j) > g)
             ++j;
         return j;
     };
@@ -528,15 +547,19 @@ int Report::lay_out(int pages_wanted)
     auto enough = [&] { return pages_wanted >= 0 && int(lay.pages.size()) > pages_wanted; };
 
     const QString step = QStringLiteral("Laying out the report");
-    const bool told = n - f.next > kProgressRows && !enough();
+    auto known = [&] { return std::max(int(lay.stream.size()), f.next + 1); };
+    // Long steps only: the whole report, or many pages at once, over many rows.
+    const bool more_to_read = lay.feed && lay.feed->more;
+    const bool told = !enough() && (pages_wanted < 0 || pages_wanted - int(lay.pages.size()) > 10) &&
+                      (more_to_read || int(lay.stream.size()) - f.next > kProgressRows);
     if (told)
-        progress(step, f.next, n);
+        progress(step, f.next, known());
     // Each row's bands are placed whole before the next row, and the progress handler is
     // asked only between rows: a cancelled layout goes on from there the next time.
-    for (; f.next < n && !enough(); ++f.next) {
+    for (; !enough() && has_row(f.next); ++f.next) {
         const int i = f.next;
         if (told && i > 0 && i % kProgressRows == 0)
-            progress(step, i, n);
+            progress(step, i, known());
         const int b = break_at(f, def, i);
         if (i > 0)
             for (int g = G - 1; g >= b; --g) {
@@ -553,6 +576,7 @@ int Report::lay_out(int pages_wanted)
         if (f.detail_level < 0 || lay.stream[size_t(i)][size_t(f.detail_level)] >= 0)
             p.band(def.detail, i, i, i + 1);
     }
+    const int n = int(lay.stream.size());
     if (f.next < n || enough()) {
         if (told && settings().progress)
             settings().progress(step, n, n);  // the step is over for now: the handler closes its window
@@ -638,8 +662,7 @@ int Report::page_count() { return prepare(); }
 
 int Report::record_count()
 {
-    if (!layout_)
-        load_data();
+    read_all();
     return layout_->levels.empty() ? 0 : int(layout_->levels[0].rows.size());
 }
 
