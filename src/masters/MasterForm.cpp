@@ -436,10 +436,11 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
         return;
     const QStringList columns = setup_.list_columns.isEmpty() ? QStringList{setup_.name_column} : setup_.list_columns;
     // Read a page at a time as the list is scrolled: opening the window, a search key and a
-    // save cost the same at a hundred rows as at a hundred thousand.
+    // save cost the same at a hundred rows as at a hundred thousand. A search's rows come in
+    // the order the name's index holds them.
     QVariantList params;
     const QString sql = store().list_query(columns, use_filter ? &name_filter : nullptr,
-                                           !use_filter && setup_.list_in_name_order, params);
+                                           use_filter || setup_.list_in_name_order, params);
     entry_list::fill_paged(ListView1, sql, params, setup_.key_column);
 }
 

@@ -233,12 +233,13 @@ void TestLongLists::a_master_list_is_read_as_it_is_scrolled_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("shown");  // the list's first column
-    QTest::addColumn<QString>("order");  // the list's order (its search's is the key's)
-    QTest::addColumn<bool>("search_by_name");
+    QTest::addColumn<QString>("order");  // the list's order
+    QTest::addColumn<QString>("name");   // what a search matches, and its order
     QTest::addColumn<QString>("typed");
-    QTest::newRow("customers") << "frmCustomer" << "CustomerTbl" << "CustName" << "CustName" << false << "CUST 2";
-    QTest::newRow("item types") << "frmProductType" << "ProductTypeTbl" << "ProdType" << "ProdType" << true << "TYPE 1";
-    QTest::newRow("supplier products") << "FrmSupplierProduct" << "ProductTbl" << "ProdCode" << "ProdENum" << false << "PART 1";
+    QTest::newRow("customers") << "frmCustomer" << "CustomerTbl" << "CustName" << "CustName" << "CustName" << "CUST 2";
+    QTest::newRow("item types") << "frmProductType" << "ProductTypeTbl" << "ProdType" << "ProdType" << "ProdType" << "TYPE 1";
+    QTest::newRow("supplier products") << "FrmSupplierProduct" << "ProductTbl" << "ProdCode" << "ProdENum" << "ProdName"
+                                       << "PART 1";
 }
 
 void TestLongLists::a_master_list_is_read_as_it_is_scrolled()
@@ -247,7 +248,7 @@ void TestLongLists::a_master_list_is_read_as_it_is_scrolled()
     QFETCH(QString, table);
     QFETCH(QString, shown);
     QFETCH(QString, order);
-    QFETCH(bool, search_by_name);
+    QFETCH(QString, name);
     QFETCH(QString, typed);
     auto column = [](const QString& sql, const QVariantList& params = {}) {
         QStringList out;
@@ -279,9 +280,8 @@ void TestLongLists::a_master_list_is_read_as_it_is_scrolled()
     }
     const QStringList begins = every_entry(list);
     QVERIFY(!begins.isEmpty());
-    const QString by = search_by_name ? order : key;
-    QCOMPARE(begins, column(QStringLiteral("select %1 from %2 where CompanyCode = 'TOLO' and %3 like ? order by %4, %5")
-                                .arg(shown, table, table == QLatin1String("ProductTbl") ? QStringLiteral("ProdName") : shown, by, key),
+    QCOMPARE(begins, column(QStringLiteral("select %1 from %2 where CompanyCode = 'TOLO' and %3 like ? order by %3, %4")
+                                .arg(shown, table, name, key),
                             {typed + QLatin1Char('%')}));
 
     // Add reads no list.
