@@ -1049,7 +1049,7 @@ void growth(const Shop& s)
                                   [&] { search->setText(word); test::settle(); });
         const Stats bare_key = bare_stats(
             QStringLiteral("select ProdENum, ProdCode, ProdName from ProductTbl where CompanyCode = ? and ProdName >= ? and ProdName < ? "
-                           "order by ProdENum limit 200"),
+                           "order by ProdName, ProdENum limit 200"),
             {tolo, word.toLower(), word.toLower() + QStringLiteral("\xFFFF")}, 200);
         row(QStringLiteral("  a search key (\"%1\")").arg(word), key, bare_key);
         const Stats add = measure(3, 30, 1000, {}, [&] { click(w, "cmdAdd"); test::settle(); },
