@@ -1,11 +1,22 @@
-// A report over 100,000 bills: the bare query beside the report's own steps (reading and
-// laying out, the viewer's preview, PDF export), on the test fixture's database.
+// Long reports: the Sales Register, the payment mode report and the product-wise sales over
+// the whole span of a shop of 1,000 bills and of a larger one (100,000 by default), each step
+// beside its bare query, on the test fixture's database. For every report: the bare query
+// (every row read), the first page in the viewer and the memory it adds while shown, the last
+// page (the whole run: every row read and every page laid out) beside a fresh report's read
+// and layout, and the PDF export.
 //
-//   ORBISK_TEST_BACKEND=sqlite QT_QPA_PLATFORM=offscreen build/bench/report_bench [rows]
+//   ORBISK_TEST_BACKEND=sqlite QT_QPA_PLATFORM=offscreen build/bench/report_bench [bills...]
+//   (default: 1000 100000; the first size is the one the others are held against)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "fixture.h"
 #include "platform/data/data.h"
@@ -15,65 +26,213 @@
 
 using namespace orbisk;
 
+namespace {
+
+double rss_mb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    malloc_trim(0);
+}
+
+void make_shop(int bills)
+{
+    test::reset_database();
+    test::sign_in();
+    // Bills spread over a year, three payment modes, one line each of one of 50 products.
+    test::execute(QStringLiteral(
+                      "insert into Sales_Header_Tbl (CompanyCode, RegisterName, DocNo, CustName, BillDate, BillAmt, PaymentMode, Discount) "
+                      "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                      "select 'TOLO', 'Sales Register', i, 'CUSTOMER ' || (i % 97), %2, 10.25 + (i % 50), "
+                      "case i % 3 when 0 then 'Cash' when 1 then 'Card' else 'Credit' end, 0 from n")
+                      .arg(bills)
+                      .arg(test::is_postgres()
+                               ? QStringLiteral("timestamp '2026-01-01 09:00' + (i * 365 / %1) * interval '1 day' + (i % 600) * interval '1 minute'").arg(bills)
+                               : QStringLiteral("datetime('2026-01-01 09:00:00', '+' || (i * 365 / %1) || ' days', '+' || (i % 600) || ' minutes')").arg(bills)));
+    test::execute(QStringLiteral(
+        "insert into Sales_Details_Tbl (SalesENum, ProdSrNo, ProdCode, ProdName, ProdQty, ProdRate, ProdDisVal, ProdTaxVal, ProdAmt) "
+        "select SalesENum, '1', 'P' || (DocNo % 50), 'PRODUCT ' || (DocNo % 50), 1, BillAmt, 0, 0, BillAmt from Sales_Header_Tbl"));
+    if (test::is_postgres())
+        test::execute(QStringLiteral("analyze"));
+}
+
+struct Case {
+    const char* title;
+    const char* file;
+    QList<QPair<QString, QVariant>> params;
+};
+
+QList<Case> cases()
+{
+    const QDate from(2026, 1, 1), to(2026, 12, 31);
+    return {
+        {"Sales Register", "rptDateWiseSales.rpt", {{"CompanyCode", "TOLO"}, {"FromBillDate", from}, {"ToBillDate", to}}},
+        {"Payment Mode (Cash)", "rptPaymentModeWiseReport.rpt",
+         {{"CompanyCode", "TOLO"}, {"FromBillDate", from}, {"ToBillDate", to}, {"PaymentMode", "Cash"}}},
+        {"Product Wise (PRODUCT 7)", "rptSalesProductWiseReport.rpt",
+         {{"CompanyCode", "TOLO"}, {"ProdCode", ""}, {"ProdName", "PRODUCT 7"}, {"ProdType", ""}, {"FromBillDate", from}, {"ToBillDate", to}}},
+    };
+}
+
+// The report's own query as it reaches the database: its placeholders made "?" marks with
+// the values bound (":Name+1d" a day later).
+std::pair<QString, QVariantList> bare_query(const Case& c)
+{
+    QFile f(report::report_path(QString::fromLatin1(c.file)));
+    f.open(QIODevice::ReadOnly);
+    QString sql = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("data")).toObject().value(QStringLiteral("sql")).toString();
+    QVariantList values;
+    static const QRegularExpression mark(QStringLiteral("(?<!:):([A-Za-z_][A-Za-z0-9_]*)(\\+1d)?"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = mark.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        out += sql.mid(at, m.capturedStart() - at) + QLatin1Char('?');
+        at = m.capturedEnd();
+        QVariant v;
+        for (const auto& [name, value] : c.params)
+            if (name.compare(m.captured(1), Qt::CaseInsensitive) == 0)
+                v = value;
+        if (!m.captured(2).isEmpty())
+            v = v.toDate().addDays(1);
+        values << v;
+    }
+    return {out + sql.mid(at), values};
+}
+
+report::ReportPtr open(const Case& c)
+{
+    report::Application app;
+    auto rpt = app.open_report(report::report_path(QString::fromLatin1(c.file)));
+    for (const auto& [name, value] : c.params)
+        rpt->parameter_fields().get_item_by_name(name).add_current_value(value);
+    return rpt;
+}
+
+template <typename F>
+double time_ms(F&& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+struct Figures {
+    double first = 0;
+};
+
+void row(const QString& what, const QString& figure, const QString& beside, const QString& goal, bool met)
+{
+    std::printf("  %-44s %12s  %-28s %-26s %s\n", qPrintable(what), qPrintable(figure), qPrintable(beside), qPrintable(goal),
+                goal.isEmpty() ? "" : (met ? "met" : "NOT MET"));
+}
+
+QString ms(double v) { return QStringLiteral("%1 ms").arg(v, 0, 'f', v < 10 ? 1 : 0); }
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << std::atoi(argv[i]);
+    if (sizes.isEmpty())
+        sizes = {1000, 100000};
     test::init_test_process();
-    test::reset_database();
-    test::sign_in();
     report::set_report_folder(QStringLiteral(ORBISK_SOURCE_DIR) + QStringLiteral("/CRRports"));
-
-    QElapsedTimer t;
-    t.start();
-    // Bills spread over 30 days, three payment modes.
-    test::execute(QStringLiteral(
-        "insert into Sales_Header_Tbl (CompanyCode, RegisterName, DocNo, CustName, BillDate, BillAmt, PaymentMode) "
-        "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-        "select 'TOLO', 'Sales Register', i, 'CUSTOMER ' || (i % 97), "
-        "%2, 10 + (i % 50), case i % 3 when 0 then 'Cash' when 1 then 'Card' else 'Credit' end from n")
-                      .arg(rows)
-                      .arg(test::is_postgres() ? QStringLiteral("timestamp '2026-03-01 09:00' + (i % 30) * interval '1 day'")
-                                               : QStringLiteral("datetime('2026-03-01 09:00:00', '+' || (i % 30) || ' days')")));
-    std::printf("made %d bills in %lld ms\n", rows, t.elapsed());
-
-    const QDate from(2026, 3, 1), to(2026, 3, 31);
-    t.restart();
-    {
-        data::Recordset rs;
-        rs.open(QStringLiteral("select SHT.BillDate, SHT.DocNo, SHT.CustName, SHT.PaymentMode, SHT.BillAmt from Sales_Header_Tbl SHT "
-                               "where SHT.CompanyCode = ? and SHT.BillDate >= ? and SHT.BillDate < ? order by SHT.BillDate, SHT.DocNo"),
-                db_connection, {company_code, from, to.addDays(1)}, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
-        int n = 0;
-        for (; !rs.eof(); rs.move_next())
-            n += rs.field(1).isValid() ? 1 : 0;
-        std::printf("%-36s %8lld ms  (%d rows)\n", "bare query", t.elapsed(), n);
-    }
-
-    report::Application reports;
-    auto rpt = reports.open_report(report::report_path(QStringLiteral("rptDateWiseSales.rpt")));
-    rpt->parameter_fields().get_item_by_name(QStringLiteral("CompanyCode")).add_current_value(company_code);
-    rpt->parameter_fields().get_item_by_name(QStringLiteral("FromBillDate")).add_current_value(from.toString(Qt::ISODate));
-    rpt->parameter_fields().get_item_by_name(QStringLiteral("ToBillDate")).add_current_value(to.toString(Qt::ISODate));
-    t.restart();
-    const int n = rpt->record_count();
-    std::printf("%-36s %8lld ms  (%d rows)\n", "report: read the data", t.elapsed(), n);
-    t.restart();
-    const int pages = rpt->prepare();
-    std::printf("%-36s %8lld ms  (%d pages)\n", "report: lay out", t.elapsed(), pages);
-
-    report::ReportViewer viewer;
-    viewer.resize(1000, 800);
-    viewer.show();
-    t.restart();
-    viewer.set_report_source(rpt);
-    viewer.view_report();
-    QApplication::processEvents();
-    std::printf("%-36s %8lld ms\n", "viewer: show", t.elapsed());
-
+    report::set_progress_handler([](const QString&, int, int) { return true; });
     QTemporaryDir tmp;
-    t.restart();
-    rpt->export_pdf(tmp.filePath(QStringLiteral("big.pdf")));
-    std::printf("%-36s %8lld ms\n", "export PDF", t.elapsed());
+
+    QHash<QString, Figures> base;  // the first size's figures, by report
+    for (int size : sizes) {
+        QElapsedTimer made;
+        made.start();
+        make_shop(size);
+        std::printf("\n%d bills (%s), made in %lld ms\n", size, test::is_postgres() ? "PostgreSQL" : "SQLite", made.elapsed());
+        for (const Case& c : cases()) {
+            std::printf(" %s\n", c.title);
+            int rows = 0;
+            const auto [bare_sql, bare_values] = bare_query(c);
+            const double bare = time_ms([&] {
+                data::Recordset rs;
+                rs.open(bare_sql, db_connection, bare_values, data::CursorType::ForwardOnly, data::LockType::ReadOnly);
+                for (; !rs.eof(); rs.move_next())
+                    rows += rs.field(1).isValid() ? 1 : 0;
+            });
+            row(QStringLiteral("bare query"), ms(bare), QStringLiteral("%1 rows").arg(rows), QString(), true);
+            // What bounds a first page: the engine runs the query before it gives a row.
+            const double bare_first = time_ms([&] {
+                data::RowReader reader;
+                std::vector<QVariantList> got;
+                reader.open(bare_sql, db_connection, bare_values);
+                reader.read(got, 500);
+            });
+            row(QStringLiteral("bare query, its first %1 rows").arg(500), ms(bare_first), QString(), QString(), true);
+
+            // The first page, as a report window shows it.
+            settle();
+            const double before = rss_mb();
+            auto viewer = std::make_unique<report::ReportViewer>();
+            viewer->resize(1000, 800);
+            viewer->show();
+            auto rpt = open(c);
+            const double first = time_ms([&] {
+                viewer->set_report_source(rpt);
+                viewer->zoom(100);
+                viewer->view_report();
+                QApplication::processEvents();
+                viewer->repaint();
+            });
+            settle();
+            const double grown = rss_mb() - before;
+            if (!base.contains(QString::fromLatin1(c.title)))
+                base[QString::fromLatin1(c.title)].first = first;
+            const double first_base = base[QString::fromLatin1(c.title)].first;
+            row(QStringLiteral("first page (%1)").arg(viewer->page_caption()), ms(first),
+                QStringLiteral("%1x the %2-bill shop").arg(first / first_base, 0, 'f', 2).arg(sizes.first()),
+                QStringLiteral("<= 2x (or 2x its first rows)"),
+                first <= 2 * first_base || first <= 2 * bare_first || size == sizes.first());
+            row(QStringLiteral("  memory while shown"), QStringLiteral("+%1 MB").arg(grown, 0, 'f', 1), QString(), QStringLiteral("<= +50 MB"),
+                grown <= 50);
+            row(QStringLiteral("  resident memory, the report open"), QStringLiteral("%1 MB").arg(rss_mb(), 0, 'f', 1), QString(),
+                QStringLiteral("<= 120 MB"), rss_mb() <= 120);
+
+            // The whole run: the last page, beside a fresh report's own read and layout.
+            const double last = time_ms([&] {
+                viewer->go_to_page(1);
+                report::ReportViewer* v = viewer.get();
+                QMetaObject::invokeMethod(v->actLastPage, "trigger");
+                QApplication::processEvents();
+                v->repaint();
+            });
+            auto fresh = open(c);
+            const double read = time_ms([&] { fresh->record_count(); });
+            const double lay = time_ms([&] { fresh->prepare(); });
+            row(QStringLiteral("last page (%1)").arg(viewer->page_caption()), ms(last),
+                QStringLiteral("read %1 + lay out %2").arg(ms(read), ms(lay)), QStringLiteral("<= 1.5x bare + layout"),
+                last <= 1.5 * (bare + lay) || size == sizes.first());
+            fresh.reset();
+            viewer.reset();
+            rpt.reset();
+            settle();
+
+            auto out = open(c);
+            const double pdf = time_ms([&] { out->export_pdf(tmp.filePath(QStringLiteral("report.pdf"))); });
+            row(QStringLiteral("export PDF (%1 pages)").arg(out->page_count()), ms(pdf), QString(), QString(), true);
+            out.reset();
+            settle();
+        }
+    }
     return 0;
 }

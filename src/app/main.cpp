@@ -8,11 +8,13 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "session/data_source.h"
+#include "session/session.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     set_program_names();
+    keep_settings_private();
     register_all_windows();
     // ORBISK_QUIT_AT_SIGN_IN=1: once the sign-in window is on screen, say so (and where the
     // reports are read from) and end; a failure is only written out. The install check

@@ -6,6 +6,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/window_frame.h"
 #include "masters/register.h"
+#include "platform/ui/text_guard.h"
 #include "reports/register.h"
 #include "reports/register_designers.h"
 #include "session/register.h"
@@ -21,6 +22,8 @@ void register_all_windows()
     // What every window shares: the program's icon and the keys of its controls.
     orbisk::ui::set_program_identity();
     orbisk::ui::install_window_keys();
+    // Every box takes only the characters it can show.
+    orbisk::ui::install_text_guard();
     register_session_windows();
     register_billing_windows();
     register_masters_windows();

@@ -51,28 +51,16 @@ RetrieveDialog::Setup options()
 
 Dialog_PurchaseRetrive::Dialog_PurchaseRetrive(QWidget* parent) : RetrieveDialog(options(), parent)
 {
-    Label1 = new QLabel(QStringLiteral("Purchase Register"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cmbPurchaseRegister = new QComboBox(this);
-    cmbPurchaseRegister->setObjectName(QStringLiteral("cmbPurchaseRegister"));
-    cmbPurchaseRegister->setMinimumWidth(ui::px(2175));
-    Label2 = new QLabel(QStringLiteral("Doc No"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    cmbDocNo = new QComboBox(this);
-    cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
-    cmbDocNo->setMinimumWidth(ui::px(1215));
+    Label1 = filter_label(QStringLiteral("Label1"), QStringLiteral("Purchase Register"));
+    cmbPurchaseRegister = filter_box(QStringLiteral("cmbPurchaseRegister"), 2175);
+    Label2 = filter_label(QStringLiteral("Label2"), QStringLiteral("Doc No"));
+    cmbDocNo = filter_box(QStringLiteral("cmbDocNo"), 1215);
     // The register's numbers, a page at a time as the drop-down scrolls.
     numbers_ = number_list(cmbDocNo, QStringLiteral("DocNo"), QStringLiteral("The list could not be read:\n"));
-    cmdView = new QPushButton(QStringLiteral("&View"), this);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdView = view_button();
     cmdShowAll = show_all_button([this] { show_all(); });
-
-    filters()->addWidget(Label1);
-    filters()->addWidget(cmbPurchaseRegister);
-    filters()->addWidget(Label2);
-    filters()->addWidget(cmbDocNo);
-    filters()->addWidget(cmdView);
-    filters()->addStretch(1);
+    // Show All stands at the row's right end.
+    add_filters({Label1, cmbPurchaseRegister, Label2, cmbDocNo, cmdView});
     filters()->addWidget(cmdShowAll);
 
     // From the list to the register box, Show All, the number box and View.

@@ -40,34 +40,21 @@ Dialog_SalesRetrive::Dialog_SalesRetrive(QWidget* parent)
                       .geometry_twips = QRect(0, 0, 9855, 7965)},
                      parent)
 {
-    lblDocNo = new QLabel(QStringLiteral("Bill No"), this);
-    lblDocNo->setObjectName(QStringLiteral("lblDocNo"));
-    cmbDocNo = new QComboBox(this);
-    cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
+    lblDocNo = filter_label(QStringLiteral("lblDocNo"), QStringLiteral("Bill No"));
+    cmbDocNo = filter_box(QStringLiteral("cmbDocNo"), 1800);
     cmbDocNo->setEditable(true);
     cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
     // The list holds the company's numbers a page at a time as it scrolls; no completer
     // walks it (one would read every page to find a text that is not there).
     number_list(cmbDocNo, QStringLiteral("DocNo"), QStringLiteral("The bill numbers could not be read:\n"));
-    cmbDocNo->setMinimumWidth(ui::px(1800));
     lblDocNo->setBuddy(cmbDocNo);
-    cmdView = new QPushButton(QStringLiteral("View &Bill"), this);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdView = view_button(QStringLiteral("View &Bill"));
     cmdShowAll = show_all_button([this] { cmdShowAll_Click(); });
-    lblSalesRegister = new QLabel(QStringLiteral("Sales Register"), this);
-    lblSalesRegister->setObjectName(QStringLiteral("lblSalesRegister"));
-    cmbSalesRegister = new QComboBox(this);
-    cmbSalesRegister->setObjectName(QStringLiteral("cmbSalesRegister"));
+    lblSalesRegister = filter_label(QStringLiteral("lblSalesRegister"), QStringLiteral("Sales Register"));
+    cmbSalesRegister = filter_box(QStringLiteral("cmbSalesRegister"));
     lblSalesRegister->hide();
     cmbSalesRegister->hide();
-
-    filters()->addWidget(lblDocNo);
-    filters()->addWidget(cmbDocNo);
-    filters()->addWidget(cmdView);
-    filters()->addWidget(cmdShowAll);
-    filters()->addWidget(lblSalesRegister);
-    filters()->addWidget(cmbSalesRegister);
-    filters()->addStretch(1);
+    add_filters({lblDocNo, cmbDocNo, cmdView, cmdShowAll, lblSalesRegister, cmbSalesRegister});
 
     setTabOrder(ListView1, cmdShowAll);
     setTabOrder(cmdShowAll, cmbDocNo);

@@ -218,7 +218,8 @@ data::ConnectionPtr DataEnvironment::connection()
     const QString cs = QStringLiteral("DSN=") + data_source_;
     const QString password = password_setting_.isEmpty() ? QString() : password_from_settings(password_setting_);
     try {
-        connection_ = opener() ? opener()(cs, user_, password) : data::Connection::open(cs, user_, password);
+        // A connection that may only read: the server refuses any write on it.
+        connection_ = opener() ? opener()(cs, user_, password) : data::Connection::open_reading(cs, user_, password);
     } catch (const data::DbError& e) {
         throw ReportError(QStringLiteral("The report data source \"%1\" could not be reached as the user \"%2\":\n%3\n\n"
                                          "Its password is the setting %4 in %5.")

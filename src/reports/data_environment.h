@@ -6,8 +6,9 @@
 // documents and groupings, a child level (the lines of a ticket, an order or a bill).
 // Running a command reads its rows through the report engine's data step, with bound values
 // only, on the connection Connection1: the data source "Zol_db" as the user "dba", with the
-// password of the setting DataEnvironment1/Password (see README.md, Settings). The
-// connection opens when the first command runs and stays open while the program runs.
+// password of the setting DataEnvironment1/Password (see README.md, Settings), opened as a
+// connection that may only read (data::Connection::open_reading). The connection opens when
+// the first command runs and stays open while the program runs.
 //
 // A command's rows stay open after a report closes; the next run of the same command must
 // close them first (the launch sequence in designer_reports.h does).

@@ -68,7 +68,7 @@ bool DesignerReport::Refresh()
         for (int i = 1; i <= rpt->parameter_fields().count(); ++i)
             if (rpt->parameter_fields().item(i).name().compare(QLatin1String("CompanyCode"), Qt::CaseInsensitive) == 0)
                 rpt->parameter_fields().item(i).add_current_value(company_code);
-        rpt->prepare();
+        rpt->lay_out_to(1);
         CrystalActiveXReportViewer1->set_report_source(rpt);
         CrystalActiveXReportViewer1->view_report();
         shown_ = rpt;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -118,6 +119,36 @@ QPushButton* RetrieveDialog::show_all_button(std::function<void()> action, QWidg
     b->setObjectName(QStringLiteral("cmdShowAll"));
     ui::on_click(b, std::move(action));
     return b;
+}
+
+QLabel* RetrieveDialog::filter_label(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent ? parent : this);
+    l->setObjectName(name);
+    return l;
+}
+
+QComboBox* RetrieveDialog::filter_box(const QString& name, int width_twips, QWidget* parent)
+{
+    auto* c = new QComboBox(parent ? parent : this);
+    c->setObjectName(name);
+    if (width_twips > 0)
+        c->setMinimumWidth(ui::px(width_twips));
+    return c;
+}
+
+QPushButton* RetrieveDialog::view_button(const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent ? parent : this);
+    b->setObjectName(QStringLiteral("cmdView"));
+    return b;
+}
+
+void RetrieveDialog::add_filters(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* w : controls)
+        filters_->addWidget(w);
+    filters_->addStretch(1);
 }
 
 data::PagedModel* RetrieveDialog::number_list(QComboBox* box, const QString& field, const QString& failure)

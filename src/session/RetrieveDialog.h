@@ -35,9 +35,11 @@
 #include <QVariantList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTreeView;
 namespace orbisk::data {
@@ -97,6 +99,13 @@ protected:
     // The Show All button ("Show &All", cmdShowAll) on `parent` (this window when none),
     // doing `action` when clicked.
     QPushButton* show_all_button(std::function<void()> action, QWidget* parent = nullptr);
+    // The filter row's controls, made on `parent` (this window when none): a caption; a list
+    // box at least `width_twips` wide (0: as wide as its items); the View button (cmdView).
+    QLabel* filter_label(const QString& name, const QString& text, QWidget* parent = nullptr);
+    QComboBox* filter_box(const QString& name, int width_twips = 0, QWidget* parent = nullptr);
+    QPushButton* view_button(const QString& caption = QStringLiteral("&View"), QWidget* parent = nullptr);
+    // Puts `controls` in the filter row in that order, then the stretch that keeps them left.
+    void add_filters(std::initializer_list<QWidget*> controls);
 
     // A number box's drop-down: one column of numbers (`field`), read a page at a time as it
     // scrolls; no completer walks it. A failure to read is shown as `failure` and the text.

@@ -161,6 +161,7 @@ void frmLogin::cmdLogin_Click()
     }
     QString matchedType;
     bool matched = false;
+    QString not_upgraded;  // why an old plain password could not be rewritten as its hash
     try {
         const long verified_before = password_verifications();
         data::Recordset rs;
@@ -169,8 +170,18 @@ void frmLogin::cmdLogin_Click()
             bool rehash = false;
             if (verify_password(txtPassword->text(), rs.text(QStringLiteral("Password")), &rehash)) {
                 if (rehash) {
-                    rs.set(QStringLiteral("Password"), hash_password(txtPassword->text()));
-                    rs.update();
+                    // The password is right whether or not its hash can be stored: a database
+                    // that takes no write (read only, or busy elsewhere) still lets the user in,
+                    // and the next sign-in tries again.
+                    try {
+                        rs.set(QStringLiteral("Password"), hash_password(txtPassword->text()));
+                        rs.update();
+                    } catch (const data::DbError& e) {
+                        rs.cancel_update();
+                        not_upgraded = e.kind() == data::DbError::Kind::WriteRefused
+                                           ? QStringLiteral("the database takes no changes")
+                                           : (data::outage_text(e).isEmpty() ? e.text() : data::outage_text(e));
+                    }
                 }
                 matched = true;
                 matchedType = rs.text(QStringLiteral("UserType"));
@@ -205,6 +216,11 @@ void frmLogin::cmdLogin_Click()
         ui::msg_box(QStringLiteral("The database \"Zol_DB\" could not be reached:\n") + e.text(), ui::Icon::Critical);
         return;
     }
+    if (!not_upgraded.isEmpty())
+        ui::msg_box(QStringLiteral("You are signed in. Your password is still stored as it was typed, not in the safe form: "
+                                   "it could not be upgraded (%1). It is upgraded at a later sign-in.")
+                        .arg(not_upgraded),
+                    ui::Icon::Exclamation);
     ui::unload(this);
 }
 

@@ -15,6 +15,6 @@ void register_session_windows()
     register_window(QStringLiteral("MDIForm1"), [] { return new MDIForm1; });
     register_window(QStringLiteral("frmUserTbl"), [] { return new frmUserTbl; });
     orbisk::ui::register_action(QStringLiteral("close_day"), [] { close_day(); });
-    // Reports read through the program's shared connection.
-    orbisk::report::set_connection_provider([] { return db_connection; });
+    // Each report reads through a connection of its own that may only read.
+    orbisk::report::set_connection_provider([] { return open_report_connection(); });
 }

@@ -21,3 +21,15 @@ QString connection_string();  // "DSN=Zol_DB"
 // orbisk::data::DbError when the data source cannot be reached.
 void open_connection();
 void set_session(const QString& company, const QString& user, const QString& type);
+
+// The user the reports read as: on a server, one that may only read ("dba", the data
+// environment's user too), with the password of the setting DataEnvironment1/Password.
+QString report_user();
+// Opens a connection for one report: the program's data source, as report_user(), a
+// connection that may only read (orbisk::data::Connection::open_reading). Raises
+// orbisk::data::DbError.
+orbisk::data::ConnectionPtr open_report_connection();
+
+// At start-up: a settings file (~/.config/Orbisk/Orbisk.conf) that holds a password is made
+// readable and writable by its owner only.
+void keep_settings_private();

@@ -47,27 +47,13 @@ Dialog_PORetrive::Dialog_PORetrive(QWidget* parent) : RetrieveDialog(options(), 
 {
     // A fixed dialog border: no minimise or maximise button.
     ui::set_border(this, ui::Border::FixedDialog);
-    Label1 = new QLabel(QStringLiteral("PO Register"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cmbPoRegister = new QComboBox(this);
-    cmbPoRegister->setObjectName(QStringLiteral("cmbPoRegister"));
-    cmbPoRegister->setMinimumWidth(ui::px(2895));
-    Label2 = new QLabel(QStringLiteral("PO No"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    cmbPoNo = new QComboBox(this);
-    cmbPoNo->setObjectName(QStringLiteral("cmbPoNo"));
-    cmbPoNo->setMinimumWidth(ui::px(2895));
-    cmdView = new QPushButton(QStringLiteral("&View"), this);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
+    Label1 = filter_label(QStringLiteral("Label1"), QStringLiteral("PO Register"));
+    cmbPoRegister = filter_box(QStringLiteral("cmbPoRegister"), 2895);
+    Label2 = filter_label(QStringLiteral("Label2"), QStringLiteral("PO No"));
+    cmbPoNo = filter_box(QStringLiteral("cmbPoNo"), 2895);
+    cmdView = view_button();
     cmdShowAll = show_all_button([this] { show_all(); });
-
-    filters()->addWidget(Label1);
-    filters()->addWidget(cmbPoRegister);
-    filters()->addWidget(Label2);
-    filters()->addWidget(cmbPoNo);
-    filters()->addWidget(cmdView);
-    filters()->addWidget(cmdShowAll);
-    filters()->addStretch(1);
+    add_filters({Label1, cmbPoRegister, Label2, cmbPoNo, cmdView, cmdShowAll});
 
     ui::on_lost_focus(cmbPoNo, [this] { cmbPoNo_LostFocus(); });
 

@@ -56,10 +56,8 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
     left->setObjectName(QStringLiteral("Frame1"));
     left->setFrameShape(QFrame::Box);
     auto* left_lay = new QHBoxLayout(left);
-    lblTableNo = new QLabel(QStringLiteral("Table No"), left);
-    lblTableNo->setObjectName(QStringLiteral("lblTableNo"));
-    cmbTableNo = new QComboBox(left);
-    cmbTableNo->setObjectName(QStringLiteral("cmbTableNo"));
+    lblTableNo = filter_label(QStringLiteral("lblTableNo"), QStringLiteral("Table No"), left);
+    cmbTableNo = filter_box(QStringLiteral("cmbTableNo"), 0, left);
     cmbTableNo->setEditable(true);
     cmbTableNo->setInsertPolicy(QComboBox::NoInsert);
     cmbTableNo->setCompleter(nullptr);  // a table typed is looked up as typed
@@ -89,34 +87,26 @@ Dialog_RetriveTbl::Dialog_RetriveTbl(QWidget* parent)
     right->setObjectName(QStringLiteral("Frame2"));
     right->setFrameShape(QFrame::Box);
     auto* right_lay = new QHBoxLayout(right);
-    lblDocNo = new QLabel(QStringLiteral("Bill No"), right);
-    lblDocNo->setObjectName(QStringLiteral("lblDocNo"));
-    cmbDocNo = new QComboBox(right);
-    cmbDocNo->setObjectName(QStringLiteral("cmbDocNo"));
+    lblDocNo = filter_label(QStringLiteral("lblDocNo"), QStringLiteral("Bill No"), right);
+    cmbDocNo = filter_box(QStringLiteral("cmbDocNo"), 0, right);
     cmbDocNo->setEditable(true);
     cmbDocNo->setInsertPolicy(QComboBox::NoInsert);
     cmbDocNo->setMinimumWidth(140);
     // The company's bill numbers, a page at a time as the list scrolls; no completer walks it.
     number_list(cmbDocNo, QStringLiteral("DocNo"), QStringLiteral("The bill numbers could not be read:\n"));
     lblDocNo->setBuddy(cmbDocNo);
-    cmdView = new QPushButton(QStringLiteral("View &Bill"), right);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdView = view_button(QStringLiteral("View &Bill"), right);
     cmdShowAll = show_all_button([this] { fill_list(kAllByNumber); }, right);
     right_lay->addWidget(lblDocNo);
     right_lay->addWidget(cmbDocNo);
     right_lay->addWidget(cmdView);
     right_lay->addWidget(cmdShowAll);
 
-    lblSalesRegister = new QLabel(QStringLiteral("Purchase Register"), this);
-    lblSalesRegister->setObjectName(QStringLiteral("lblSalesRegister"));
-    cmbSalesRegister = new QComboBox(this);
-    cmbSalesRegister->setObjectName(QStringLiteral("cmbSalesRegister"));
+    lblSalesRegister = filter_label(QStringLiteral("lblSalesRegister"), QStringLiteral("Purchase Register"));
+    cmbSalesRegister = filter_box(QStringLiteral("cmbSalesRegister"));
     lblSalesRegister->hide();
     cmbSalesRegister->hide();
-
-    filters()->addWidget(left);
-    filters()->addWidget(right);
-    filters()->addStretch(1);
+    add_filters({left, right});
 
     ui::on_click(cmdViewTable, [this] { cmdViewTable_Click(); });
     ui::on_click(cmdView, [this] { cmdView_Click(); });

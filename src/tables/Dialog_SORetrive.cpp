@@ -55,28 +55,14 @@ Dialog_SORetrive::Dialog_SORetrive(QWidget* parent) : RetrieveDialog(options(), 
     setPalette(p);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("Sales Order Register"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = filter_label(QStringLiteral("Label1"), QStringLiteral("Sales Order Register"));
     Label1->setMinimumWidth(Label1->sizeHint().width());
-    cmbSORegister = new QComboBox(this);
-    cmbSORegister->setObjectName(QStringLiteral("cmbSORegister"));
-    cmbSORegister->setMinimumWidth(ui::px(2895));
-    Label2 = new QLabel(QStringLiteral("Sales Order No"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    cmbSoNo = new QComboBox(this);
-    cmbSoNo->setObjectName(QStringLiteral("cmbSoNo"));
-    cmbSoNo->setMinimumWidth(ui::px(1500));
-    cmdView = new QPushButton(QStringLiteral("&View"), this);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmbSORegister = filter_box(QStringLiteral("cmbSORegister"), 2895);
+    Label2 = filter_label(QStringLiteral("Label2"), QStringLiteral("Sales Order No"));
+    cmbSoNo = filter_box(QStringLiteral("cmbSoNo"), 1500);
+    cmdView = view_button();
     cmdShowAll = show_all_button([this] { show_all(); });
-
-    filters()->addWidget(Label1);
-    filters()->addWidget(cmbSORegister);
-    filters()->addWidget(Label2);
-    filters()->addWidget(cmbSoNo);
-    filters()->addWidget(cmdView);
-    filters()->addWidget(cmdShowAll);
-    filters()->addStretch(1);
+    add_filters({Label1, cmbSORegister, Label2, cmbSoNo, cmdView, cmdShowAll});
 
     ui::on_lost_focus(cmbSORegister, [this] { cmbSORegister_LostFocus(); });
     ui::on_lost_focus(cmbSoNo, [this] { cmbSoNo_LostFocus(); });

@@ -61,22 +61,13 @@ QString Dialog_PettyCashRetrive::stored_register(const QString& choice)
 
 Dialog_PettyCashRetrive::Dialog_PettyCashRetrive(QWidget* parent) : RetrieveDialog(options(), parent)
 {
-    Label1 = new QLabel(QStringLiteral("PO Register"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cmbRegister = new QComboBox(this);
-    cmbRegister->setObjectName(QStringLiteral("cmbRegister"));
+    Label1 = filter_label(QStringLiteral("Label1"), QStringLiteral("PO Register"));
+    cmbRegister = filter_box(QStringLiteral("cmbRegister"), 2175);
     cmbRegister->addItems({QStringLiteral("Cash In"), QStringLiteral("Cash Out")});
     cmbRegister->setCurrentIndex(-1);
-    cmbRegister->setMinimumWidth(ui::px(2175));
-    cmdView = new QPushButton(QStringLiteral("&View"), this);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdView = view_button();
     cmdShowAll = show_all_button([this] { cmdShowAll_Click(); });
-
-    filters()->addWidget(Label1);
-    filters()->addWidget(cmbRegister);
-    filters()->addWidget(cmdView);
-    filters()->addWidget(cmdShowAll);
-    filters()->addStretch(1);
+    add_filters({Label1, cmbRegister, cmdView, cmdShowAll});
 
     setTabOrder(ListView1, cmbRegister);
     setTabOrder(cmbRegister, cmdView);

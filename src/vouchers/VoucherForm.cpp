@@ -499,9 +499,13 @@ void VoucherForm::write_row(const QString& table, qint64 key, const QStringList&
         QStringLiteral("update %1 set %2 where %3 = ?").arg(table, sets.join(QStringLiteral(", ")), row_key), vals);
 }
 
-void VoucherForm::report(const QString& what, const QString& error)
+// A write that failed: a lost connection or a busy database says so plainly (nothing was
+// stored, the entry stays), as every window does; any other failure gives what and the
+// driver's text.
+void VoucherForm::report(const QString& what, const DbError& error)
 {
-    ui::msg_box(what + QStringLiteral("\n") + error, Icon::Critical);
+    const QString outage = data::outage_text(error);
+    ui::msg_box(outage.isEmpty() ? what + QStringLiteral("\n") + error.text() : outage, Icon::Critical);
 }
 
 void VoucherForm::save_data()
@@ -529,7 +533,7 @@ void VoucherForm::save_data()
         }
         tx.commit();
     } catch (const DbError& e) {
-        report(QStringLiteral("The voucher was not saved; nothing of it was stored. It is still on the screen."), e.text());
+        report(QStringLiteral("The voucher was not saved; nothing of it was stored. It is still on the screen."), e);
         return;
     }
     ui::msg_box(QStringLiteral("Data Saved Succussfully"), Icon::Information);
@@ -571,7 +575,7 @@ void VoucherForm::update_data()
     } catch (const DbError& e) {
         report(QStringLiteral("The voucher was not updated; the stored voucher is unchanged. "
                               "Your changes are still on the screen."),
-               e.text());
+               e);
         return;
     }
     if (vanished) {
@@ -598,7 +602,7 @@ void VoucherForm::delete_data()
             db_connection->execute(QStringLiteral("delete from %1 where RETrackNo = ?").arg(table), {key});
         tx.commit();
     } catch (const DbError& e) {
-        report(QStringLiteral("The voucher was not deleted; it is still stored."), e.text());
+        report(QStringLiteral("The voucher was not deleted; it is still stored."), e);
         return;
     }
     clear_voucher();

@@ -140,7 +140,7 @@ private:
     bool has_bill() const;
     // Writes the voucher's bank or bill row: rewrites its first one, or adds one.
     void write_row(const QString& table, qint64 key, const QStringList& columns, const QVariantList& values);
-    void report(const QString& what, const QString& error);
+    void report(const QString& what, const orbisk::data::DbError& error);
 
     Setup setup_;
     Mode mode_ = Mode::Browse;

@@ -40,23 +40,16 @@ RetrieveDialog::Setup list_options(const QString& name, const QString& caption, 
 VoucherList::VoucherList(const Setup& s, QWidget* parent)
     : RetrieveDialog(list_options(s.name, s.caption, s.voucher_window, s.child_window, s.geometry_twips), parent)
 {
-    lblRegisterName = new QLabel(QStringLiteral("PO Register"), this);
-    lblRegisterName->setObjectName(QStringLiteral("lblRegisterName"));
-    cmbRegisterName = new QComboBox(this);
-    cmbRegisterName->setObjectName(QStringLiteral("cmbRegisterName"));
+    lblRegisterName = filter_label(QStringLiteral("lblRegisterName"), QStringLiteral("PO Register"));
+    cmbRegisterName = filter_box(QStringLiteral("cmbRegisterName"), 2400);
     cmbRegisterName->setEditable(true);
     cmbRegisterName->setInsertPolicy(QComboBox::NoInsert);
     cmbRegisterName->setCompleter(nullptr);  // what is typed stays as typed
     cmbRegisterName->addItems({QStringLiteral("Bank Register"), QStringLiteral("Cash Register")});
     cmbRegisterName->setCurrentIndex(-1);
-    cmbRegisterName->setMinimumWidth(ui::px(2400));
     lblRegisterName->setBuddy(cmbRegisterName);
-    cmdView = new QPushButton(QStringLiteral("&View"), this);
-    cmdView->setObjectName(QStringLiteral("cmdView"));
-    filters()->addWidget(lblRegisterName);
-    filters()->addWidget(cmbRegisterName);
-    filters()->addWidget(cmdView);
-    filters()->addStretch(1);
+    cmdView = view_button();
+    add_filters({lblRegisterName, cmbRegisterName, cmdView});
     // The register box and View have no action.
 
     // Load: the company's vouchers.

@@ -138,30 +138,24 @@ void EstimateGrid::fill_lists(int n)
     }
 }
 
-void EstimateGrid::code_lost_focus(int n)
-{
-    const QString code = text(Code, n).trimmed();
-    if (code.isEmpty())
-        return;
-    const auto found = kind_ == Kind::Jobs
-                           ? db_connection->rows(QStringLiteral("select JobDesc from JobTbl where JobCode = ? order by JobENum"), {code}, 1)
-                           : db_connection->rows(QStringLiteral("select ProdName from ProductTbl where ProdCode = ? order by ProdENum"),
-                                                 {code}, 1);
-    if (!found.isEmpty())
-        set_text(Name, n, found[0][0].toString());
-}
+void EstimateGrid::code_lost_focus(int n) { fill_other_box(n, Code, Name); }
 
-void EstimateGrid::name_lost_focus(int n)
+void EstimateGrid::name_lost_focus(int n) { fill_other_box(n, Name, Code); }
+
+void EstimateGrid::fill_other_box(int n, Column from, Column to)
 {
-    const QString name = text(Name, n).trimmed();
-    if (name.isEmpty())
+    const QString value = text(from, n).trimmed();
+    if (value.isEmpty())
         return;
-    const auto found = kind_ == Kind::Jobs
-                           ? db_connection->rows(QStringLiteral("select JobCode from JobTbl where JobDesc = ? order by JobENum"), {name}, 1)
-                           : db_connection->rows(QStringLiteral("select ProdCode from ProductTbl where ProdName = ? order by ProdENum"),
-                                                 {name}, 1);
+    const bool jobs = kind_ == Kind::Jobs;
+    const QString code = jobs ? QStringLiteral("JobCode") : QStringLiteral("ProdCode");
+    const QString name = jobs ? QStringLiteral("JobDesc") : QStringLiteral("ProdName");
+    const QString sql = QStringLiteral("select %1 from %2 where %3 = ? order by %4")
+                            .arg(to == Code ? code : name, jobs ? QStringLiteral("JobTbl") : QStringLiteral("ProductTbl"),
+                                 from == Code ? code : name, jobs ? QStringLiteral("JobENum") : QStringLiteral("ProdENum"));
+    const auto found = db_connection->rows(sql, {value}, 1);
     if (!found.isEmpty())
-        set_text(Code, n, found[0][0].toString());
+        set_text(to, n, found[0][0].toString());
 }
 
 void EstimateGrid::tax_lost_focus(int n)

@@ -39,6 +39,9 @@ protected:
 
 private:
     void tax_lost_focus(int n);
+    // The code box left fills the name box from the first stored job (or product) with that
+    // code; the name box left, the code box likewise. An empty box looks nothing up.
+    void fill_other_box(int n, Column from, Column to);
     void read_jobs();
     void choice_only(int n);
     Kind kind_;

@@ -1,5 +1,7 @@
 // The customer window: "Bill To", the hidden percentage boxes, the birth date, the list in
 // name order and the top-left placement.
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include "documents.h"
 #include "fixture.h"
 #include "masters_support.h"
+#include "platform/ui/text_guard.h"
 #include "ui_driver.h"
 
 using namespace orbisk;
@@ -118,6 +121,50 @@ private slots:
         test::click(button("cmdSave"));
         QCOMPARE(list_texts(list()), (QStringList{"AMIT", "MEENA", "ZARA"}));
         QCOMPARE(mode_of(w), QStringLiteral("browse"));
+    }
+
+    // A text pasted with characters a box cannot show: they are taken out where it went in,
+    // with a word to the user, and the rest of the text is stored whole (a NUL would have
+    // cut it short). The address box keeps its line breaks.
+    void pasted_control_characters_never_cut_the_stored_text_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("told");
+        const QString nul(QChar(0));
+        QTest::newRow("a NUL in the name") << "txtCustName" << ("ab" + nul + "cd") << "CustName" << "ABCD" << true;
+        QTest::newRow("a tab and a line break in the city") << "txtCity" << "Pune\t411\n001" << "City" << "Pune411001" << true;
+        QTest::newRow("another control character") << "txtCity" << "Pu\x01ne\x7f" << "City" << "Pune" << true;
+        QTest::newRow("a NUL in the address") << "txtAddress" << ("12 MG Road\nPune " + nul + "411001") << "Address"
+                                               << "12 MG Road\nPune 411001" << true;
+        QTest::newRow("lines and a tab in the address") << "txtAddress" << "12 MG Road\n\tPune" << "Address"
+                                                         << "12 MG Road\n\tPune" << false;
+    }
+    void pasted_control_characters_never_cut_the_stored_text()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(bool, told);
+        open();
+        test::click(button("cmdAdd"));
+        if (box != QLatin1String("txtCustName"))
+            test::type(this->box("txtCustName"), QStringLiteral("meena"));
+        QWidget* target = child(w, box);
+        test::focus(target);
+        QApplication::clipboard()->setText(pasted);
+        test::press(target, Qt::Key_V, Qt::ControlModifier);
+        QStringList expected;
+        if (told)
+            expected << ui::control_characters_removed_text();
+        QCOMPARE(test::messages().texts(), expected);
+        test::click(button("cmdSave"));
+        expected << QStringLiteral("Customer added succussfully");
+        QCOMPARE(test::messages().texts(), expected);
+        QCOMPARE(test::scalar(QStringLiteral("select %1 from CustomerTbl").arg(column)).toString(), stored);
     }
 };
 

@@ -2,7 +2,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <optional>
 #include <QtTest>
 
 #include "fixture.h"
@@ -243,41 +249,185 @@ private slots:
 
     // ------------------------------------------------------------------ reports only read
 
-    void a_report_that_writes_is_refused_data()
+    // Texts that write, or would leave the read-only state, hidden from a reading of the
+    // text that does not know each engine's quoting: dollar quotes, E'' strings with
+    // backslash escapes, a second statement, a write inside a query, a setting changed
+    // before a commit.
+    static void writing_forms()
     {
         QTest::addColumn<QString>("sql");
         QTest::newRow("a write") << QStringLiteral("delete from CustomerTbl");
         QTest::newRow("a write that returns rows") << QStringLiteral("delete from CustomerTbl returning CustName");
         QTest::newRow("two statements") << QStringLiteral("delete from CustomerTbl; select CustName from CustomerTbl");
         QTest::newRow("a query, then a write") << QStringLiteral("select CustName from CustomerTbl; delete from CustomerTbl");
-        QTest::newRow("a setting") << QStringLiteral("pragma query_only = 0");
         QTest::newRow("a write inside a query") << QStringLiteral(
             "with gone as (delete from CustomerTbl returning CustName) select CustName from gone");
+        QTest::newRow("a write after a query") << QStringLiteral("with k as (select 1) delete from CustomerTbl");
+        QTest::newRow("dollar quotes hide a commit")
+            << QStringLiteral("select $a$'$a$ as CustName; commit; delete from CustomerTbl; select '$a$' as CustName");
+        QTest::newRow("dollar quotes without a tag")
+            << QStringLiteral("select $$'$$ as CustName; delete from CustomerTbl; select '$$' as CustName");
+        QTest::newRow("an E string hides a write")
+            << QStringLiteral("select E'\\'' as CustName; delete from CustomerTbl; select '' as CustName");
+        QTest::newRow("set_config, commit and a write")
+            << QStringLiteral("select set_config('default_transaction_read_only', 'off', false) as CustName; commit; "
+                              "delete from CustomerTbl");
+        QTest::newRow("set_config behind dollar quotes")
+            << QStringLiteral("select $q$'$q$ as CustName; select set_config('transaction_read_only', 'off', false); "
+                              "set session characteristics as transaction read write; commit; delete from CustomerTbl; "
+                              "select '$q$' as CustName");
+        QTest::newRow("a commit, then a write") << QStringLiteral("select 1 as CustName; commit; delete from CustomerTbl");
+        QTest::newRow("a commit alone") << QStringLiteral("commit");
+        QTest::newRow("a comment in a comment") << QStringLiteral("/* /* */ select */ delete from CustomerTbl");
+    }
+
+    report::ReportPtr report_of(const QString& sql)
+    {
+        const QJsonObject def{
+            {QStringLiteral("format"), QStringLiteral("orbisk-report 1")},
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("name"), QStringLiteral("D")}, {QStringLiteral("sql"), sql}}},
+            {QStringLiteral("sections"),
+             QJsonObject{{QStringLiteral("detail"),
+                          QJsonObject{{QStringLiteral("height"), 200},
+                                      {QStringLiteral("controls"),
+                                       QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("field")},
+                                                              {QStringLiteral("field"), QStringLiteral("CustName")},
+                                                              {QStringLiteral("at"), QJsonArray{0, 0, 900, 200}}}}}}}}}};
+        return open_report(QJsonDocument(def).toJson());
+    }
+
+    void a_report_that_writes_is_refused_data()
+    {
+        writing_forms();
+        QTest::newRow("a setting") << QStringLiteral("pragma query_only = 0");
+        QTest::newRow("a setting of the server") << QStringLiteral("set default_transaction_read_only = off");
     }
     void a_report_that_writes_is_refused()
     {
         QFETCH(QString, sql);
         add_customer(QStringLiteral("KEEP"));
-        auto rpt = open_report(QStringLiteral(R"({"format":"orbisk-report 1",
-            "data":{"name":"D","sql":"%1"},
-            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"CustName","at":[0,0,900,200]}]}}})")
-                                   .arg(sql)
-                                   .toUtf8());
+        auto rpt = report_of(sql);
         try {
             rpt->export_pdf(tmp.filePath(QStringLiteral("reading.pdf")));
             QFAIL("a report that writes printed");
         } catch (const report::ReportError& e) {
-            QVERIFY2(e.text().contains(QStringLiteral("may only read")) || e.text().contains(QStringLiteral("could not read")),
-                     qPrintable(e.text()));
+            QVERIFY2(e.text().contains(QStringLiteral("a report may only read the data")), qPrintable(e.text()));
         }
         QCOMPARE(customers(), 1);
-        // The connection writes again afterwards, and a reading report still reads.
+        // Its connection still reads, and still refuses.
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, rpt->export_pdf(tmp.filePath(QStringLiteral("reading.pdf"))));
+        QCOMPARE(customers(), 1);
+        // The program's connection writes again afterwards, and a reading report still reads.
         add_customer(QStringLiteral("AFTER"));
         QCOMPARE(customers(), 2);
-        auto ok = open_report(R"({"format":"orbisk-report 1",
-            "data":{"name":"D","sql":"select CustName from CustomerTbl order by CustName"},
-            "sections":{"detail":{"height":200,"controls":[{"type":"field","field":"CustName","at":[0,0,900,200]}]}}})");
+        auto ok = report_of(QStringLiteral("select CustName from CustomerTbl order by CustName"));
         QCOMPARE(ok->page_texts(), (QStringList{QStringLiteral("AFTER"), QStringLiteral("KEEP")}));
+    }
+
+    // The same texts given to the reports' connection past the program's reading of the
+    // text, straight to the driver: the database itself refuses to write (PostgreSQL: the
+    // reports' user may only read, in read-only transactions; SQLite: one statement per call
+    // and no write on that connection). Each runs twice, in a reading unit and outside one.
+    void the_database_refuses_what_a_report_connection_is_given_data() { writing_forms(); }
+    void the_database_refuses_what_a_report_connection_is_given()
+    {
+        QFETCH(QString, sql);
+        add_customer(QStringLiteral("KEEP"));
+        const data::ConnectionPtr reading = open_report_connection();
+        QVERIFY(reading->reads_only());
+        for (int round = 0; round < 2; ++round) {
+            std::optional<data::ReadOnlyUnit> unit;
+            if (round == 0)
+                unit.emplace(reading);
+            for (const bool prepared : {false, true}) {
+                QSqlQuery q(reading->database());
+                if (prepared) {
+                    if (q.prepare(sql))
+                        q.exec();
+                } else {
+                    q.exec(sql);
+                }
+                while (q.next()) {
+                }
+                q.finish();
+            }
+        }
+        QCOMPARE(customers(), 1);
+        // Nothing of it stays with the connection: it still refuses a write.
+        QSqlQuery write(reading->database());
+        QVERIFY(!write.exec(QStringLiteral("delete from CustomerTbl")));
+        QCOMPARE(customers(), 1);
+    }
+
+    // A report reads through a connection of its own, one that may only read, which it keeps
+    // while it lives: the program's shared connection is not it, and saves go on meanwhile.
+    void a_report_reads_on_a_connection_of_its_own()
+    {
+        add_customer(QStringLiteral("FIRST"));
+        auto rpt = report_of(QStringLiteral("select CustName from CustomerTbl order by CustName"));
+        QCOMPARE(rpt->page_texts(), QStringList{QStringLiteral("FIRST")});
+        data::ConnectionPtr own = rpt->reading_connection();
+        QVERIFY(own);
+        QVERIFY(own != db_connection);
+        QVERIFY(own->reads_only());
+        QVERIFY2(own->connection_name().startsWith(QLatin1String("orbisk-report-")), qPrintable(own->connection_name()));
+        const QString name = own->connection_name();
+        if (test::is_postgres()) {
+            QCOMPARE(own->scalar(QStringLiteral("select session_user")).toString(), report_user());
+            QVERIFY(backend_of(own) != backend_of(db_connection));
+        }
+        // Read again (as the viewer's refresh does), on the same connection.
+        add_customer(QStringLiteral("SECOND"));
+        rpt->discard_saved_data();
+        QCOMPARE(rpt->page_texts(), (QStringList{QStringLiteral("FIRST"), QStringLiteral("SECOND")}));
+        QCOMPARE(rpt->reading_connection(), own);
+        QVERIFY(QSqlDatabase::contains(name));
+        // It closes when the report goes.
+        rpt.reset();
+        QVERIFY(QSqlDatabase::contains(name));  // still held here
+        const std::weak_ptr<data::Connection> gone = own;
+        own.reset();
+        QVERIFY(gone.expired());
+        QVERIFY(!QSqlDatabase::contains(name));
+    }
+
+    // On a server the reports read as a user that may only read; a user that may write to any
+    // table, itself or through a role it may take, gets no connection for reports.
+    void a_report_user_that_may_write_is_refused_data()
+    {
+        QTest::addColumn<QString>("grant");
+        QTest::newRow("the data source's own user") << QString();
+        QTest::newRow("insert on one table") << QStringLiteral("grant insert on CustomerTbl to orbisk_test_clerk");
+        QTest::newRow("update of one column") << QStringLiteral("grant update (CustName) on CustomerTbl to orbisk_test_clerk");
+        QTest::newRow("through a role it may take")
+            << QStringLiteral("grant orbisk_test_writers to orbisk_test_clerk; grant delete on SupplierTbl to orbisk_test_writers");
+    }
+    void a_report_user_that_may_write_is_refused()
+    {
+        if (!test::is_postgres())
+            QSKIP("an embedded database has no users");
+        QFETCH(QString, grant);
+        // Roles belong to the whole server; several test programs may make them at once.
+        for (const char* role : {"orbisk_test_clerk", "orbisk_test_writers"})
+            test::execute(QStringLiteral("do $$ begin create role %1 %2; exception when others then null; end $$")
+                              .arg(QString::fromLatin1(role), QString::fromLatin1(role) == QLatin1String("orbisk_test_clerk")
+                                                                   ? QStringLiteral("login")
+                                                                   : QStringLiteral("nologin")));
+        test::execute(QStringLiteral("grant select on all tables in schema public to orbisk_test_clerk"));
+        // A user that may only read reads.
+        data::Connection::open_reading(connection_string(), QStringLiteral("orbisk_test_clerk"));
+        const QString user = grant.isEmpty() ? QString() : QStringLiteral("orbisk_test_clerk");
+        for (const QString& g : grant.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            test::execute(g);
+        try {
+            data::Connection::open_reading(connection_string(), user);
+            QFAIL("a user that may write got a connection for reports");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::WriteRefused);
+            QVERIFY2(e.text().contains(QStringLiteral("may change the data")), qPrintable(e.text()));
+        }
+        test::execute(QStringLiteral("revoke all on all tables in schema public from orbisk_test_clerk, orbisk_test_writers"));
+        test::execute(QStringLiteral("revoke orbisk_test_writers from orbisk_test_clerk"));
     }
 
     // ------------------------------------------------------------------ failures leave a trace
@@ -298,6 +448,37 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("NoSuchColumn"), Qt::CaseInsensitive));
         QVERIFY(!text.contains(secret));
         QCOMPARE(log.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    // A refused duplicate: PostgreSQL's error carries a DETAIL line with the row's key values;
+    // the log keeps the statement's text and the error's first line, one entry a line.
+    void a_refused_duplicate_is_logged_without_its_values()
+    {
+        const QString path = data::log_file_path();
+        const qint64 before = QFileInfo(path).size();
+        const QStringList columns{QStringLiteral("RegisterName"), QStringLiteral("DocNo"), QStringLiteral("CustName")};
+        const QVariantList values{QStringLiteral("Secret Register"), 4242, QStringLiteral("HIDDEN CUSTOMER")};
+        db_connection->insert(QStringLiteral("Sales_Header_Tbl"), columns, values);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed: insert into Sales_Header_Tbl")));
+        try {
+            db_connection->insert(QStringLiteral("Sales_Header_Tbl"), columns, values);
+            QFAIL("the duplicate was stored");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Duplicate);
+        }
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(before);
+        const QString added = QString::fromUtf8(log.readAll());
+        const QStringList lines = added.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        const QString& entry = lines.first();
+        QVERIFY2(QDateTime::fromString(entry.section(QLatin1Char(' '), 0, 0), Qt::ISODateWithMs).isValid(), qPrintable(entry));
+        QVERIFY2(entry.contains(QStringLiteral("insert into Sales_Header_Tbl (RegisterName,DocNo,CustName) values (?,?,?)")),
+                 qPrintable(entry));
+        QVERIFY2(entry.contains(QStringLiteral("unique"), Qt::CaseInsensitive), qPrintable(entry));
+        for (const char* value : {"Secret Register", "4242", "HIDDEN CUSTOMER", "DETAIL", "Key ("})
+            QVERIFY2(!entry.contains(QLatin1String(value)), qPrintable(entry));
     }
 
     void the_log_stays_small()
@@ -361,6 +542,16 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("CustName")), nasty);
         QCOMPARE(rs.field(QStringLiteral("custenum")).toLongLong(), key);  // names match in any letter case
         QCOMPARE(test::scalar(QStringLiteral("select count(*) from CustomerTbl")).toInt(), 1);
+    }
+
+    // A NUL would end the text for the drivers: such a text is refused whole, never stored cut.
+    void a_text_with_a_nul_is_refused_not_cut()
+    {
+        const QString text = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD");
+        QVERIFY_THROWS_EXCEPTION(DbError, add_customer(text));
+        QCOMPARE(customers(), 0);
+        add_customer(QStringLiteral("ABCD"));
+        QCOMPARE(customers(), 1);
     }
 
     void null_reads_as_no_value()

@@ -1,17 +1,21 @@
 // Focus and key events as the windows see them.
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
 #include "fixture.h"
 #include "platform/ui/events.h"
+#include "platform/ui/text_guard.h"
 #include "ui_driver.h"
 
 using namespace orbisk;
@@ -149,6 +153,83 @@ private slots:
         test::settle();
         QCOMPARE(box.text(), after);
         QVERIFY(seen.startsWith(text.left(2)));
+    }
+
+    // Every box of the program, by every way text goes in: the characters a box cannot show
+    // are taken out at once, with one message, and the rest stays where it went.
+    void boxes_take_out_what_they_cannot_show_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        const QString nul(QChar(0));
+        for (const char* box : {"line", "combo"})
+            for (const char* how : {"ctrl+v", "shift+insert", "drop", "input method"}) {
+                QTest::addRow("%s, %s, a NUL", box, how) << box << how << ("4" + nul + "2") << "7425";
+                QTest::addRow("%s, %s, a line break", box, how) << box << how << "4\n2" << "7425";
+                QTest::addRow("%s, %s, a tab and a bell", box, how) << box << how << "\t4\a2" << "7425";
+                QTest::addRow("%s, %s, plain", box, how) << box << how << "42" << "7425";
+            }
+        QTest::newRow("multi-line, ctrl+v, a NUL") << "plain" << "ctrl+v" << ("4" + nul + "\n2") << "74\n25";
+        QTest::newRow("multi-line, ctrl+v, lines and tabs") << "plain" << "ctrl+v" << "4\n\t2" << "74\n\t25";
+    }
+    void boxes_take_out_what_they_cannot_show()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QWidget window;
+        QLineEdit* line = nullptr;
+        QComboBox* combo = nullptr;
+        QPlainTextEdit* plain = nullptr;
+        QWidget* target = nullptr;
+        if (box == QLatin1String("line"))
+            target = line = new QLineEdit(&window);
+        else if (box == QLatin1String("combo")) {
+            combo = new QComboBox(&window);
+            combo->setEditable(true);
+            target = line = combo->lineEdit();
+        } else {
+            target = plain = new QPlainTextEdit(&window);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        test::focus(target);
+        test::type(target, QStringLiteral("75"));
+        if (line)
+            line->setCursorPosition(1);
+        else
+            plain->moveCursor(QTextCursor::PreviousCharacter);
+        test::messages().clear();
+        QApplication::clipboard()->setText(text);
+        if (how == QLatin1String("ctrl+v")) {
+            test::press(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("shift+insert")) {
+            test::press(target, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == QLatin1String("drop")) {
+            QMimeData mime;
+            mime.setText(text);
+            // Dropped where the cursor stands: between the two characters typed.
+            const QPoint at(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QDropEvent e(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &e);
+        } else {
+            QInputMethodEvent e;
+            e.setCommitString(text);
+            QApplication::sendEvent(target, &e);
+        }
+        test::settle();
+        QCOMPARE(line ? line->text() : plain->toPlainText(), after);
+        if (combo)
+            QCOMPARE(combo->currentText(), after);
+        const bool removed = ui::showable_text(text, plain != nullptr) != text;
+        QCOMPARE(test::messages().texts(), removed ? QStringList{ui::control_characters_removed_text()} : QStringList{});
     }
 };
 

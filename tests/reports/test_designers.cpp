@@ -419,7 +419,7 @@ private slots:
         DataEnvironment::set_connection_opener([&](const QString& cs, const QString& user, const QString& password) {
             asked = {cs, user, password};
             ++opened;
-            return data::Connection::open(cs, user, password);
+            return data::Connection::open_reading(cs, user, password);
         });
         const QString settings = QSettings(QStringLiteral("Orbisk"), QStringLiteral("Orbisk")).fileName();
         QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);

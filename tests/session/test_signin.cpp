@@ -164,6 +164,22 @@ private slots:
         QCOMPARE(user_type, QStringLiteral("User"));
     }
 
+    // A database that takes no write (read only for this workstation): the old plain password
+    // still signs in, the user is told it could not be upgraded, and the row is unchanged.
+    void a_plain_password_on_a_read_only_database_signs_in()
+    {
+        add_user(QStringLiteral("ravi"), QStringLiteral("plain1"), QStringLiteral("User"));
+        db_connection->execute(test::is_postgres() ? QStringLiteral("set session characteristics as transaction read only")
+                                                   : QStringLiteral("pragma query_only = 1"));
+        sign_in_as(QStringLiteral("ravi"), QStringLiteral("plain1"));
+        QVERIFY(main_window());
+        QCOMPARE(user_type, QStringLiteral("User"));
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY2(test::messages().last().contains(QStringLiteral("could not be upgraded")), qPrintable(test::messages().last()));
+        QVERIFY(!test::messages().last().contains(QStringLiteral("plain1")));
+        QCOMPARE(stored_password(QStringLiteral("ravi")), QStringLiteral("plain1"));
+    }
+
     void a_plain_password_must_match_exactly()
     {
         add_user(QStringLiteral("ravi"), QStringLiteral("plain1"), QStringLiteral("User"));

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "fixture.h"
+#include "platform/data/data.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
 #include "rows.h"
@@ -910,6 +911,59 @@ private slots:
         } else {
             QCOMPARE(edit(w, "txtRETrackNo")->text(), QString::number(key));
         }
+    }
+
+    // Another till holds the table (PostgreSQL) or the database (SQLite) longer than a save
+    // waits, or the server ends the session: the window says so as every other window does,
+    // nothing is stored, the entry stays, and a later Save stores it once.
+    void an_outage_keeps_the_voucher_on_screen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("lost");
+        for (const char* kind : {"receipt", "payment"}) {
+            QTest::addRow("%s, busy", kind) << kind << false;
+            QTest::addRow("%s, connection lost", kind) << kind << true;
+        }
+    }
+    void an_outage_keeps_the_voucher_on_screen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, lost);
+        if (lost && !test::is_postgres())
+            QSKIP("an embedded database has no server connection to lose");
+        start(kind);
+        test::click(button(w, "cmdAdd"));
+        fill(w, full_entry("Bank Register"));
+        test::messages().clear();
+        if (lost) {
+            const qint64 pid = db_connection->scalar(QStringLiteral("select pg_backend_pid()")).toLongLong();
+            test::scalar(QStringLiteral("select pg_terminate_backend(?)"), {pid});
+            QTRY_VERIFY(test::scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = ?"), {pid}).toInt() == 0);
+            test::click(button(w, "cmdSave"));
+        } else {
+            data::Transaction other(test::db());
+            if (test::is_postgres())
+                test::execute(QStringLiteral("lock table %1 in exclusive mode").arg(k.header));
+            else
+                test::insert(QStringLiteral("CustomerTbl"), {QStringLiteral("CustName")}, {QStringLiteral("OTHER TILL")});
+            test::click(button(w, "cmdSave"));
+        }
+        QCOMPARE(test::messages().count(), 1);
+        QVERIFY2(test::messages().last().contains(lost ? QStringLiteral("The connection to the database was lost")
+                                                       : QStringLiteral("The database is busy")),
+                 qPrintable(test::messages().last()));
+        QCOMPARE(test::messages().last_icon(), ui::Icon::Critical);
+        QCOMPARE(count(k.header), 0);
+        QCOMPARE(count(k.bank), 0);
+        QCOMPARE(count(k.bill), 0);
+        QCOMPARE(w->mode(), VoucherForm::Mode::Adding);
+        QCOMPARE(edit(w, "txtBankName")->text(), QStringLiteral("STATE BANK"));
+        QCOMPARE(edit(w, "txtNarration")->text(), QStringLiteral("first part"));
+        test::messages().clear();
+        test::click(button(w, "cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{kSaved});
+        QCOMPARE(count(k.header), 1);
+        QCOMPARE(count(k.bill), 1);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -31,8 +32,9 @@ QString one_line(const QString& text)
 }
 
 // One line of the log: to standard error through the category, and to the log file.
-void log_line(const QString& text)
+void log_line(const QString& entry)
 {
+    const QString text = one_line(entry);
     qCWarning(lcData).noquote() << text;
     const QString path = log_file_path();
     const QFileInfo info(path);
@@ -75,6 +77,13 @@ bool busy(const QSqlError& e)
     return false;
 }
 
+// The server refused the statement for want of a privilege (the reports' user may only read).
+bool permission_denied(const QSqlError& e)
+{
+    const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    return low.contains(QLatin1String("42501")) || low.contains(QLatin1String("permission denied"));
+}
+
 bool write_refused(const QSqlError& e)
 {
     const QString low = (e.nativeErrorCode() + QLatin1Char(' ') + e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
@@ -82,51 +91,202 @@ bool write_refused(const QSqlError& e)
            low.contains(QLatin1String("readonly database"));
 }
 
-// Whether a text is one statement (a trailing ";" allowed), reading quotes and comments as
-// the engines do.
-bool single_statement(const QString& sql)
+// How a text splits into statements, read as an engine reads it. The two dialects differ:
+// PostgreSQL has dollar quoting ($tag$ ... $tag$), E'' strings with backslash escapes and
+// nested block comments; SQLite has `names` and [names] and no escapes at all.
+enum class Dialect { PostgreSQL, PostgreSQLBackslashes, SQLite };
+
+// The statements of the text that hold anything but blanks and comments, or -1 when the
+// text cannot be read for certain (an open quote, comment or dollar quote).
+int statement_count(const QString& sql, Dialect dialect, QStringList* words = nullptr)
 {
-    bool ended = false;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            if (ended)
-                return false;
-            int j = i + 1;
-            while (j < sql.size() && sql[j] != c)
+    const int n = int(sql.size());
+    const bool pg = dialect != Dialect::SQLite;
+    auto ident_char = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c.unicode() >= 0x80; };
+    int count = 0;
+    bool content = false;  // the current statement holds something
+    auto close_quote = [&](int from, QChar quote, bool backslashes) -> int {
+        // The index of the closing quote, a doubled quote being one character.
+        for (int j = from; j < n; ++j) {
+            if (backslashes && sql[j] == QLatin1Char('\\')) {
                 ++j;
-            i = j;
-            continue;
+                continue;
+            }
+            if (sql[j] == quote) {
+                if (j + 1 < n && sql[j + 1] == quote) {
+                    ++j;
+                    continue;
+                }
+                return j;
+            }
         }
-        if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
-            while (i < sql.size() && sql[i] != QLatin1Char('\n'))
+        return -1;
+    };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
                 ++i;
             continue;
         }
-        if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
-            const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            if (end < 0)
-                return false;
-            i = end + 1;
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            int depth = 1;
+            int j = i + 2;
+            for (; j < n && depth > 0; ++j) {
+                if (pg && sql[j] == QLatin1Char('/') && j + 1 < n && sql[j + 1] == QLatin1Char('*')) {
+                    ++depth;
+                    ++j;
+                } else if (sql[j] == QLatin1Char('*') && j + 1 < n && sql[j + 1] == QLatin1Char('/')) {
+                    --depth;
+                    ++j;
+                }
+            }
+            if (depth > 0)
+                return -1;
+            i = j - 1;
             continue;
         }
         if (c == QLatin1Char(';')) {
-            ended = true;
+            if (content)
+                ++count;
+            content = false;
             continue;
         }
-        if (ended && !c.isSpace())
-            return false;
+        if (!content)
+            content = true;
+        if (c == QLatin1Char('\'')) {
+            // E'...' (and e'...') takes backslash escapes on PostgreSQL; so does every string
+            // where standard_conforming_strings is off.
+            bool escapes = dialect == Dialect::PostgreSQLBackslashes;
+            if (pg && i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e')) &&
+                (i < 2 || !ident_char(sql[i - 2])))
+                escapes = true;
+            const int j = close_quote(i + 1, c, escapes);
+            if (j < 0)
+                return -1;
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('"') || (!pg && c == QLatin1Char('`'))) {
+            const int j = close_quote(i + 1, c, false);
+            if (j < 0)
+                return -1;
+            i = j;
+            continue;
+        }
+        if (!pg && c == QLatin1Char('[')) {
+            const int j = sql.indexOf(QLatin1Char(']'), i + 1);
+            if (j < 0)
+                return -1;
+            i = j;
+            continue;
+        }
+        if (pg && c == QLatin1Char('$') && (i == 0 || !ident_char(sql[i - 1]))) {
+            // $tag$ ... $tag$ (the tag may be empty); $1 is a parameter.
+            int j = i + 1;
+            if (j < n && sql[j].isDigit())
+                continue;
+            while (j < n && sql[j] != QLatin1Char('$') && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') ||
+                                                           sql[j].unicode() >= 0x80))
+                ++j;
+            if (j >= n || sql[j] != QLatin1Char('$'))
+                continue;  // no dollar quote: the server reads it as it will
+            const QString tag = sql.mid(i, j - i + 1);
+            const int end = sql.indexOf(tag, j + 1);
+            if (end < 0)
+                return -1;
+            i = end + int(tag.size()) - 1;
+            continue;
+        }
+        if (ident_char(c)) {
+            const int from = i;
+            while (i + 1 < n && ident_char(sql[i + 1]))
+                ++i;
+            if (words)
+                words->append(sql.mid(from, i - from + 1).toLower());
+            continue;
+        }
     }
+    if (content)
+        ++count;
+    return count;
+}
+
+// Whether a text is one statement (a trailing ";" allowed) as every engine reads it: a
+// report's query is written for both, and a text that one engine would split is no query
+// of a report. PostgreSQL is read both with and without backslash escapes in plain strings
+// (a query can turn standard_conforming_strings off).
+bool single_statement(const QString& sql)
+{
+    for (const Dialect d : {Dialect::PostgreSQL, Dialect::PostgreSQLBackslashes, Dialect::SQLite})
+        if (statement_count(sql, d) != 1)
+            return false;
     return true;
 }
 
-// Whether a statement only reads: a query that starts with select or with.
-bool reads_only(const QString& sql)
+// The first word of a text, past blanks, opening brackets and comments (nested ones where
+// the engine nests them), in lower case.
+QString first_word(const QString& sql, bool nested_comments)
 {
-    static const QRegularExpression start(QStringLiteral("^(\\s|\\(|--[^\\n]*\\n|/\\*.*?\\*/)*(select|with)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    return single_statement(sql) && start.match(sql).hasMatch();
+    const int n = int(sql.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace() || c == QLatin1Char('(')) {
+            ++i;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            int depth = 1;
+            i += 2;
+            while (i < n && depth > 0) {
+                if (nested_comments && sql[i] == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+                    ++depth;
+                    i += 2;
+                } else if (sql[i] == QLatin1Char('*') && i + 1 < n && sql[i + 1] == QLatin1Char('/')) {
+                    --depth;
+                    i += 2;
+                } else {
+                    ++i;
+                }
+            }
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+        ++j;
+    return sql.mid(i, j - i).toLower();
+}
+
+// Whether a statement only reads: one query that starts with select or with, as every
+// engine reads it.
+bool reading_query(const QString& sql)
+{
+    if (!single_statement(sql))
+        return false;
+    auto reading = [](const QString& w) { return w == QLatin1String("select") || w == QLatin1String("with"); };
+    if (!reading(first_word(sql, true)) || !reading(first_word(sql, false)))
+        return false;
+    // Nor does a query that writes inside itself (a data-modifying "with", "select ...
+    // into", a row lock of "for update" or "for share") or names a statement of another
+    // kind: none of these words is a name in a report's query.
+    static const QSet<QString> writing{
+        QStringLiteral("insert"), QStringLiteral("update"),   QStringLiteral("delete"), QStringLiteral("merge"),
+        QStringLiteral("into"),   QStringLiteral("share"),    QStringLiteral("truncate"), QStringLiteral("drop"),
+        QStringLiteral("alter"),  QStringLiteral("create"),   QStringLiteral("grant"),  QStringLiteral("revoke"),
+        QStringLiteral("copy"),   QStringLiteral("call"),     QStringLiteral("commit"), QStringLiteral("rollback"),
+        QStringLiteral("pragma"), QStringLiteral("attach"),   QStringLiteral("detach"), QStringLiteral("vacuum")};
+    QStringList words;
+    statement_count(sql, Dialect::PostgreSQL, &words);
+    for (const QString& w : words)
+        if (writing.contains(w))
+            return false;
+    return true;
 }
 
 // Connections still open when the application object goes away are closed then, while
@@ -171,9 +331,26 @@ QString error_text(const QSqlError& e)
     return t.isEmpty() ? QStringLiteral("The database refused the request.") : t;
 }
 
+// What the log keeps of a failure: the first line of the database's text, without the
+// lines after it (PostgreSQL's DETAIL, HINT and CONTEXT, which carry the values of the row),
+// and the driver's own words where the database gave none.
+QString logged(const QSqlError& e)
+{
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty())
+        t = e.driverText().trimmed();
+    static const QRegularExpression line_break(QStringLiteral("[\r\n]"));
+    const int cut = int(t.indexOf(line_break));
+    if (cut >= 0)
+        t = t.left(cut).trimmed();
+    if (t.endsWith(QLatin1Char(';')))
+        t.chop(1);
+    return t.isEmpty() ? QStringLiteral("The database refused the request.") : t;
+}
+
 [[noreturn]] void fail(const QSqlError& e, const QString& what)
 {
-    log_line(QStringLiteral("%1 failed: %2").arg(what, error_text(e)));
+    log_line(QStringLiteral("%1 failed: %2").arg(what, logged(e)));
     throw DbError(error_text(e), classify(e));
 }
 
@@ -181,6 +358,11 @@ QVariant bindable(const QVariant& v)
 {
     if (!v.isValid())
         return QVariant(QMetaType::fromType<QString>());
+    // The drivers read a NUL as the end of the text: what follows it would be lost from the
+    // stored text without a word. Such a text is refused whole.
+    if (v.metaType().id() == QMetaType::QString && v.toString().contains(QChar(0)))
+        throw DbError(QStringLiteral("A text to be stored holds a NUL character, at which the database would cut it off. "
+                                     "Nothing was stored; take the character out and try again."));
     return v;
 }
 
@@ -232,8 +414,20 @@ QString log_file_path()
     return state + QStringLiteral("/Orbisk/orbisk.log");
 }
 
+std::shared_ptr<Connection> Connection::open_reading(const QString& connection_string, const QString& user,
+                                                     const QString& password)
+{
+    return open_as(connection_string, user, password, true);
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& connection_string, const QString& user,
                                              const QString& password)
+{
+    return open_as(connection_string, user, password, false);
+}
+
+std::shared_ptr<Connection> Connection::open_as(const QString& connection_string, const QString& user,
+                                                const QString& password, bool reading)
 {
     // Our connections close before Qt's SQL layer closes the databases at exit (its own
     // clean-up, set up with the first driver it loads, would otherwise find their prepared
@@ -255,6 +449,7 @@ std::shared_ptr<Connection> Connection::open(const QString& connection_string, c
     c->source_ = target;
     c->user_ = user;
     c->password_ = password;
+    c->reading_ = reading;
     c->connect_now();
     if (!g_closed_at_exit)
         live_connections().push_back(c);
@@ -263,7 +458,7 @@ std::shared_ptr<Connection> Connection::open(const QString& connection_string, c
 
 void Connection::connect_now()
 {
-    name_ = QStringLiteral("orbisk-%1").arg(g_next_connection.fetchAndAddRelaxed(1));
+    name_ = (reading_ ? QStringLiteral("orbisk-report-%1") : QStringLiteral("orbisk-%1")).arg(g_next_connection.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
     if (target_.isEmpty())
         target_ = source_;
@@ -277,7 +472,7 @@ void Connection::connect_now()
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name_);
         name_.clear();
-        log_line(QStringLiteral("connecting to the data source failed: %1").arg(error_text(e)));
+        log_line(QStringLiteral("connecting to the data source failed: %1").arg(logged(e)));
         throw DbError(error_text(e), engine_ == Engine::Other ? DbError::Kind::General : DbError::Kind::ConnectionLost);
     }
     if (engine_ == Engine::Other) {
@@ -310,6 +505,71 @@ void Connection::connect_now()
         return;
     }
     apply_session_settings();
+    if (reading_)
+        make_reading();
+}
+
+// Runs one statement of the data layer's own on the connection, past the reading check (the
+// settings and the reading unit's begin and end); the first value of its first row goes to
+// first_value. False when it failed (logged).
+bool Connection::internal_exec(const QString& sql, QString* first_value)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        log_line(QStringLiteral("%1 failed: %2").arg(sql, logged(q.lastError())));
+        return false;
+    }
+    if (first_value)
+        *first_value = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    return true;
+}
+
+// A connection that may only read: the engine is set so that it takes no write, and asked
+// whether it holds; on PostgreSQL the user must be one that may only read. Otherwise the
+// connection is closed again and nothing runs on it.
+void Connection::make_reading()
+{
+    QString refusal;
+    if (engine_ == Engine::PostgreSQL) {
+        QString mode, writable;
+        // Every relation of the database's own schemas that the user, or a role it may take
+        // on, may write to (superusers and owners may write to all).
+        const QString may_write = QStringLiteral(
+            "select count(*) from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace "
+            "where c.relkind in ('r', 'p', 'v', 'm', 'f', 'S') and n.nspname not in ('pg_catalog', 'information_schema') "
+            "and n.nspname not like 'pg\\_toast%' and n.nspname not like 'pg\\_temp%' "
+            "and exists (select 1 from pg_catalog.pg_roles r where pg_catalog.pg_has_role(current_user, r.oid, 'MEMBER') "
+            "and (case when c.relkind = 'S' then pg_catalog.has_sequence_privilege(r.oid, c.oid, 'UPDATE') "
+            "else pg_catalog.has_table_privilege(r.oid, c.oid, 'INSERT, UPDATE, DELETE, TRUNCATE') "
+            "or pg_catalog.has_any_column_privilege(r.oid, c.oid, 'INSERT, UPDATE') end))");
+        if (!internal_exec(QStringLiteral("set session characteristics as transaction read only")) ||
+            !internal_exec(QStringLiteral("show default_transaction_read_only"), &mode) || mode != QLatin1String("on"))
+            refusal = QStringLiteral("The database did not take the reading-only mode.");
+        else if (!internal_exec(may_write, &writable) || writable != QLatin1String("0"))
+            refusal = QStringLiteral("The user \"%1\" may change the data of this database, so reports do not read as it: "
+                                     "they read as a user that may only read (see the README, Settings).")
+                          .arg(user_.isEmpty() ? QStringLiteral("of the data source") : user_);
+    } else if (engine_ == Engine::SQLite) {
+        QString mode;
+        if (!internal_exec(QStringLiteral("pragma query_only = 1")) ||
+            !internal_exec(QStringLiteral("pragma query_only"), &mode) || mode != QLatin1String("1"))
+            refusal = QStringLiteral("The database did not take the reading-only mode.");
+    } else {
+        refusal = QStringLiteral("Reports read only from an SQLite or a PostgreSQL database.");
+    }
+    if (refusal.isEmpty())
+        return;
+    log_line(QStringLiteral("a connection for reading was refused: %1").arg(refusal));
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+    closed_ = true;
+    throw DbError(refusal, DbError::Kind::WriteRefused);
 }
 
 // Every wait for another session's lock ends after kLockWaitMs with an error (on SQLite the
@@ -327,7 +587,7 @@ void Connection::apply_session_settings()
         settings << QStringLiteral("pragma cache_size = -16384");
     for (const QString& s : settings)
         if (!q.exec(s))
-            log_line(QStringLiteral("%1 failed: %2").arg(s, error_text(q.lastError())));
+            log_line(QStringLiteral("%1 failed: %2").arg(s, logged(q.lastError())));
     q.finish();
 }
 
@@ -399,8 +659,8 @@ std::shared_ptr<QSqlQuery> Connection::run(const QString& sql, const QVariantLis
     if (statement_watch())
         statement_watch()(sql, params);
     ensure_open();
-    if (read_only_ && !reads_only(sql)) {
-        log_line(QStringLiteral("refused where only reading is allowed: %1").arg(one_line(sql)));
+    if (reading_ && !reading_query(sql)) {
+        log_line(QStringLiteral("refused where only reading is allowed: %1").arg(sql));
         throw DbError(QStringLiteral("Only one query that reads the data may run here; this one changes it or "
                                      "holds more than one statement."),
                       DbError::Kind::WriteRefused);
@@ -438,7 +698,7 @@ std::shared_ptr<QSqlQuery> Connection::run(const QString& sql, const QVariantLis
 void Connection::failed(const QSqlError& e, const QString& sql)
 {
     const QString text = error_text(e);
-    log_line(QStringLiteral("statement failed: %1 -- %2").arg(one_line(sql), text));
+    log_line(QStringLiteral("statement failed: %1 -- %2").arg(sql, logged(e)));
     DbError::Kind kind = classify(e);
     if (connection_gone(e) || (!database().isOpen() && !closed_) || (kind == DbError::Kind::General && !alive())) {
         try {
@@ -450,7 +710,7 @@ void Connection::failed(const QSqlError& e, const QString& sql)
     }
     if (kind == DbError::Kind::General && busy(e))
         kind = DbError::Kind::Busy;
-    else if (kind == DbError::Kind::General && write_refused(e))
+    else if (kind == DbError::Kind::General && (write_refused(e) || (reading_ && permission_denied(e))))
         kind = DbError::Kind::WriteRefused;
     if (tx_depth_ > 0) {
         settle_after_failure();
@@ -567,13 +827,15 @@ QString Connection::key_column(const QString& table)
 
 void Connection::begin()
 {
+    if (reading_)
+        throw DbError(QStringLiteral("A connection that may only read saves nothing."), DbError::Kind::WriteRefused);
     if (tx_depth_ == 0) {
         ensure_open();
         QSqlDatabase db = database();
         if (!db.transaction()) {
             const QSqlError e = db.lastError();
             if (connection_gone(e) || !db.isOpen()) {
-                log_line(QStringLiteral("begin failed: %1").arg(error_text(e)));
+                log_line(QStringLiteral("begin failed: %1").arg(logged(e)));
                 try {
                     reopen();
                 } catch (const DbError&) {
@@ -605,7 +867,7 @@ void Connection::commit()
         // A part of this unit was rolled back: the whole unit is undone, never half kept.
         undone_ = false;
         if (!end_transaction(db, false)) {
-            log_line(QStringLiteral("rollback failed: %1").arg(error_text(db.lastError())));
+            log_line(QStringLiteral("rollback failed: %1").arg(logged(db.lastError())));
             try {
                 reopen();
             } catch (const DbError&) {
@@ -615,7 +877,7 @@ void Connection::commit()
     }
     if (!end_transaction(db, true)) {
         const QSqlError e = db.lastError();
-        log_line(QStringLiteral("commit failed: %1").arg(error_text(e)));
+        log_line(QStringLiteral("commit failed: %1").arg(logged(e)));
         const bool gone = connection_gone(e);
         if (gone || !end_transaction(db, false)) {
             try {
@@ -653,7 +915,7 @@ void Connection::rollback()
     if (lost_ || closed_)
         return;
     if (!end_transaction(db, false)) {
-        log_line(QStringLiteral("rollback failed: %1").arg(error_text(db.lastError())));
+        log_line(QStringLiteral("rollback failed: %1").arg(logged(db.lastError())));
         try {
             reopen();
         } catch (const DbError&) {
@@ -679,47 +941,107 @@ void Connection::lock_name(const QString& table, const QString& name)
 
 void Connection::begin_read_only()
 {
-    if (tx_depth_ > 0)
-        throw DbError(QStringLiteral("A report cannot read while changes are being saved."));
+    if (!reading_)
+        throw DbError(QStringLiteral("A report reads only through a connection that may only read."),
+                      DbError::Kind::WriteRefused);
     ensure_open();
     // The engine is asked whether the mode holds, and nothing runs unless it does.
     QString mode;
+    bool held = false;
     if (engine_ == Engine::PostgreSQL) {
-        execute(QStringLiteral("start transaction read only"));
-        read_only_open_ = true;
-        mode = scalar(QStringLiteral("select current_setting('transaction_read_only')")).toString();
+        // The driver's own transaction (it keeps track of its prepared statements across
+        // it), read only as the session's transactions are. The query that reads the mode
+        // also fixes the unit's view of the data, after which the transaction can no longer
+        // be made to write.
+        read_only_open_ = database().transaction();
+        if (!read_only_open_)
+            log_line(QStringLiteral("begin of a reading unit failed: %1").arg(logged(database().lastError())));
+        held = read_only_open_ && internal_exec(QStringLiteral("select current_setting('transaction_read_only')"), &mode) &&
+               mode == QLatin1String("on");
+        // A report over a long span may read for longer than a save may take: the user's
+        // Cancel ends it, not the statement limit. Waits for a lock stay bounded; the limit
+        // is back when the unit ends.
+        held = held && internal_exec(QStringLiteral("set local statement_timeout = 0"));
     } else if (engine_ == Engine::SQLite) {
-        execute(QStringLiteral("pragma query_only = 1"));
-        read_only_open_ = true;
-        mode = scalar(QStringLiteral("pragma query_only")).toString() == QLatin1String("1") ? QStringLiteral("on") : QString();
+        held = internal_exec(QStringLiteral("pragma query_only"), &mode) && mode == QLatin1String("1");
     }
-    if (mode != QLatin1String("on")) {
+    if (!held) {
         end_read_only();
         throw DbError(QStringLiteral("The database did not take the reading-only mode."), DbError::Kind::WriteRefused);
     }
-    read_only_ = true;
 }
 
 void Connection::end_read_only()
 {
-    read_only_ = false;
     if (!read_only_open_)
         return;
     read_only_open_ = false;
     if (lost_ || closed_)
         return;  // a new connection starts without it
-    try {
-        if (engine_ == Engine::PostgreSQL)
-            execute(QStringLiteral("rollback"));  // nothing was written; nothing is kept
-        else if (engine_ == Engine::SQLite)
-            execute(QStringLiteral("pragma query_only = 0"));
-    } catch (const DbError&) {
+    // Nothing was written; nothing is kept (a setting the unit's queries changed included).
+    QSqlDatabase db = database();
+    if (!db.rollback()) {
+        log_line(QStringLiteral("end of a reading unit failed: %1").arg(logged(db.lastError())));
         // A connection that cannot take this any more is opened afresh, which clears it.
         try {
             reopen();
         } catch (const DbError&) {
         }
     }
+}
+
+// ---------------------------------------------------------------- RowReader
+
+RowReader::~RowReader() { close(); }
+
+void RowReader::open(const QString& sql, const ConnectionPtr& connection, const QVariantList& params)
+{
+    close();
+    if (!connection)
+        throw DbError(QStringLiteral("There is no database connection."));
+    query_ = connection->run(sql, params);
+    // The query is this reader's now: the same text run meanwhile gets one of its own.
+    connection->prepared_.remove(sql);
+    conn_ = connection;
+    sql_ = sql;
+    const QSqlRecord rec = query_->record();
+    for (int i = 0; i < rec.count(); ++i)
+        columns_ << rec.fieldName(i);
+}
+
+void RowReader::close()
+{
+    if (query_)
+        query_->finish();
+    query_.reset();
+    conn_.reset();
+    sql_.clear();
+    columns_.clear();
+}
+
+bool RowReader::read(std::vector<QVariantList>& rows, int max)
+{
+    if (!query_)
+        return false;
+    QSqlQuery& q = *query_;
+    const int n = columns_.size();
+    for (int k = 0; k < max; ++k) {
+        if (!q.next()) {
+            const QSqlError e = q.lastError();
+            const ConnectionPtr conn = conn_;
+            const QString sql = sql_;
+            close();
+            if (e.isValid() && e.type() != QSqlError::NoError)
+                conn->failed(e, sql);
+            return false;
+        }
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << normalised(q.value(i));
+        rows.push_back(std::move(row));
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- Recordset

@@ -68,12 +68,26 @@ public:
     // odbc.ini, or a full driver string.
     static std::shared_ptr<Connection> open(const QString& connection_string, const QString& user = {},
                                             const QString& password = {});
+    // Opens a connection that may only read, as the reports read: a connection of its own,
+    // whose every statement must be one query that reads, and where the database itself
+    // refuses any write, whatever the text holds. On PostgreSQL the user it signs in as must
+    // be one that may only read (no insert, update, delete or truncate on any table, itself
+    // or through a role it belongs to), its transactions are read only, and each reading
+    // unit (ReadOnlyUnit) is one read-only transaction; on SQLite the engine takes no write
+    // on it (query_only) and runs one statement per call. Raises DbError (WriteRefused) when
+    // the user could write.
+    static std::shared_ptr<Connection> open_reading(const QString& connection_string, const QString& user = {},
+                                                    const QString& password = {});
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     Engine engine() const { return engine_; }
     QSqlDatabase database() const;
+    // Whether this connection may only read (open_reading).
+    bool reads_only() const { return reading_; }
+    // The name of its connection among Qt's database connections ("orbisk-report-3").
+    const QString& connection_name() const { return name_; }
 
     // Runs a statement; returns the number of rows it touched.
     int execute(const QString& sql, const QVariantList& params = {});
@@ -99,8 +113,9 @@ public:
     // together. Reading units are not held up.
     void lock_name(const QString& table, const QString& name);
 
-    // Reading only (ReadOnlyUnit below is the usual way): until end_read_only() every
-    // statement must be one query that reads, in a transaction that cannot write.
+    // A reading unit on a connection that may only read (ReadOnlyUnit below is the usual
+    // way): on PostgreSQL one read-only transaction, so that every query of a report sees the
+    // same data; rolled back at the end.
     void begin_read_only();
     void end_read_only();
 
@@ -109,7 +124,10 @@ public:
 
 private:
     Connection() = default;
+    static std::shared_ptr<Connection> open_as(const QString& connection_string, const QString& user,
+                                               const QString& password, bool reading);
     friend class Recordset;
+    friend class RowReader;
     // Every statement runs here: prepared once per connection and SQL text, then executed
     // with the values bound. The query is left positioned before its first row; the caller
     // reads it and calls finish().
@@ -121,6 +139,8 @@ private:
     void settle_after_failure();
     bool alive();
     void apply_session_settings();
+    void make_reading();
+    bool internal_exec(const QString& sql, QString* first_value = nullptr);
     void drop_prepared();
 
     QString name_;
@@ -131,8 +151,8 @@ private:
     bool undone_ = false;  // a part of the unit was rolled back (or the engine ended it)
     bool lost_ = false;    // the connection is gone and could not be opened again yet
     bool closed_ = false;  // closed on purpose: never opened again
-    bool read_only_ = false;
-    bool read_only_open_ = false;  // the reading-only mode is set on the engine
+    bool reading_ = false;         // opened by open_reading: it may only read
+    bool read_only_open_ = false;  // a reading unit's transaction is open on the engine
     QMap<QString, QString> keys_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
 };
@@ -206,6 +226,31 @@ private:
     std::vector<bool> dirty_;
 };
 
+// Reads the rows of one query a batch at a time, forward only (a long report's rows): the
+// query stays open between batches, so the caller reads only as far as it needs. Each value
+// reads as a Recordset's does (NULL as an invalid QVariant).
+class RowReader {
+public:
+    RowReader() = default;
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    void open(const QString& sql, const ConnectionPtr& connection, const QVariantList& params = {});
+    void close();
+    // The column names, as the query names them.
+    const QStringList& columns() const { return columns_; }
+    // Appends up to max rows; false once the last row is read (the query is closed then).
+    bool read(std::vector<QVariantList>& rows, int max);
+    bool at_end() const { return !query_; }
+
+private:
+    ConnectionPtr conn_;
+    std::shared_ptr<QSqlQuery> query_;
+    QString sql_;
+    QStringList columns_;
+};
+
 // Makes several writes one unit: rolled back unless commit() is reached.
 class Transaction {
 public:
@@ -220,7 +265,7 @@ private:
     bool done_ = false;
 };
 
-// Runs a report's queries as reading only; restores the connection when it ends.
+// Runs a report's queries as one reading unit on a connection that may only read.
 class ReadOnlyUnit {
 public:
     explicit ReadOnlyUnit(ConnectionPtr c);

@@ -35,9 +35,9 @@ bool ReportViewerForm::show_report(const QString& report_file, const NamedValues
         rpt->discard_saved_data();
         for (const auto& [name, value] : parameters)
             rpt->parameter_fields().get_item_by_name(name).add_current_value(value);
-        // The viewer gets the report only once it could be laid out, so a failure leaves
-        // the report it showed before.
-        rpt->prepare();
+        // The viewer gets the report only once its first page could be laid out, so a
+        // failure leaves the report it showed before.
+        rpt->lay_out_to(1);
         const ReportPtr before = CrystalActiveXReportViewer1->report_source();
         CrystalActiveXReportViewer1->set_report_source(rpt);
         CrystalActiveXReportViewer1->zoom(75);

@@ -16,6 +16,7 @@
 // with a text meant for the user.
 #include <QDate>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -69,8 +70,10 @@ void set_report_folder(const QString& folder);  // empty: back to the default
 // The full path of a report file in the reports folder.
 QString report_path(const QString& file_name);
 
-// The connection reports read through. The session installs a provider that gives the
-// program's shared connection; a report asks for it each time it reads its data.
+// The connection reports read through. The session installs a provider that opens a new
+// connection that may only read (data::Connection::open_reading); a report asks for one the
+// first time it reads its data and keeps it, open, for the rest of its life (its later
+// reads, a discard_saved_data included, go through the same connection).
 void set_connection_provider(std::function<data::ConnectionPtr()> provider);
 
 // Where print_out sends its pages: the workstation's default printer (the default), a
@@ -185,19 +188,37 @@ public:
     // number); empty when the definition names none or there is no row.
     QString document_name();
 
-    // Reads the data (when not read yet) and lays the pages out; the viewer calls it
-    // before showing the report. Returns the number of pages.
+    // Reads the data (when not read yet) and lays every page out (print and export call
+    // it). Returns the number of pages.
     int prepare();
     int page_count();
+    // Lays the pages out up to the given one (from 1), or to the end when the report has
+    // fewer: the viewer lays out only what it shows and what the user pages to. Each call
+    // goes on from where the last one stopped; a cancelled one too. Returns the pages laid
+    // out so far.
+    int lay_out_to(int page);
+    // Whether every page is laid out (the number of pages is known).
+    bool laid_out_whole() const;
+    int pages_laid_out() const;
+    // The total pages as a page prints them: "12", or "12+" while later pages are not laid
+    // out yet.
+    QString total_pages_text() const;
+    // The paper's width and height in twips, as the report lays its pages out.
+    QSizeF paper_twips() const;
+    // Paints one laid-out page (from 1) on a painter whose unit is a twip.
+    void paint_page(QPainter& painter, int page) const;
     // Lays the report out over the given rows instead of reading them: the rows of its one
     // data member (named as in the definition) and of its lookups. Used to check layouts and
     // totals without a database; a later discard_saved_data reads from the database again.
     void use_tables(const TableRows& rows, const std::vector<TableRows>& lookups = {});
     // The rows of the report's root data member (reads the data when not read yet).
     int record_count();
-    // Reads through this connection instead of the program's (the data environment keeps
-    // one of its own); an empty pointer goes back to the program's.
+    // Reads through this connection (one that may only read) instead of one of the report's
+    // own from the provider (the data environment keeps one of its own); an empty pointer
+    // goes back to the report's own.
     void set_connection(data::ConnectionPtr connection);
+    // The connection the report reads through (its own, opened now when it has none yet).
+    data::ConnectionPtr reading_connection();
     // Lays the report out over the data tree another report read (a data environment
     // command's rows): its data members carry the same names as the source's, level for
     // level, and need no sql of their own. The rows are copied now, so the source may be
@@ -220,6 +241,12 @@ private:
     friend class ParameterField;
     Report() = default;
     void load_data();
+    void begin_layout();
+    // The next rows of the root level and what they bring; false when there are no more.
+    bool read_more();
+    void read_all();
+    QVariant param_value(const QString& name, int days);
+    int lay_out(int pages_wanted);  // -1: every page
     void data_stale();
 
     QString file_name_;
@@ -228,6 +255,7 @@ private:
     ParameterFields params_;
     std::unique_ptr<Layout> layout_;
     data::ConnectionPtr connection_;
+    data::ConnectionPtr own_connection_;  // from the provider, kept while the report lives
     std::shared_ptr<const Layout> given_rows_;
 };
 

@@ -1,10 +1,11 @@
 // The data step: the only part of the engine that talks to the database. It binds the
-// definition's placeholders, runs the lookups and the data tree's queries on the program's
-// connection and builds the band stream that the layout walks.
+// definition's placeholders, runs the lookups and the data tree's queries on the report's
+// reading connection and builds the band stream that the layout walks.
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/report/report_internal.h"
 #include "platform/ui/numbers.h"
@@ -193,50 +194,71 @@ QVariant bind_value(const QVariant& v, ParameterField::Type t)
 
 }  // namespace
 
+QVariant Report::param_value(const QString& name, int days)
+{
+    ParameterField* p = nullptr;
+    for (ParameterField& f : params_.fields_)
+        if (f.name().compare(name, Qt::CaseInsensitive) == 0)
+            p = &f;
+    if (!p)
+        throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: its query names \":%2\", which is no parameter of it.")
+                              .arg(file_name_, name));
+    if (!p->has_current_value() && !p->optional())
+        throw ReportError(QStringLiteral("The report \"%1\" needs a value for its parameter \"%2\".").arg(file_name_, p->name()));
+    QVariant v = bind_value(p->current_value(), p->type());
+    if (days != 0) {
+        if (p->type() == ParameterField::Type::Date && v.isValid())
+            v = v.toDate().addDays(days);
+        else if (p->type() == ParameterField::Type::DateTime && v.isValid())
+            v = v.toDateTime().addDays(days);
+        else if (p->type() != ParameterField::Type::Date && p->type() != ParameterField::Type::DateTime)
+            throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: \":%2%3%4d\" moves a parameter that is not a date.")
+                                  .arg(file_name_, name, days > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                                  .arg(std::abs(days)));
+    }
+    return v;
+}
+
+// A database failure as the report tells it.
+[[noreturn]] static void report_refused(const QString& file, const data::DbError& e)
+{
+    if (e.kind() == data::DbError::Kind::WriteRefused)
+        throw ReportError(QStringLiteral("The report \"%1\" was refused: a report may only read the data, and its "
+                                         "definition would change it. Nothing was changed.\n%2")
+                              .arg(file, e.text()));
+    throw ReportError(QStringLiteral("The report \"%1\" could not read its data:\n%2").arg(file, e.text()));
+}
+
 void Report::load_data()
 {
     auto lay = std::make_unique<Layout>();
     const Definition& def = *def_;
-    data::ConnectionPtr conn = connection_;
+    data::ConnectionPtr conn;
     if (!given_rows_)
         for (const DataMember& m : def.levels)
             if (m.sql.isEmpty())
                 throw ReportError(QStringLiteral("The report \"%1\" lays out the rows of \"%2\", which it does not read itself: "
                                                  "it is shown from that command.")
                                       .arg(file_name_, m.name));
-    if (!conn && ((!def.levels.empty() && !given_rows_) || !def.lookups.empty())) {
-        if (settings().provider)
-            conn = settings().provider();
+    if ((!def.levels.empty() && !given_rows_) || !def.lookups.empty()) {
+        conn = reading_connection();
         if (!conn)
             throw ReportError(QStringLiteral("The report \"%1\" has no database connection to read its data from.").arg(file_name_));
     }
-
-    auto param_value = [&](const QString& name, int days) -> QVariant {
-        ParameterField* p = nullptr;
-        for (ParameterField& f : params_.fields_)
-            if (f.name().compare(name, Qt::CaseInsensitive) == 0)
-                p = &f;
-        if (!p)
-            throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: its query names \":%2\", which is no parameter of it.")
-                                  .arg(file_name_, name));
-        if (!p->has_current_value() && !p->optional())
-            throw ReportError(QStringLiteral("The report \"%1\" needs a value for its parameter \"%2\".").arg(file_name_, p->name()));
-        QVariant v = bind_value(p->current_value(), p->type());
-        if (days != 0) {
-            if (p->type() == ParameterField::Type::Date && v.isValid())
-                v = v.toDate().addDays(days);
-            else if (p->type() == ParameterField::Type::DateTime && v.isValid())
-                v = v.toDateTime().addDays(days);
-            else if (p->type() != ParameterField::Type::Date && p->type() != ParameterField::Type::DateTime)
-                throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: \":%2%3%4d\" moves a parameter that is not a date.")
-                                      .arg(file_name_, name, days > 0 ? QStringLiteral("+") : QStringLiteral("-"))
-                                      .arg(std::abs(days)));
-        }
-        return v;
-    };
+    const int depth = given_rows_ ? 0 : int(def.levels.size());
+    auto feed = std::make_shared<Feed>();
+    feed->conn = conn;
+    feed->children.resize(size_t(depth));
+    feed->ancestors.resize(size_t(depth));
+    feed->by_key.resize(size_t(depth));
+    feed->relate_cols.resize(size_t(depth));
+    lay->levels.resize(size_t(depth));
+    for (int lv = 0; lv < depth; ++lv)
+        lay->levels[size_t(lv)].name = def.levels[size_t(lv)].name;
 
     try {
-        // A report only reads: every query runs alone, in a unit that cannot write.
+        // A report only reads: every query runs alone, in one unit on a connection where the
+        // database takes no write.
         std::optional<data::ReadOnlyUnit> reading;
         if (conn)
             reading.emplace(conn);
@@ -254,47 +276,101 @@ void Report::load_data()
             apply_kinds(t, l.columns, file_name_, QStringLiteral("the lookup \"%1\"").arg(l.name));
             lay->lookups.push_back(std::move(t));
         }
+        if (depth > 0) {
+            // A child that relates its rows to its parent's by columns reads once, all of them.
+            for (int lv = 1; lv < depth; ++lv) {
+                const DataMember& m = def.levels[size_t(lv)];
+                if (m.relate.empty())
+                    continue;
+                Table t = read_table(m.name, bind_placeholders(m.sql, [&](const QString& a, const QString& b, int days) -> QVariant {
+                                         if (b.isEmpty())
+                                             return param_value(a, days);
+                                         throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the query of \"%2\" names \":%3.%4\", "
+                                                                          "which is no column of a parent row it runs for.")
+                                                               .arg(file_name_, m.name, a, b));
+                                     }),
+                                     conn);
+                apply_kinds(t, m.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(m.name));
+                feed->ancestors[size_t(lv)].assign(t.rows.size(), {});
+                auto& keys = feed->by_key[size_t(lv)];
+                for (size_t r = 0; r < t.rows.size(); ++r) {
+                    QString k;
+                    for (const auto& [pc, cc] : m.relate) {
+                        const int c = t.col(cc);
+                        k += (c < 0 ? QString() : key_text(t.rows[r][c])) + QLatin1Char('\x02');
+                    }
+                    keys[k].push_back(int(r));
+                }
+                lay->levels[size_t(lv)] = std::move(t);
+            }
+            // The root level: its query stays open and is read a batch at a time.
+            const DataMember& root = def.levels[0];
+            const BoundSql q = bind_placeholders(root.sql, [&](const QString& a, const QString& b, int days) -> QVariant {
+                if (b.isEmpty())
+                    return param_value(a, days);
+                throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the query of \"%2\" names \":%3.%4\", "
+                                                 "which is no column of a parent row it runs for.")
+                                      .arg(file_name_, root.name, a, b));
+            });
+            feed->root.open(q.sql, conn, q.values);
+            Table& t = lay->levels[0];
+            for (const QString& c : feed->root.columns())
+                t.cols_lower << c.toLower();
+            apply_kinds(t, root.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(root.name));
+            feed->more = true;
+        }
+    } catch (const data::DbError& e) {
+        report_refused(file_name_, e);
+    }
+    if (given_rows_) {
+        lay->levels = given_rows_->levels;
+        lay->stream = given_rows_->stream;
+    }
+    lay->feed = feed;
+    layout_ = std::move(lay);
+    read_more();
+}
 
-        // The data tree, level by level. A child level runs once per parent row when its
-        // query names the parent's columns (":Member.Column"), or once in all when it
-        // relates its rows to the parent's by columns ("relate").
-        const int depth = given_rows_ ? 0 : int(def.levels.size());
-        std::vector<std::vector<std::vector<int>>> children(static_cast<size_t>(depth));  // [level][parent row] -> child rows
-        std::vector<std::vector<std::vector<int>>> ancestors(static_cast<size_t>(depth));  // [level][row] -> rows above it
-        for (int lv = 0; lv < depth; ++lv) {
+bool Report::read_more()
+{
+    if (!layout_ || !layout_->feed || !layout_->feed->more)
+        return false;
+    Layout& lay = *layout_;
+    Feed& feed = *lay.feed;
+    const Definition& def = *def_;
+    const int depth = int(lay.levels.size());
+    try {
+        std::optional<data::ReadOnlyUnit> reading;
+        if (feed.conn && depth > 1)
+            reading.emplace(feed.conn);
+        Table& root = lay.levels[0];
+        const size_t from = root.rows.size();
+        feed.more = feed.root.read(root.rows, kRowsPerRead);
+        const DataMember& rm = def.levels[0];
+        for (const auto& [name, kind] : rm.columns) {
+            const int c = root.col(name);
+            for (size_t r = from; r < root.rows.size(); ++r)
+                root.rows[r][c] = as_kind(root.rows[r][c], kind);
+        }
+        feed.ancestors[0].resize(root.rows.size());
+
+        // Each new row of a level brings its child rows: a child's query runs once per parent
+        // row when it names the parent's columns (":Member.Column"); related rows are matched.
+        std::function<void(int, int)> add_children = [&](int lv, int pr) {
+            if (lv >= depth)
+                return;
             const DataMember& m = def.levels[size_t(lv)];
-            auto resolve_for = [&](const std::vector<int>* chain) {
-                return [&, chain](const QString& a, const QString& b, int days) -> QVariant {
-                    if (b.isEmpty())
-                        return param_value(a, days);
-                    for (int up = 0; up < lv && chain; ++up)
-                        if (def.levels[size_t(up)].name.compare(a, Qt::CaseInsensitive) == 0) {
-                            const Table& pt = lay->levels[size_t(up)];
-                            const int c = pt.col(b);
-                            if (c < 0)
-                                throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: \"%2\" has no column \"%3\".")
-                                                      .arg(file_name_, a, b));
-                            return pt.rows[size_t((*chain)[size_t(up)])][c];
-                        }
-                    throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the query of \"%2\" names \":%3.%4\", "
-                                                     "which is no column of a parent row it runs for.")
-                                          .arg(file_name_, m.name, a, b));
-                };
-            };
-            Table t;
-            t.name = m.name;
-            if (lv == 0) {
-                t = read_table(m.name, bind_placeholders(m.sql, resolve_for(nullptr)), conn);
-                ancestors[0].assign(t.rows.size(), {});
-            } else {
-                const Table& parent = lay->levels[size_t(lv - 1)];
-                auto& kids = children[size_t(lv)];
-                auto& anc = ancestors[size_t(lv)];
-                kids.assign(parent.rows.size(), {});
-                if (!m.relate.empty()) {
-                    t = read_table(m.name, bind_placeholders(m.sql, resolve_for(nullptr)), conn);
-                    anc.assign(t.rows.size(), {});
-                    std::vector<std::pair<int, int>> cols;
+            const Table& parent = lay.levels[size_t(lv - 1)];
+            Table& t = lay.levels[size_t(lv)];
+            auto& kids = feed.children[size_t(lv)];
+            auto& anc = feed.ancestors[size_t(lv)];
+            if (int(kids.size()) <= pr)
+                kids.resize(size_t(pr + 1));
+            std::vector<int> chain = feed.ancestors[size_t(lv - 1)][size_t(pr)];
+            chain.push_back(pr);
+            if (!m.relate.empty()) {
+                auto& cols = feed.relate_cols[size_t(lv)];
+                if (cols.empty())
                     for (const auto& [pc, cc] : m.relate) {
                         const int a = parent.col(pc), b = t.col(cc);
                         if (a < 0 || b < 0)
@@ -303,81 +379,90 @@ void Report::load_data()
                                                   .arg(file_name_, m.name, pc, cc));
                         cols.emplace_back(a, b);
                     }
-                    std::map<QString, std::vector<int>> by_key;
-                    for (size_t r = 0; r < t.rows.size(); ++r) {
-                        QString k;
-                        for (const auto& [a, b] : cols)
-                            k += key_text(t.rows[r][b]) + QLatin1Char('\x02');
-                        by_key[k].push_back(int(r));
-                    }
-                    for (size_t pr = 0; pr < parent.rows.size(); ++pr) {
-                        QString k;
-                        for (const auto& [a, b] : cols)
-                            k += key_text(parent.rows[pr][a]) + QLatin1Char('\x02');
-                        auto it = by_key.find(k);
-                        if (it == by_key.end())
-                            continue;
-                        kids[pr] = it->second;
-                        for (int r : it->second)
-                            if (anc[size_t(r)].empty()) {
-                                anc[size_t(r)] = ancestors[size_t(lv - 1)][pr];
-                                anc[size_t(r)].push_back(int(pr));
-                            }
-                    }
-                } else {
-                    for (size_t pr = 0; pr < parent.rows.size(); ++pr) {
-                        std::vector<int> chain = ancestors[size_t(lv - 1)][pr];
-                        chain.push_back(int(pr));
-                        Table part = read_table(m.name, bind_placeholders(m.sql, resolve_for(&chain)), conn);
-                        if (t.cols_lower.isEmpty())
-                            t.cols_lower = part.cols_lower;
-                        for (auto& row : part.rows) {
-                            kids[pr].push_back(int(t.rows.size()));
-                            t.rows.push_back(std::move(row));
-                            anc.push_back(chain);
-                        }
-                    }
-                }
+                QString k;
+                for (const auto& [a, b] : cols)
+                    k += key_text(parent.rows[size_t(pr)][a]) + QLatin1Char('\x02');
+                const auto it = feed.by_key[size_t(lv)].find(k);
+                if (it == feed.by_key[size_t(lv)].end())
+                    return;
+                kids[size_t(pr)] = it->second;
+                for (int r : it->second)
+                    if (anc[size_t(r)].empty())
+                        anc[size_t(r)] = chain;
+                // Rows related to several parents are read once; their own children come with
+                // the first.
+                for (int r : it->second)
+                    if (lv + 1 < depth && feed.done_rows.insert({lv, r}).second)
+                        add_children(lv + 1, r);
+                return;
             }
-            apply_kinds(t, m.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(m.name));
-            lay->levels.push_back(std::move(t));
-        }
-
-        // The band stream: depth first along the tree.
-        if (depth > 0) {
-            std::function<void(int, int, StreamRow&)> walk = [&](int lv, int row, StreamRow& cur) {
-                cur[size_t(lv)] = row;
-                if (lv + 1 >= depth) {
-                    lay->stream.push_back(cur);
-                    return;
-                }
-                const auto& kids = children[size_t(lv + 1)][size_t(row)];
-                if (kids.empty()) {
-                    StreamRow r = cur;
-                    for (int k = lv + 1; k < depth; ++k)
-                        r[size_t(k)] = -1;
-                    lay->stream.push_back(r);
-                    return;
-                }
-                for (int k : kids)
-                    walk(lv + 1, k, cur);
+            auto resolve = [&](const QString& a, const QString& b, int days) -> QVariant {
+                if (b.isEmpty())
+                    return param_value(a, days);
+                for (int up = 0; up < lv; ++up)
+                    if (def.levels[size_t(up)].name.compare(a, Qt::CaseInsensitive) == 0) {
+                        const Table& pt = lay.levels[size_t(up)];
+                        const int c = pt.col(b);
+                        if (c < 0)
+                            throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: \"%2\" has no column \"%3\".")
+                                                  .arg(file_name_, a, b));
+                        return pt.rows[size_t(chain[size_t(up)])][c];
+                    }
+                throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the query of \"%2\" names \":%3.%4\", "
+                                                 "which is no column of a parent row it runs for.")
+                                      .arg(file_name_, m.name, a, b));
             };
-            StreamRow cur(size_t(depth), -1);
-            for (size_t r = 0; r < lay->levels[0].rows.size(); ++r)
-                walk(0, int(r), cur);
+            Table part = read_table(m.name, bind_placeholders(m.sql, resolve), feed.conn);
+            apply_kinds(part, m.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(m.name));
+            if (t.cols_lower.isEmpty())
+                t.cols_lower = part.cols_lower;
+            for (auto& row : part.rows) {
+                const int r = int(t.rows.size());
+                kids[size_t(pr)].push_back(r);
+                t.rows.push_back(std::move(row));
+                anc.push_back(chain);
+                add_children(lv + 1, r);
+            }
+        };
+        // The band stream, depth first along the tree: a row for every row of the deepest
+        // level, and one for a parent without child rows.
+        std::function<void(int, int, StreamRow&)> walk = [&](int lv, int row, StreamRow& cur) {
+            cur[size_t(lv)] = row;
+            if (lv + 1 >= depth) {
+                lay.stream.push_back(cur);
+                return;
+            }
+            const auto& all = feed.children[size_t(lv + 1)];
+            if (row >= int(all.size()) || all[size_t(row)].empty()) {
+                StreamRow r = cur;
+                for (int k = lv + 1; k < depth; ++k)
+                    r[size_t(k)] = -1;
+                lay.stream.push_back(r);
+                return;
+            }
+            for (int k : all[size_t(row)])
+                walk(lv + 1, k, cur);
+        };
+        StreamRow cur(size_t(depth), -1);
+        for (size_t r = from; r < root.rows.size(); ++r) {
+            add_children(1, int(r));
+            walk(0, int(r), cur);
         }
     } catch (const data::DbError& e) {
-        if (e.kind() == data::DbError::Kind::WriteRefused)
-            throw ReportError(QStringLiteral("The report \"%1\" was refused: a report may only read the data, and its "
-                                             "definition would change it. Nothing was changed.\n%2")
-                                  .arg(file_name_, e.text()));
-        throw ReportError(QStringLiteral("The report \"%1\" could not read its data:\n%2").arg(file_name_, e.text()));
+        feed.more = false;
+        report_refused(file_name_, e);
     }
-    if (given_rows_) {
-        lay->levels = given_rows_->levels;
-        lay->stream = given_rows_->stream;
+    if (!feed.more)
+        feed.root.close();
+    return feed.more;
+}
+
+void Report::read_all()
+{
+    if (!layout_)
+        load_data();
+    while (read_more()) {
     }
-    layout_ = std::move(lay);
 }
 
 }  // namespace orbisk::report

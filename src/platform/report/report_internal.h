@@ -10,6 +10,9 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/report/report.h"
@@ -88,6 +91,7 @@ struct Control {
     QColor fill;             // box: invalid = none
 
     // Resolved once the data is read.
+    QFont qfont;  // the font, made once and shared by every text the control prints
     int level = -1;   // >= 0: a level of the data tree
     int lookup = -1;  // >= 0: a lookup
     int col = -1;
@@ -187,6 +191,39 @@ struct Page {
 
 inline const QString kTotalPagesMarker = QStringLiteral("\x01P\x01");
 
+// An item's text as it prints: the total pages where it names them ("12+" while the later
+// pages are not laid out yet).
+inline QString item_text(const Item& it, const QString& total_pages)
+{
+    if (!it.total_pages)
+        return it.text;
+    QString t = it.text;
+    t.replace(kTotalPagesMarker, total_pages);
+    return t;
+}
+
+}  // namespace detail
+
+namespace detail {
+// The layout under way: where it stands in the band stream, so that it goes on from there
+// when more pages are asked for.
+struct Flow;
+
+// The rows the report goes on reading as its pages are laid out: the root level's query
+// stays open and is read a batch at a time; each new row brings its child rows.
+struct Feed {
+    data::ConnectionPtr conn;
+    data::RowReader root;
+    bool more = false;  // the root query may have more rows
+    std::vector<std::vector<std::vector<int>>> children;   // [level][parent row] -> child rows
+    std::vector<std::vector<std::vector<int>>> ancestors;  // [level][row] -> the rows above it
+    std::vector<std::map<QString, std::vector<int>>> by_key;          // related levels: key -> rows
+    std::vector<std::vector<std::pair<int, int>>> relate_cols;        // related levels: parent, child column
+    std::set<std::pair<int, int>> done_rows;  // related rows whose children are read
+};
+
+// The root rows read at a time.
+constexpr int kRowsPerRead = 500;
 }  // namespace detail
 
 struct Layout {
@@ -194,7 +231,9 @@ struct Layout {
     std::vector<detail::Table> lookups;  // each holds at most its first row
     std::vector<detail::StreamRow> stream;
     std::vector<detail::Page> pages;
-    bool laid_out = false;
+    std::shared_ptr<detail::Flow> flow;  // the pages are being laid out
+    std::shared_ptr<detail::Feed> feed;  // the rows are being read
+    bool laid_out = false;               // every page is laid out
 };
 
 }  // namespace orbisk::report

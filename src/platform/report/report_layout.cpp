@@ -13,7 +13,16 @@ namespace orbisk::report {
 
 using namespace detail;
 
-namespace {
+namespace detail {
+
+// Whether a band adds up rows (a sum or a count), so that it needs the rows of its whole range.
+bool adds_up(const Section& s)
+{
+    for (const Control& c : s.controls)
+        if (c.kind == Control::Kind::Sum || c.kind == Control::Kind::Count)
+            return true;
+    return false;
+}
 
 // Everything the layout pass needs while it places bands.
 struct Placer {
@@ -101,6 +110,7 @@ struct Placer {
     void resolve_section(Section& s)
     {
         for (Control& c : s.controls) {
+            c.qfont = c.font.font();
             if ((c.kind == Control::Kind::Field && c.param.isEmpty()) || c.kind == Control::Kind::Sum)
                 resolve(c.member, c.column, c.level, c.lookup, c.col,
                         QStringLiteral("the control \"%1\"").arg(c.name.isEmpty() ? c.column : c.name));
@@ -274,7 +284,7 @@ struct Placer {
                 break;
             default: {
                 it.kind = Item::Kind::Text;
-                it.font = c.font.font();
+                it.font = c.qfont;
                 it.flags = int(c.align) | Qt::AlignTop | (c.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
                 switch (c.kind) {
                 case Control::Kind::Label: it.text = label_text(c.text, page); break;
@@ -404,24 +414,67 @@ struct Placer {
     }
 };
 
+// The layout under way, kept between the calls that ask for more pages.
+struct Flow {
+    Flow(const Definition& d, Layout& l, const QString& file, ParameterFields& params) : p(d, l, file, params) {}
+    Placer p;
+    int next = 0;             // the stream row laid out next
+    std::vector<int> starts;  // the first row of each group under way
+    std::vector<int> break_at;  // the outermost group starting anew at a row (-1: not known yet)
+    int detail_level = -1;
+    bool header_ranges = false;  // a group's header adds up its group's rows
+    std::function<QString(int, int)> key;
+};
+
+}  // namespace detail
+
+namespace {
+
+constexpr int kProgressRows = 500;
+
+// The outermost group that starts anew at a row (G when none does).
+int break_at(Flow& f, const Definition& def, int row)
+{
+    const int G = int(def.groups.size());
+    if (row == 0)
+        return 0;
+    int& b = f.break_at[size_t(row)];
+    if (b < 0) {
+        b = G;
+        for (int g = 0; g < G; ++g)
+            if (f.key(g, row) != f.key(g, row - 1)) {
+                b = g;
+                break;
+            }
+    }
+    return b;
+}
+
 }  // namespace
 
-int Report::prepare()
+// Begins the layout: fields find their columns, the first page starts.
+void Report::begin_layout()
 {
-    if (!layout_)
-        load_data();
-    Layout& lay = *layout_;
-    if (lay.laid_out)
-        return int(lay.pages.size());
-    lay.pages.clear();  // what a cancelled layout left
     Definition& def = *def_;
-
-    Placer p(def, lay, file_name_, params_);
-    const QSizeF pts = def.page_size.size(QPageSize::Point);
-    p.paper_w = pts.width() * 20;
-    p.paper_h = pts.height() * 20;
-    if (def.orientation == QPageLayout::Landscape)
-        std::swap(p.paper_w, p.paper_h);
+    // Fields find the columns of a child level once one of its queries has run; a band that
+    // adds up the whole report at its top needs every row first.
+    auto columns_unknown = [this] {
+        for (const Table& t : layout_->levels)
+            if (t.cols_lower.isEmpty())
+                return true;
+        return false;
+    };
+    while (columns_unknown() && read_more()) {
+    }
+    if (adds_up(def.report_header) || adds_up(def.page_header) || adds_up(def.page_footer) || adds_up(def.opening))
+        read_all();
+    Layout& lay = *layout_;
+    lay.pages.clear();
+    auto flow = std::make_shared<Flow>(def, lay, file_name_, params_);
+    Placer& p = flow->p;
+    const QSizeF paper = paper_twips();
+    p.paper_w = paper.width();
+    p.paper_h = paper.height();
     p.today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     // Fields find their columns now that the data's columns are known.
@@ -440,12 +493,10 @@ int Report::prepare()
             p.resolve(g.field_member, g.field_column, g.field_level, g.field_lookup, g.field_col,
                       QStringLiteral("the group on \"%1\"").arg(g.field_column));
         }
+        flow->header_ranges = flow->header_ranges || adds_up(g.header) || adds_up(g.repeat_header);
     }
-    const int detail_level = def.detail_member.isEmpty() ? -1 : p.level_of(def.detail_member);
-
-    const int n = int(lay.stream.size());
-    const int G = int(def.groups.size());
-    auto key = [&](int g, int row) -> QString {
+    flow->detail_level = def.detail_member.isEmpty() ? -1 : p.level_of(def.detail_member);
+    flow->key = [&def, &lay, &p](int g, int row) -> QString {
         const Group& gr = def.groups[size_t(g)];
         if (gr.level >= 0)
             return QString::number(lay.stream[size_t(row)][size_t(gr.level)]);
@@ -457,54 +508,83 @@ int Report::prepare()
         }
         return key_text(v);
     };
-    // break_at[i]: the outermost group that starts anew at row i (G when none does).
-    std::vector<int> break_at(size_t(n), G);
-    for (int i = 0; i < n; ++i) {
-        if (i == 0) {
-            break_at[0] = 0;
-            continue;
+    flow->break_at.assign(lay.stream.size(), -1);
+    flow->starts.assign(def.groups.size(), 0);
+    lay.flow = flow;
+    const int n = int(lay.stream.size());
+    p.start_page();
+    p.band(def.opening, -1, 0, n);
+}
+
+int Report::lay_out(int pages_wanted)
+{
+    if (!layout_)
+        load_data();
+    Layout& lay = *layout_;
+    if (lay.laid_out)
+        return int(lay.pages.size());
+    if (!lay.flow)
+        begin_layout();
+    Flow& f = *lay.flow;
+    Placer& p = f.p;
+    const Definition& def = *def_;
+    const int G = int(def.groups.size());
+    // Whether the stream holds a row, reading on when the rows read so far end before it.
+    auto has_row = [&](int row) {
+        while (row >= int(lay.stream.size()) && read_more()) {
         }
-        for (int g = 0; g < G; ++g)
-            if (key(g, i) != key(g, i - 1)) {
-                break_at[size_t(i)] = g;
-                break;
-            }
-    }
+        if (f.break_at.size() < lay.stream.size())
+            f.break_at.resize(lay.stream.size(), -1);
+        return row < int(lay.stream.size());
+    };
     auto group_end = [&](int g, int start) {
         int j = start + 1;
-        while (j < n && break_at[size_t(j)] > g)
+        while (has_row(j) && break_at(f, def, j) > g)
             ++j;
         return j;
     };
+    // A page is laid out once the next one has begun (or the report has ended).
+    auto enough = [&] { return pages_wanted >= 0 && int(lay.pages.size()) > pages_wanted; };
 
-    p.start_page();
-    p.band(def.opening, -1, 0, n);
-    std::vector<int> starts(size_t(G), 0);
     const QString step = QStringLiteral("Laying out the report");
-    constexpr int kProgressRows = 500;
-    if (n > kProgressRows)
-        progress(step, 0, n);
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && i % kProgressRows == 0)
-            progress(step, i, n);
-        const int b = break_at[size_t(i)];
+    auto known = [&] { return std::max(int(lay.stream.size()), f.next + 1); };
+    // Long steps only: the whole report, or many pages at once, over many rows.
+    const bool more_to_read = lay.feed && lay.feed->more;
+    const bool told = !enough() && (pages_wanted < 0 || pages_wanted - int(lay.pages.size()) > 10) &&
+                      (more_to_read || int(lay.stream.size()) - f.next > kProgressRows);
+    if (told)
+        progress(step, f.next, known());
+    // Each row's bands are placed whole before the next row, and the progress handler is
+    // asked only between rows: a cancelled layout goes on from there the next time.
+    for (; !enough() && has_row(f.next); ++f.next) {
+        const int i = f.next;
+        if (told && i > 0 && i % kProgressRows == 0)
+            progress(step, i, known());
+        const int b = break_at(f, def, i);
         if (i > 0)
             for (int g = G - 1; g >= b; --g) {
-                p.band(def.groups[size_t(g)].footer, i - 1, starts[size_t(g)], i);
+                p.band(def.groups[size_t(g)].footer, i - 1, f.starts[size_t(g)], i);
                 p.open_groups.pop_back();
             }
         for (int g = b; g < G; ++g) {
-            starts[size_t(g)] = i;
-            const int end = group_end(g, i);
+            f.starts[size_t(g)] = i;
+            // Only a header that adds up its group needs to know where the group ends.
+            const int end = f.header_ranges ? group_end(g, i) : i + 1;
             p.band(def.groups[size_t(g)].header, i, i, end);
             p.open_groups.push_back({g, i, end});
         }
-        if (detail_level < 0 || lay.stream[size_t(i)][size_t(detail_level)] >= 0)
+        if (f.detail_level < 0 || lay.stream[size_t(i)][size_t(f.detail_level)] >= 0)
             p.band(def.detail, i, i, i + 1);
+    }
+    const int n = int(lay.stream.size());
+    if (f.next < n || enough()) {
+        if (told && settings().progress)
+            settings().progress(step, n, n);  // the step is over for now: the handler closes its window
+        return int(lay.pages.size());
     }
     if (n > 0)
         for (int g = G - 1; g >= 0; --g) {
-            p.band(def.groups[size_t(g)].footer, n - 1, starts[size_t(g)], n);
+            p.band(def.groups[size_t(g)].footer, n - 1, f.starts[size_t(g)], n);
             p.open_groups.pop_back();
         }
     p.break_pending = false;
@@ -514,12 +594,38 @@ int Report::prepare()
     const QString total = QString::number(lay.pages.size());
     for (Page& pg : lay.pages)
         for (Item& it : pg.items)
-            if (it.total_pages)
+            if (it.total_pages) {
                 it.text.replace(kTotalPagesMarker, total);
+                it.total_pages = false;
+            }
     lay.laid_out = true;
-    if (n > kProgressRows)
+    lay.flow.reset();
+    if (told)
         progress(step, n, n);
     return int(lay.pages.size());
+}
+
+int Report::prepare() { return lay_out(-1); }
+
+QSizeF Report::paper_twips() const
+{
+    const QSizeF pts = def_->page_size.size(QPageSize::Point);
+    QSizeF twips(pts.width() * 20, pts.height() * 20);
+    if (def_->orientation == QPageLayout::Landscape)
+        twips.transpose();
+    return twips;
+}
+
+int Report::lay_out_to(int page) { return lay_out(std::max(1, page)); }
+
+bool Report::laid_out_whole() const { return layout_ && layout_->laid_out; }
+
+int Report::pages_laid_out() const { return layout_ ? int(layout_->pages.size()) : 0; }
+
+QString Report::total_pages_text() const
+{
+    const int n = pages_laid_out();
+    return laid_out_whole() ? QString::number(n) : QStringLiteral("%1+").arg(n);
 }
 
 void Report::use_tables(const TableRows& rows, const std::vector<TableRows>& lookups)
@@ -556,8 +662,7 @@ int Report::page_count() { return prepare(); }
 
 int Report::record_count()
 {
-    if (!layout_)
-        load_data();
+    read_all();
     return layout_->levels.empty() ? 0 : int(layout_->levels[0].rows.size());
 }
 

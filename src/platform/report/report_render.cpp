@@ -18,6 +18,50 @@ namespace orbisk::report {
 
 using namespace detail;
 
+namespace {
+
+// Paints a page's items on a painter whose unit is a twip.
+void paint_items(QPainter& painter, const Page& pg, const QString& total_pages)
+{
+    for (const Item& it : pg.items) {
+        switch (it.kind) {
+        case Item::Kind::Text:
+            painter.setFont(it.font);
+            painter.setPen(it.color);
+            painter.drawText(it.r, it.flags, item_text(it, total_pages));
+            break;
+        case Item::Kind::Line: {
+            painter.setPen(QPen(it.color, it.width));
+            painter.drawLine(it.r.topLeft(), it.r.bottomRight());
+            break;
+        }
+        case Item::Kind::Box: {
+            painter.setPen(QPen(it.color, it.width));
+            painter.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+            if (it.rounded)
+                painter.drawRoundedRect(it.r, 120, 120);
+            else
+                painter.drawRect(it.r);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+void Report::paint_page(QPainter& painter, int page) const
+{
+    if (!layout_ || page < 1 || page > int(layout_->pages.size()))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paint_items(painter, layout_->pages[size_t(page - 1)], total_pages_text());
+    painter.restore();
+}
+
 void Report::set_up_printer(QPrinter& printer) const
 {
     printer.setFullPage(true);
@@ -75,30 +119,7 @@ void Report::render(QPrinter& printer)
         first = false;
         painter.save();
         painter.scale(scale, scale);
-        for (const Item& it : pg.items) {
-            switch (it.kind) {
-            case Item::Kind::Text:
-                painter.setFont(it.font);
-                painter.setPen(it.color);
-                painter.drawText(it.r, it.flags, it.text);
-                break;
-            case Item::Kind::Line: {
-                painter.setPen(QPen(it.color, it.width));
-                painter.drawLine(it.r.topLeft(), it.r.bottomRight());
-                break;
-            }
-            case Item::Kind::Box: {
-                painter.setPen(QPen(it.color, it.width));
-                painter.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
-                if (it.rounded)
-                    painter.drawRoundedRect(it.r, 120, 120);
-                else
-                    painter.drawRect(it.r);
-                painter.setBrush(Qt::NoBrush);
-                break;
-            }
-            }
-        }
+        paint_items(painter, pg, QString());
         painter.restore();
     }
     if (!painter.end()) {

@@ -13,6 +13,21 @@ void Report::set_connection(data::ConnectionPtr connection)
     layout_.reset();
 }
 
+data::ConnectionPtr Report::reading_connection()
+{
+    if (connection_)
+        return connection_;
+    if (!own_connection_ && settings().provider) {
+        try {
+            own_connection_ = settings().provider();
+        } catch (const data::DbError& e) {
+            throw ReportError(QStringLiteral("The report \"%1\" could not open its connection to the database:\n%2")
+                                  .arg(file_name_, e.text()));
+        }
+    }
+    return own_connection_;
+}
+
 void Report::use_rows_of(Report& source)
 {
     const auto& mine = def_->levels;
@@ -30,8 +45,7 @@ void Report::use_rows_of(Report& source)
         throw ReportError(QStringLiteral("The report \"%1\" lays out \"%2\" and cannot show the rows of \"%3\" (%4).")
                               .arg(file_name_, names(mine), source.file_name_, names(theirs)));
     }
-    if (!source.layout_)
-        source.load_data();
+    source.read_all();
     auto rows = std::make_shared<Layout>();
     rows->levels = source.layout_->levels;
     rows->stream = source.layout_->stream;
@@ -41,8 +55,7 @@ void Report::use_rows_of(Report& source)
 
 TableRows Report::member_rows(const QString& member)
 {
-    if (!layout_)
-        load_data();
+    read_all();
     TableRows out;
     for (size_t i = 0; i < def_->levels.size() && i < layout_->levels.size(); ++i) {
         if (def_->levels[i].name.compare(member, Qt::CaseInsensitive) != 0)

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPageRanges>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
@@ -60,13 +62,6 @@ QString real_save_file_chooser(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"), suggested,
                                         QStringLiteral("PDF files (*.pdf)"));
-}
-
-// The preview's printer: a PDF printer, for which Qt never asks the print service.
-std::unique_ptr<QPrinter> preview_printer()
-{
-    spool::keep_this_thread_off_print_service();
-    return std::make_unique<QPrinter>(QPrinter::ScreenResolution);
 }
 
 // The folder an export proposes: the one last written to, else the documents folder.
@@ -130,11 +125,186 @@ bool show_progress(const QString& step, int done, int total)
 
 }  // namespace
 
+// ================================================================== the page preview
+
+namespace {
+
+// Room around and between the pages, in twips.
+constexpr double kPageGap = 300;
+
+// One page of the preview: the paper, and the report's page painted on it when it is in view.
+class PageItem : public QGraphicsItem {
+public:
+    PageItem(int page, QSizeF paper, const std::function<void(QPainter&, int)>* paint) : page_(page), paper_(paper), paint_(paint) {}
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), paper_); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(boundingRect(), Qt::white);
+        painter->setPen(QPen(Qt::darkGray, 0));
+        painter->drawRect(boundingRect());
+        if (*paint_)
+            (*paint_)(*painter, page_);
+    }
+
+private:
+    int page_;
+    QSizeF paper_;
+    const std::function<void(QPainter&, int)>* paint_;
+};
+
+}  // namespace
+
+PagePreview::PagePreview(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    scene_ = new QGraphicsScene(this);
+    scene_->setBackgroundBrush(palette().brush(QPalette::Dark));
+    scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
+    view_ = new QGraphicsView(scene_, this);
+    view_->setObjectName(QStringLiteral("pageView"));
+    view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    view_->setDragMode(QGraphicsView::ScrollHandDrag);
+    view_->setTransformationAnchor(QGraphicsView::NoAnchor);
+    lay->addWidget(view_);
+    setFocusProxy(view_);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PagePreview::previewChanged);
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &PagePreview::previewChanged);
+}
+
+PagePreview::~PagePreview()
+{
+    view_->verticalScrollBar()->disconnect(this);
+    view_->horizontalScrollBar()->disconnect(this);
+    clear();
+}
+
+void PagePreview::set_pages(int count, QSizeF paper, std::function<void(QPainter&, int)> paint)
+{
+    if (paper != paper_)
+        clear();
+    paper_ = paper;
+    paint_ = std::move(paint);
+    while (int(pages_.size()) > count) {
+        delete pages_.back();
+        pages_.pop_back();
+    }
+    while (int(pages_.size()) < count) {
+        const int i = int(pages_.size());
+        auto* item = new PageItem(i + 1, paper_, &paint_);
+        item->setPos(0, kPageGap + i * (paper_.height() + kPageGap));
+        scene_->addItem(item);
+        pages_.push_back(item);
+    }
+    scene_->setSceneRect(-kPageGap, 0, paper_.width() + 2 * kPageGap, kPageGap + count * (paper_.height() + kPageGap));
+    apply();
+}
+
+void PagePreview::clear()
+{
+    for (QGraphicsItem* item : pages_)
+        delete item;
+    pages_.clear();
+    scene_->setSceneRect(QRectF());
+}
+
+void PagePreview::refresh() { view_->viewport()->update(); }
+
+double PagePreview::pixels_per_twip() const { return logicalDpiY() / 1440.0; }
+
+int PagePreview::currentPage() const
+{
+    const int n = pageCount();
+    if (n == 0)
+        return 0;
+    const QRectF seen = view_->mapToScene(view_->viewport()->rect()).boundingRect();
+    const double step = paper_.height() + kPageGap;
+    const int first = std::clamp(int((seen.top() - kPageGap) / step), 0, n - 1);
+    const int last = std::clamp(int((seen.bottom() - kPageGap) / step), 0, n - 1);
+    int best = first;
+    double most = -1;
+    for (int i = first; i <= last; ++i) {
+        const double top = kPageGap + i * step;
+        const double shown = std::min(seen.bottom(), top + paper_.height()) - std::max(seen.top(), top);
+        if (shown > most + 1e-6) {
+            most = shown;
+            best = i;
+        }
+    }
+    return best + 1;
+}
+
+void PagePreview::setCurrentPage(int page)
+{
+    const int n = pageCount();
+    if (n == 0)
+        return;
+    page = std::clamp(page, 1, n);
+    QGraphicsItem* item = pages_[size_t(page - 1)];
+    if (mode_ == QPrintPreviewWidget::FitInView) {
+        view_->centerOn(item);
+    } else {
+        const QPointF at = view_->transform().map(item->pos());
+        view_->verticalScrollBar()->setValue(int(at.y()) - 10);
+        view_->horizontalScrollBar()->setValue(int(at.x()) - 10);
+    }
+}
+
+void PagePreview::setZoomFactor(double factor)
+{
+    zoom_ = factor > 0 ? factor : 1.0;
+    mode_ = QPrintPreviewWidget::CustomZoom;
+    apply();
+}
+
+void PagePreview::setZoomMode(ZoomMode mode)
+{
+    mode_ = mode;
+    apply();
+}
+
+// The magnification the mode asks for, on the view; the page in view stays there.
+void PagePreview::apply()
+{
+    if (!paper_.isEmpty() && mode_ != QPrintPreviewWidget::CustomZoom) {
+        const QSize room = view_->maximumViewportSize() - QSize(view_->verticalScrollBar()->sizeHint().width() + 4, 4);
+        const double per = pixels_per_twip();
+        const double wide = room.width() / ((paper_.width() + 2 * kPageGap) * per);
+        const double high = room.height() / ((paper_.height() + 2 * kPageGap) * per);
+        zoom_ = mode_ == QPrintPreviewWidget::FitToWidth ? wide : std::min(wide, high);
+    }
+    const int page = currentPage();
+    const double scale = zoom_ * pixels_per_twip();
+    if (std::abs(view_->transform().m11() - scale) > 1e-12) {
+        view_->setTransform(QTransform::fromScale(scale, scale));
+        if (page > 0)
+            setCurrentPage(page);
+    }
+    emit previewChanged();
+}
+
+void PagePreview::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (mode_ != QPrintPreviewWidget::CustomZoom)
+        apply();
+}
+
+void PagePreview::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    apply();
+}
+
+// ================================================================== the viewer
+
 void set_print_dialog_hook(PrintDialogHook hook) { print_dialog_hook() = std::move(hook); }
 void set_save_file_chooser(SaveFileChooser chooser) { save_file_chooser() = std::move(chooser); }
 
-ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(preview_printer())
+ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
 {
+    // Qt never asks the print service for what the preview shows.
+    spool::keep_this_thread_off_print_service();
     if (!has_progress_handler())
         set_progress_handler(show_progress);
     auto* lay = new QVBoxLayout(this);
@@ -142,24 +312,14 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent), printer_(preview_
     lay->setSpacing(0);
     build_toolbar();
     lay->addWidget(toolbar_);
-    preview_ = new QPrintPreviewWidget(printer_.get(), this);
+    preview_ = new PagePreview(this);
     preview_->setObjectName(QStringLiteral("preview"));
     lay->addWidget(preview_, 1);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        if (!shown_)
-            return;
-        try {
-            shown_->render(*printer);
-        } catch (const ReportError&) {
-            // The pages were laid out before the preview asked for them; a failure here
-            // leaves the preview empty.
-        }
-    });
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportViewer::preview_moved);
+    connect(preview_, &PagePreview::previewChanged, this, &ReportViewer::preview_moved);
     apply_zoom();
 }
 
-ReportViewer::~ReportViewer() = default;
+ReportViewer::~ReportViewer() { preview_->disconnect(this); }
 
 void ReportViewer::build_toolbar()
 {
@@ -193,7 +353,10 @@ void ReportViewer::build_toolbar()
     make(actNextPage, "actNextPage", QStringLiteral("Next Page"), st->standardIcon(QStyle::SP_MediaSeekForward),
          {QKeySequence(Qt::Key_PageDown)}, [this] { go_to_page(current_page() + 1); });
     make(actLastPage, "actLastPage", QStringLiteral("Last Page"), st->standardIcon(QStyle::SP_MediaSkipForward),
-         {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] { go_to_page(page_count()); });
+         {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] {
+             if (shown_ && lay_out_to(0))
+                 go_to_page(page_count());
+         });
     toolbar_->addSeparator();
     make(actZoomOut, "actZoomOut", QStringLiteral("Zoom Out"), QIcon::fromTheme(QStringLiteral("zoom-out")),
          {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom_out(); });
@@ -289,15 +452,16 @@ void ReportViewer::view_report()
 {
     if (!report_)
         throw ReportError(QStringLiteral("There is no report to show."));
-    report_->prepare();  // reads the data and lays out the pages; may fail
-    report_->set_up_printer(*printer_);
     const bool same = shown_ == report_;
-    shown_ = report_;
-    moving_ = true;
-    preview_->updatePreview();
-    moving_ = false;
     // A new report opens at its first page; the same one read again stays where it was.
-    page_ = same ? std::clamp(page_, 1, std::max(1, page_count())) : 1;
+    const int page = same ? std::max(1, page_) : 1;
+    report_->lay_out_to(page + kPagesAhead);  // reads the data and lays out the first pages; may fail
+    shown_ = report_;
+    preview_->clear();
+    moving_ = true;
+    show_laid_out();
+    moving_ = false;
+    page_ = std::clamp(page, 1, std::max(1, page_count()));
     apply_zoom();
 }
 
@@ -307,9 +471,46 @@ void ReportViewer::print_report()
     if (!r)
         throw ReportError(QStringLiteral("There is no report to print. Show a report first."));
     r->print_out();
+    if (r == shown_)
+        show_laid_out();
+}
+
+bool ReportViewer::lay_out_to(int page)
+{
+    if (!shown_)
+        return false;
+    bool done = true;
+    try {
+        if (page <= 0)
+            shown_->prepare();
+        else
+            shown_->lay_out_to(page);
+    } catch (const ReportError& e) {
+        show_report_error(e);
+        done = false;
+    }
+    show_laid_out();
+    return done;
+}
+
+// The preview takes the pages laid out so far.
+void ReportViewer::show_laid_out()
+{
+    if (!shown_)
+        return;
+    const ReportPtr r = shown_;
+    const bool moving = moving_;
+    moving_ = true;
+    preview_->set_pages(r->pages_laid_out(), r->paper_twips(), [r](QPainter& painter, int page) { r->paint_page(painter, page); });
+    moving_ = moving;
+    page_count_final_ = r->laid_out_whole();
+    preview_->refresh();  // the pages' "of M" may have grown
+    update_controls();
 }
 
 int ReportViewer::page_count() const { return shown_ ? preview_->pageCount() : 0; }
+
+bool ReportViewer::page_count_final() const { return shown_ && page_count_final_; }
 
 int ReportViewer::current_page() const { return page_count() > 0 ? page_ : 0; }
 
@@ -317,13 +518,16 @@ QString ReportViewer::page_caption() const
 {
     if (page_count() == 0)
         return QString();
-    return QStringLiteral("page %1 of %2").arg(current_page()).arg(page_count());
+    return QStringLiteral("page %1 of %2%3").arg(current_page()).arg(page_count()).arg(page_count_final() ? QString() : QStringLiteral("+"));
 }
 
 void ReportViewer::go_to_page(int page)
 {
     if (page_count() == 0)
         return;
+    // The page and the one after it are laid out, so that Next knows whether there is one.
+    if (!page_count_final() && page + 1 > page_count() - 1)
+        lay_out_to(page + 1);
     show_page(page);
 }
 
@@ -337,26 +541,6 @@ void ReportViewer::show_page(int page)
     page = std::clamp(page, 1, n);
     moving_ = true;
     preview_->setCurrentPage(page);
-    if (auto* view = preview_->findChild<QGraphicsView*>()) {
-        QList<QGraphicsItem*> pages;
-        if (view->scene())
-            for (QGraphicsItem* item : view->scene()->items())
-                if (!item->parentItem())
-                    pages << item;
-        std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
-            return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
-        });
-        if (page <= pages.size()) {
-            QGraphicsItem* item = pages[page - 1];
-            if (fit_ == Fit::WholePage) {
-                view->centerOn(item);
-            } else {
-                const QPointF at = view->transform().map(item->pos());
-                view->verticalScrollBar()->setValue(int(at.y()) - 10);
-                view->horizontalScrollBar()->setValue(int(at.x()) - 10);
-            }
-        }
-    }
     moving_ = false;
     page_ = page;
     update_controls();
@@ -372,6 +556,12 @@ void ReportViewer::preview_moved()
         page_ = p;
         update_controls();
     }
+    // Scrolled down to the last pages laid out: the next ones are laid out.
+    if (p >= 1 && !page_count_final() && p >= page_count() - 1) {
+        moving_ = true;
+        lay_out_to(p + kPagesAhead);
+        moving_ = false;
+    }
 }
 
 void ReportViewer::update_controls()
@@ -380,8 +570,9 @@ void ReportViewer::update_controls()
     const int p = current_page();
     actFirstPage->setEnabled(n > 0 && p > 1);
     actPrevPage->setEnabled(n > 0 && p > 1);
-    actNextPage->setEnabled(n > 0 && p < n);
-    actLastPage->setEnabled(n > 0 && p < n);
+    const bool more = !page_count_final();
+    actNextPage->setEnabled(n > 0 && (p < n || more));
+    actLastPage->setEnabled(n > 0 && (p < n || more));
     actPrint->setEnabled(bool(shown_));
     actExportPdf->setEnabled(bool(shown_));
     lblPage_->setText(page_caption());
@@ -393,6 +584,9 @@ bool ReportViewer::print_with_dialog()
     try {
         if (!shown_)
             throw ReportError(QStringLiteral("There is no report to print. Show a report first."));
+        // The dialog offers the report's every page.
+        if (!lay_out_to(0))
+            return false;
         const int n = page_count();
         // The print service is asked first, bounded and on a thread of its own: one that keeps
         // silent is told, instead of a dialog that waits for it. One that cannot be reached at
@@ -441,6 +635,7 @@ bool ReportViewer::print_with_dialog()
         return true;
     } catch (const ReportError& e) {
         show_report_error(e);
+        show_laid_out();
         return false;
     }
 }
@@ -476,7 +671,13 @@ bool ReportViewer::export_pdf()
         if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0 &&
             !(QFileInfo(path).exists() && !QFileInfo(path).isFile()))
             path += QStringLiteral(".pdf");
-        shown_->export_pdf(path);
+        try {
+            shown_->export_pdf(path);
+        } catch (const ReportError&) {
+            show_laid_out();
+            throw;
+        }
+        show_laid_out();
         const QFileInfo written(path);
         if (written.isFile())
             QSettings().setValue(QLatin1String(kExportFolderKey), written.absolutePath());

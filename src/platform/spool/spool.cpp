@@ -104,6 +104,20 @@ http_t* connect_service()
     return http;
 }
 
+// connect_service, with a failure kept as the print service keeping silent or being out of
+// reach; `since` is when the caller began to wait.
+http_t* reach_service(const QElapsedTimer& since)
+{
+    http_t* http = connect_service();
+    if (!http) {
+        if (went_unanswered(nullptr, since))
+            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
+        else
+            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+    }
+    return http;
+}
+
 struct QueueEntry {
     QString name;
     QString info;
@@ -207,14 +221,9 @@ PrinterHandle open_printer(const QString& name)
     }
     QElapsedTimer since;
     since.start();
-    http_t* http = connect_service();
-    if (!http) {
-        if (went_unanswered(nullptr, since))
-            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
-        else
-            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+    http_t* http = reach_service(since);
+    if (!http)
         return nullptr;
-    }
     std::vector<QueueEntry> queues;
     since.start();
     if (!list_queues(http, &queues)) {
@@ -488,14 +497,9 @@ bool default_queue(QString* queue)
     queue->clear();
     QElapsedTimer since;
     since.start();
-    http_t* http = connect_service();
-    if (!http) {
-        if (went_unanswered(nullptr, since))
-            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
-        else
-            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+    http_t* http = reach_service(since);
+    if (!http)
         return false;
-    }
     since.start();
     cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
     bool ok = true;
@@ -519,14 +523,9 @@ bool service_answers()
     succeed();
     QElapsedTimer since;
     since.start();
-    http_t* http = connect_service();
-    if (!http) {
-        if (went_unanswered(nullptr, since))
-            fail(Failure::NoAnswer, QString::fromLatin1(kNoAnswer));
-        else
-            fail(Failure::NoPrinter, QStringLiteral("the print service could not be reached (%1)").arg(cups_reason()));
+    http_t* http = reach_service(since);
+    if (!http)
         return false;
-    }
     since.start();
     ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     const bool answered = response != nullptr || !went_unanswered(http, since);
