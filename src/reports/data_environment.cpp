@@ -250,7 +250,7 @@ void DataEnvironment::run(const QString& name, const QString& argument)
     }
     rows->set_connection(connection());
     try {
-        rows->record_count();
+        rows->has_rows();  // runs the query; its rows are read as they are laid out
     } catch (const ReportError&) {
         // The next run opens a fresh connection (the server may have gone away).
         connection_.reset();
@@ -262,6 +262,12 @@ void DataEnvironment::run(const QString& name, const QString& argument)
 bool DataEnvironment::is_open(const QString& name) const { return open_.count(name.toLower()) > 0; }
 
 void DataEnvironment::close(const QString& name) { open_.erase(name.toLower()); }
+
+bool DataEnvironment::has_rows(const QString& name) const
+{
+    const auto it = open_.find(name.toLower());
+    return it != open_.end() && it->second->has_rows();
+}
 
 int DataEnvironment::record_count(const QString& name) const
 {

@@ -16,7 +16,7 @@
 //     DataEnvironment& de = DataEnvironment1();
 //     if (de.is_open("CustomerMst")) de.close("CustomerMst");
 //     de.run("CustomerMst", company_code);
-//     if (de.record_count("CustomerMst") < 1) ...
+//     if (!de.has_rows("CustomerMst")) ...
 //
 // Failures (the file, the connection, a query the database refuses) raise
 // orbisk::report::ReportError with a text meant for the user.
@@ -55,8 +55,11 @@ public:
     void run(const QString& command, const QString& argument = {});
     bool is_open(const QString& command) const;
     void close(const QString& command);
-    // The rows of the command's own level; 0 while it is closed.
+    // The rows of the command's own level; 0 while it is closed (reads them all).
     int record_count(const QString& command) const;
+    // Whether the command's own level has a row (reads only its first rows); false while it
+    // is closed.
+    bool has_rows(const QString& command) const;
     // The open command's rows (nullptr while it is closed): a report whose data tree names
     // the command's levels lays them out through Report::use_rows_of.
     orbisk::report::ReportPtr rows(const QString& command) const;

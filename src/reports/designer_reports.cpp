@@ -107,7 +107,7 @@ bool launch_designer(const QString& designer, const QString& argument)
         report::show_report_error(e);
         return false;
     }
-    if (de.record_count(command) < 1) {
+    if (!de.has_rows(command)) {
         ui::msg_box(QStringLiteral("No  record found"));
         return false;
     }

@@ -741,6 +741,44 @@ private slots:
         QCOMPARE(test::messages().texts(), QStringList{QStringLiteral("No  record found")});
     }
 
+    // A customer with many bills: the designer opens with its first pages laid out, reading on
+    // as the user pages, and ends with what a whole run over the same command gives.
+    void a_customer_with_many_bills_opens_at_its_first_pages()
+    {
+        const QString when = test::is_postgres() ? QStringLiteral("date '2026-01-01' + (i % 300)")
+                                                 : QStringLiteral("date('2026-01-01', '+' || (i % 300) || ' days')");
+        test::execute(QStringLiteral("insert into Sales_Header_Tbl (CompanyCode, RegisterName, DocNo, BillNo, CustName, SalesEDate, "
+                                     "BillDate, BillAmt, RegNo, NetAmt, PaidAmt, BalAmt, PaymentMode) "
+                                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1500) "
+                                     "select 'TOLO', 'Sales Register', 100 + i, 'B-' || (100 + i), 'RAVI TRADERS', %1, %1, 10.5 + i, "
+                                     "'R', 10.5 + i, 0, 10.5 + i, 'Cash' from n")
+                          .arg(when));
+        QVERIFY(launch_designer(QStringLiteral("CustomerWiseSalesRpt"), QStringLiteral("RAVI TRADERS")));
+        test::settle();
+        QWidget* w = designer(QStringLiteral("CustomerWiseSalesRpt"));
+        QVERIFY(w);
+        auto* viewer = test::child<report::ReportViewer>(w, QStringLiteral("CrystalActiveXReportViewer1"));
+        QVERIFY(!viewer->page_count_final());
+        QVERIFY(viewer->page_caption().endsWith(QLatin1Char('+')));
+        test::trigger(viewer->actLastPage);
+        QVERIFY(viewer->page_count_final());
+        QCOMPARE(test::messages().texts(), QStringList());
+
+        DataEnvironment& de = DataEnvironment1();
+        const QString command = QStringLiteral("cmdCutomerWiseSales_Grouping");
+        de.close(command);
+        de.run(command, QStringLiteral("RAVI TRADERS"));
+        report::Application app;
+        auto whole = app.open_report(report::report_path(QStringLiteral("designers/CustomerWiseSalesRpt.rpt")));
+        whole->set_connection(de.connection());
+        whole->use_rows_of(*de.rows(command));
+        for (int i = 1; i <= whole->parameter_fields().count(); ++i)
+            if (whole->parameter_fields().item(i).name().compare(QLatin1String("CompanyCode"), Qt::CaseInsensitive) == 0)
+                whole->parameter_fields().item(i).add_current_value(company_code);
+        QCOMPARE(whole->prepare(), viewer->page_count());
+        QCOMPARE(viewer->report_source()->page_texts(), whole->page_texts());
+    }
+
     void reopening_the_shared_connection_leaves_open_lists_and_reports_working()
     {
         for (int i = 0; i < 12; ++i)

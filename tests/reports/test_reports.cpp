@@ -17,6 +17,7 @@
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
+#include "platform/ui/twips.h"
 #include "session/MDIForm1.h"
 #include "session/session.h"
 #include "ui_driver.h"
@@ -422,6 +423,41 @@ private slots:
             test::click(child<QPushButton>(w, QStringLiteral("cmdView")));
             QCOMPARE(viewer(w)->zoom_percent(), 75);
         }
+    }
+
+    // The window's first resize comes when it opens, after its load: the viewer stands as every
+    // resize puts it, 1500 twips short of the right edge and 1200 above the foot (10 for the
+    // windows without inputs), alone and while another window is maximised.
+    void the_viewer_opens_as_a_resize_puts_it_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("after_maximised");
+        for (const QString& w : kReportWindows) {
+            QTest::newRow(qPrintable(w)) << w << false;
+            QTest::newRow(qPrintable(w + QStringLiteral(" while another is maximised"))) << w << true;
+        }
+    }
+    void the_viewer_opens_as_a_resize_puts_it()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, after_maximised);
+        auto* mdi = test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+        QVERIFY(mdi);
+        if (after_maximised) {
+            const QString other = window == QLatin1String("frmCryMenuType") ? QStringLiteral("frmDateWiseSales")
+                                                                             : QStringLiteral("frmCryMenuType");
+            QWidget* o = test::open(other);
+            QVERIFY(o);
+            qobject_cast<QMdiSubWindow*>(o->parentWidget())->showMaximized();
+            test::settle();
+        }
+        QWidget* w = test::open(window);
+        QVERIFY(w);
+        const QRect r = viewer(w)->geometry();
+        const int below = kShownAtLoad.contains(window) ? 10 : 1200;
+        QCOMPARE(r.width(), std::max(0, w->width() - (r.x() + ui::px(1500))));
+        QCOMPARE(r.height(), std::max(0, w->height() - (r.y() + ui::px(below))));
+        QCOMPARE(viewer(w)->zoom_percent(), 100);
     }
 
     // Every entry of the Reports menu opens its window in the main window; reopening keeps it.

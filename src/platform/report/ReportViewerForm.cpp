@@ -91,6 +91,9 @@ void ReportViewerForm::showEvent(QShowEvent* e)
             setWindowState(windowState() | Qt::WindowMaximized);
     }
     size_viewer(true);
+    // The window's first resize, the one that comes as it opens, follows its load: the viewer
+    // takes the size every resize gives it.
+    size_viewer(false);
 }
 
 void ReportViewerForm::resizeEvent(QResizeEvent* e)

@@ -162,7 +162,7 @@ struct TableRows {
 struct Definition;
 struct Layout;
 
-class Report {
+class Report : public std::enable_shared_from_this<Report> {
 public:
     ~Report();
     Report(const Report&) = delete;
@@ -213,6 +213,8 @@ public:
     void use_tables(const TableRows& rows, const std::vector<TableRows>& lookups = {});
     // The rows of the report's root data member (reads the data when not read yet).
     int record_count();
+    // Whether the root data member has a row (reads only the data's first rows).
+    bool has_rows();
     // Reads through this connection (one that may only read) instead of one of the report's
     // own from the provider (the data environment keeps one of its own); an empty pointer
     // goes back to the report's own.
@@ -244,6 +246,7 @@ private:
     void begin_layout();
     // The next rows of the root level and what they bring; false when there are no more.
     bool read_more();
+    bool read_more_of(Layout& lay);
     void read_all();
     QVariant param_value(const QString& name, int days);
     int lay_out(int pages_wanted);  // -1: every page
@@ -253,10 +256,12 @@ private:
     QString path_;
     std::unique_ptr<Definition> def_;
     ParameterFields params_;
-    std::unique_ptr<Layout> layout_;
+    std::shared_ptr<Layout> layout_;
     data::ConnectionPtr connection_;
     data::ConnectionPtr own_connection_;  // from the provider, kept while the report lives
-    std::shared_ptr<const Layout> given_rows_;
+    // use_rows_of: the rows of the report that read them, read on as this one needs more.
+    std::shared_ptr<Layout> given_rows_;
+    std::shared_ptr<Report> rows_source_;
 };
 
 using ReportPtr = std::shared_ptr<Report>;

@@ -325,6 +325,7 @@ void Report::load_data()
     if (given_rows_) {
         lay->levels = given_rows_->levels;
         lay->stream = given_rows_->stream;
+        feed->more = given_rows_->feed && given_rows_->feed->more;
     }
     lay->feed = feed;
     layout_ = std::move(lay);
@@ -335,7 +336,36 @@ bool Report::read_more()
 {
     if (!layout_ || !layout_->feed || !layout_->feed->more)
         return false;
+    if (!given_rows_)
+        return read_more_of(*layout_);
+    // Over another report's rows: that report reads on, and its new rows are copied.
     Layout& lay = *layout_;
+    const Layout& from = *given_rows_;
+    lay.feed->more = rows_source_->read_more_of(*given_rows_);
+    for (size_t i = 0; i < lay.levels.size() && i < from.levels.size(); ++i) {
+        Table& t = lay.levels[i];
+        const Table& f = from.levels[i];
+        if (t.cols_lower.isEmpty())
+            t.cols_lower = f.cols_lower;
+        t.rows.insert(t.rows.end(), f.rows.begin() + qsizetype(std::min(t.rows.size(), f.rows.size())), f.rows.end());
+    }
+    lay.stream.insert(lay.stream.end(), from.stream.begin() + qsizetype(std::min(lay.stream.size(), from.stream.size())), from.stream.end());
+    return lay.feed->more;
+}
+
+bool Report::has_rows()
+{
+    if (!layout_)
+        load_data();
+    while (layout_->stream.empty() && read_more()) {
+    }
+    return !layout_->levels.empty() && !layout_->levels[0].rows.empty();
+}
+
+bool Report::read_more_of(Layout& lay)
+{
+    if (!lay.feed || !lay.feed->more)
+        return false;
     Feed& feed = *lay.feed;
     const Definition& def = *def_;
     const int depth = int(lay.levels.size());

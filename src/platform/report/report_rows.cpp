@@ -45,10 +45,12 @@ void Report::use_rows_of(Report& source)
         throw ReportError(QStringLiteral("The report \"%1\" lays out \"%2\" and cannot show the rows of \"%3\" (%4).")
                               .arg(file_name_, names(mine), source.file_name_, names(theirs)));
     }
-    source.read_all();
-    auto rows = std::make_shared<Layout>();
-    rows->levels = source.layout_->levels;
-    rows->stream = source.layout_->stream;
+    // The rows the source has read so far are copied when this report lays out; it reads
+    // on through the source as it needs more.
+    if (!source.layout_)
+        source.load_data();
+    rows_source_ = source.shared_from_this();
+    auto rows = source.layout_;
     given_rows_ = std::move(rows);
     layout_.reset();
 }
