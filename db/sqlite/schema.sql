@@ -539,7 +539,8 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo);
 -- customer's bills by date and by entry (the customer-wise sales prints);
 -- the table orders by table (open ones, and all); the receipts and
 -- payments of the company in entry order; the company's items in entry
--- order (the product list as it opens) and their types (the product-wise
+-- order (the product list as it opens, and the supplier products' list)
+-- and their types (the product-wise
 -- report's list); a supplier's bills in number order (the payment's bill
 -- list).
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_BillDate ON Sales_Header_Tbl (CompanyCode, BillDate);
@@ -551,6 +552,7 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_TableStatus_SONo ON Sales_Header_Tbl 
 CREATE INDEX IF NOT EXISTS ix_REHeader_Company_RETrackNo ON REHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_PYHeader_Company_RETrackNo ON PYHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdENum ON CustomerProductList (CompanyCode, ProdENum);
+CREATE INDEX IF NOT EXISTS ix_ProductTbl_Company_ProdENum ON ProductTbl (CompanyCode, ProdENum);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdType ON CustomerProductList (CompanyCode, ProdType);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName_DocNo ON Purchase_Header_Tbl (CompanyCode, SuppName, DocNo);
 
