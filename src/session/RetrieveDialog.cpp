@@ -92,8 +92,10 @@ RetrieveDialog::RetrieveDialog(Setup setup, QWidget* parent) : QWidget(parent), 
     // A double-click opens the selected row; a click only selects.
     ui::on_dbl_click(ListView1->viewport(), [this] { ListView1_DblClick(); });
 
-    if (setup_.fixed_border)
+    if (setup_.fixed_border) {
         setFixedSize(size());
+        ui::set_border(this, ui::Border::FixedDialog);
+    }
 }
 
 bool RetrieveDialog::fill_list(const QString& sql, const QVariantList& params)
@@ -244,13 +246,6 @@ void RetrieveDialog::ListView1_DblClick()
     if (selected.isEmpty())
         return;
     open_entry(model_->data(selected.first()).toString());
-}
-
-bool RetrieveDialog::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange && setup_.fixed_border)
-        ui::fixed_border(this);
-    return QWidget::event(e);
 }
 
 void RetrieveDialog::showEvent(QShowEvent* e)

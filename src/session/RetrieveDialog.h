@@ -131,7 +131,6 @@ protected:
     // Tells the user the list (or a box of it) could not be read.
     static void list_failed(const orbisk::data::DbError& e);
 
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/fillers.h"
 #include "session/session.h"
 
@@ -263,8 +263,7 @@ void frmTable::showEvent(QShowEvent* e)
         return;
     shown_once_ = true;
     // Opened maximised.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
+    ui::maximise_in_main_window(this);
 }
 
 void frmTable::load_steps()

@@ -152,8 +152,11 @@ VoucherForm::VoucherForm(Setup setup, QWidget* parent)
     setWindowTitle(setup_.caption);
     const int width = setup_.size_twips.width();
     const int inner = width - 240;
-    if (setup_.fixed_size)
+    if (setup_.fixed_size) {
         setFixedSize(ui::px(width), ui::px(setup_.size_twips.height()));
+        // No minimise or maximise button in the main window.
+        ui::set_border(this, ui::Border::FixedDialog);
+    }
     else
         resize(ui::px(width), ui::px(setup_.size_twips.height()));
 
@@ -243,14 +246,6 @@ VoucherForm::VoucherForm(Setup setup, QWidget* parent)
 }
 
 VoucherForm::~VoucherForm() { guard_.stop(); }
-
-bool VoucherForm::event(QEvent* e)
-{
-    // A fixed-size voucher has no minimise or maximise button in the main window.
-    if (e->type() == QEvent::ParentChange && setup_.fixed_size)
-        ui::fixed_border(this);
-    return QWidget::event(e);
-}
 
 void VoucherForm::showEvent(QShowEvent* e)
 {

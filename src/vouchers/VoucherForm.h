@@ -112,7 +112,6 @@ public:
 protected:
     VoucherForm(Setup setup, QWidget* parent = nullptr);
     ~VoucherForm() override;
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

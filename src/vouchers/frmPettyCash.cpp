@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +20,7 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "session/session.h"
 #include "vouchers/frmCryPettyCash.h"
 
@@ -81,6 +81,8 @@ frmPettyCash::frmPettyCash(QWidget* parent)
     setObjectName(QStringLiteral("frmPettyCash"));
     setWindowTitle(QStringLiteral("Petty - Cash Receipt"));
     setFixedSize(ui::px(11325), ui::px(6255));
+    // A fixed-size child window without minimise and maximise buttons.
+    ui::set_border(this, ui::Border::FixedDialog);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -152,16 +154,6 @@ void frmPettyCash::closeEvent(QCloseEvent* event)
 {
     guard_.stop();
     QWidget::closeEvent(event);
-}
-
-bool frmPettyCash::event(QEvent* e)
-{
-    // A fixed-size child window without minimise and maximise buttons.
-    if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint);
-    return QWidget::event(e);
 }
 
 // ------------------------------------------------------------------------------ modes

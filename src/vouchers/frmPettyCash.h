@@ -57,7 +57,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* e) override;
 
 private:
     void set_mode(const QString& keyword);

@@ -5,12 +5,12 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
 
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "workshop/EstimateGrid.h"
 
 using namespace orbisk;
@@ -199,6 +199,5 @@ void frmEstimate::showEvent(QShowEvent* e)
     if (shown_)
         return;
     shown_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
+    ui::maximise_in_main_window(this);
 }

@@ -5,11 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QShowEvent>
 
 #include "platform/ui/twips.h"
+#include "platform/ui/window_frame.h"
 #include "workshop/frmEstimate.h"
 
 using namespace orbisk;
@@ -94,6 +94,5 @@ void frmJobCard::showEvent(QShowEvent* e)
     if (shown_)
         return;
     shown_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
+    ui::maximise_in_main_window(this);
 }

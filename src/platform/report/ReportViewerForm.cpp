@@ -1,8 +1,9 @@
 #include "platform/report/ReportViewerForm.h"
 
-#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include "platform/ui/window_frame.h"
 
 namespace orbisk::report {
 
@@ -84,12 +85,8 @@ void ReportViewerForm::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    if (maximised_) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->showMaximized();
-        else if (isWindow())
-            setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    if (maximised_)
+        ui::show_maximised(this);
     size_viewer(true);
     // The window's first resize, the one that comes as it opens, follows its load: the viewer
     // takes the size every resize gives it.

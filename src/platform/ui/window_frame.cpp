@@ -13,10 +13,16 @@ namespace orbisk::ui {
 
 void show_maximised(QWidget* w)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        sub->showMaximized();
+    if (qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        maximise_in_main_window(w);
     else if (w->isWindow())
         w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+void maximise_in_main_window(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->showMaximized();
 }
 
 void fixed_border(QWidget* w)

@@ -9,6 +9,9 @@ namespace orbisk::ui {
 // Maximises the window: its sub-window when it stands in the main window, else the window
 // itself.
 void show_maximised(QWidget* w);
+// Maximises the window's sub-window when it stands in the main window; a window of its own
+// is left as it is.
+void maximise_in_main_window(QWidget* w);
 
 // A fixed dialog border for a window in the main window: its sub-window keeps a title, a
 // system menu and a close button, and no minimise or maximise button. Call it when the
