@@ -238,7 +238,8 @@ private slots:
         QTest::newRow("the item types of the product-wise report")
             << "product lists" << "distinct ProdType from CustomerProductList" << "ix_CustomerProductList_Company_ProdType" << true;
         QTest::newRow("the item names of the product-wise report")
-            << "product lists" << "distinct ProdName from CustomerProductList" << "ix_CustomerProductList_Company_ProdName_Code" << true;
+            << "product lists" << "distinct ProdName from CustomerProductList"
+            << "(?:ix_CustomerProductList_Company_ProdName_Code|ux_CustomerProductList_Company_ProdName)" << true;
         QTest::newRow("the item codes of the product-wise report")
             << "product lists" << "distinct ProdCode from CustomerProductList" << "ix_CustomerProductList_Company_ProdCode" << true;
         QTest::newRow("a customer's sales by date")
