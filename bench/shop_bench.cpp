@@ -4,7 +4,7 @@
 //
 //   shop_bench [--engine sqlite|postgres] [--scale 1] [--cache DIR] [--fresh] [--only PATH,...]
 //
-// --only measures some paths: lists, search, bills, typing, viewbill, saving, reminder, purchase
+// --only measures some paths: lists, search, bills, typing, viewbill, saving, reminder, purchase, growth
 // (the purchase bill's rows and the kitchen order ticket's, whose lists show every item).
 //
 // The shop (shop_data.h) is made once and kept in the cache folder, keyed by the generator's
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -227,6 +228,12 @@ QString schema_file(bool postgres)
                                                          : QStringLiteral("/db/sqlite/schema.sql"));
 }
 
+// The part of the cache key that tells the shop's size.
+QString scale_part(const Options& o)
+{
+    return QStringLiteral("_s%1_").arg(QString::number(o.scale, 'g', 6).replace(QLatin1Char('.'), QLatin1Char('_')));
+}
+
 // The cache key: what the rows depend on.
 QString cache_key(const Options& o)
 {
@@ -353,9 +360,11 @@ QString prepare_database(const Options& o, const shop::Size& size, const QString
         if (o.fresh)
             QFile::remove(cached);
         if (!QFile::exists(cached)) {
-            // Older shops are of no further use.
+            // Older shops of this size are of no further use (a shop of another size is kept:
+            // the growth paths measure the small shop beside the full one).
             for (const QString& old : QDir(o.cache).entryList({QStringLiteral("shop_*.db*")}, QDir::Files))
-                QFile::remove(o.cache + QLatin1Char('/') + old);
+                if (old.contains(scale_part(o)))
+                    QFile::remove(o.cache + QLatin1Char('/') + old);
             run_tool(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), making}, schema_file(false));
             write_file(ini, QStringLiteral("[Orbisk_Bench_Make]\nDriver=%1\nDatabase=%2\nTimeout=10000\nSyncPragma=OFF\n")
                                 .arg(driver, making));
@@ -395,6 +404,8 @@ QString prepare_database(const Options& o, const shop::Size& size, const QString
         }
         if (!have.contains(db)) {
             for (const QString& old : have) {
+                if (!old.contains(scale_part(o).toLower()))
+                    continue;  // a shop of another size is kept
                 psql(QStringLiteral("alter database %1 is_template false").arg(old));
                 psql(QStringLiteral("drop database if exists %1").arg(old));
             }
@@ -993,6 +1004,154 @@ void purchase_rows(const Shop& s)
 
 }  // namespace
 
+// ------------------------------------------------------------------ growth
+
+// What the shop's growth costs a window that shows a page of it: each path as a cashier runs it,
+// beside the bare SQL of what it shows. The figures are kept per engine and size; a run on the
+// full shop puts each beside the same path on a shop of 1,000 bills (bench/run measures that
+// first) with its goal, at most twice as long.
+QString growth_file(const QString& cache, bool postgres, int bills)
+{
+    return QStringLiteral("%1/growth-%2-%3.tsv").arg(cache, postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite")).arg(bills);
+}
+QString g_cache;
+
+void click(QWidget* w, const char* name) { test::click(child<QPushButton>(w, QString::fromLatin1(name))); }
+
+void growth(const Shop& s)
+{
+    struct Path {
+        QString name;
+        Stats window, bare;
+        QString bare_note;
+    };
+    std::vector<Path> paths;
+    auto row = [&](const QString& name, const Stats& w, const Stats& b, const QString& note = {}) {
+        paths.push_back({name, w, b, note});
+        std::printf("  %-52s %s  (bare %s)\n", qPrintable(name), qPrintable(ms(w.median)), qPrintable(ms(b.median)));
+        std::fflush(stdout);
+    };
+    const QString tolo = shop::company();
+    const QVariantList company{tolo};
+
+    // The supplier product master: its list, a search key, Add.
+    {
+        const QString name = QStringLiteral("FrmSupplierProduct");
+        const Stats open = measure(3, 20, 1500, {}, [&] { test::open(name); }, [&] { unload(name); });
+        const Stats bare = bare_stats(QStringLiteral("select ProdENum, ProdCode, ProdName from ProductTbl where CompanyCode = ? "
+                                                     "order by ProdENum limit 200"),
+                                      company, 200);
+        row(QStringLiteral("supplier product master: opening"), open, bare);
+        QWidget* w = test::open(name);
+        auto* search = child<QLineEdit>(w, QStringLiteral("txtSearch"));
+        const QString word = shop::item_name(s.size.items / 2).left(3);
+        const Stats key = measure(3, 30, 1000, [&] { search->setText(word.left(2)); test::settle(); },
+                                  [&] { search->setText(word); test::settle(); });
+        const Stats bare_key = bare_stats(
+            QStringLiteral("select ProdENum, ProdCode, ProdName from ProductTbl where CompanyCode = ? and ProdName >= ? and ProdName < ? "
+                           "order by ProdName, ProdENum limit 200"),
+            {tolo, word.toLower(), word.toLower() + QStringLiteral("\xFFFF")}, 200);
+        row(QStringLiteral("  a search key (\"%1\")").arg(word), key, bare_key);
+        const Stats add = measure(3, 30, 1000, {}, [&] { click(w, "cmdAdd"); test::settle(); },
+                                  [&] { click(w, "cmdCancel"); test::settle(); });
+        row(QStringLiteral("  Add"), add, Stats{});
+        unload(name);
+    }
+
+    // Add in the windows that fill a customer list on Add.
+    const Stats customers = bare_stats(QStringLiteral("select CustName, CustENum from CustomerTbl order by CustName limit 20"), {}, 20);
+    for (const auto& [name, caption] : {std::pair{QStringLiteral("frmSales"), QStringLiteral("bill")},
+                                        std::pair{QStringLiteral("FrmPurchaseOrder"), QStringLiteral("kitchen ticket")},
+                                        std::pair{QStringLiteral("frmReceipt"), QStringLiteral("receipt")}}) {
+        QWidget* w = test::open(name);
+        auto* add = child<QPushButton>(w, QStringLiteral("cmdAdd"));
+        auto* cancel = child<QPushButton>(w, QStringLiteral("cmdCancel"));
+        const Stats t = measure(3, 30, 1000, [&] { if (!add->isVisible()) test::click(cancel); test::settle(); },
+                                [&] { test::click(add); test::settle(); });
+        row(QStringLiteral("Add in the %1 (%2 customers)").arg(caption).arg(s.size.customers), t, customers,
+            QStringLiteral("(20)"));
+        unload(name);
+    }
+
+    // The receipt's bill list of the counter customer (most bills are the counter's).
+    {
+        QWidget* w = test::open(QStringLiteral("frmReceipt"));
+        click(w, "cmdAdd");
+        auto* party = child<QComboBox>(w, QStringLiteral("cmbCustomerName"));
+        auto* bills = child<QComboBox>(w, QStringLiteral("cmbBillNo(0)"));
+        const Stats t = measure(3, 30, 1000, [&] { test::focus(party); party->setEditText(QStringLiteral("CounterSales")); },
+                                [&] { test::focus(bills); });
+        const Stats b = bare_stats(QStringLiteral("select DocNo, SalesENum from Sales_Header_Tbl where CompanyCode = ? and CustName = ? "
+                                                  "order by DocNo, SalesENum limit 100"),
+                                   {tolo, QStringLiteral("CounterSales")}, 100);
+        row(QStringLiteral("the receipt's bill list (the counter's bills)"), t, b, QStringLiteral("(100)"));
+        unload(QStringLiteral("frmReceipt"));
+    }
+
+    // A day's Sales Register.
+    {
+        QWidget* w = test::open(QStringLiteral("frmDateWiseSales"));
+        child<QDateEdit>(w, QStringLiteral("dtpFromBillDate"))->setDate(shop::last_day());
+        child<QDateEdit>(w, QStringLiteral("dtpToBillDate"))->setDate(shop::last_day());
+        const Stats t = measure(3, 10, 2000, {}, [&] { click(w, "cmdView"); test::settle(); });
+        const QDateTime from(shop::last_day(), QTime(0, 0));
+        const Stats b = bare_stats(
+            QStringLiteral("select SHT.BillDate, SHT.DocNo, SHT.CustName, coalesce(SHT.PaymentMode, '') as PaymentMode, "
+                           "coalesce(SHT.BillAmt, 0) as BillAmt from Sales_Header_Tbl SHT where SHT.CompanyCode = ? and "
+                           "SHT.BillDate >= ? and SHT.BillDate < ? and coalesce(SHT.TableStatus, '') <> 'Open' "
+                           "order by SHT.BillDate, SHT.DocNo"),
+            {tolo, from, from.addDays(1)}, 0, 20);
+        row(QStringLiteral("a day's Sales Register (%1 bills a day)").arg(s.size.bills / s.size.days), t, b, QStringLiteral("(all)"));
+        unload(QStringLiteral("frmDateWiseSales"));
+    }
+
+    // The voucher lists and the table order list.
+    for (const auto& [name, caption, sql] :
+         {std::tuple{QStringLiteral("DialogREList"), QStringLiteral("the receipt list"),
+                     QStringLiteral("select RETrackNo, RegisterName, VoucherNo, VoucherDate from REHeaderTbl where CompanyCode = ? "
+                                    "order by RETrackNo limit 200")},
+          std::tuple{QStringLiteral("Dialoag_PYList"), QStringLiteral("the payment list"),
+                     QStringLiteral("select RETrackNo, RegisterName, VoucherNo, VoucherDate from PYHeaderTbl where CompanyCode = ? "
+                                    "order by RETrackNo limit 200")},
+          std::tuple{QStringLiteral("Dialog_RetriveTbl"), QStringLiteral("the table order list (open orders)"),
+                     QStringLiteral("select * from Sales_Header_Tbl where TableStatus = 'Open' order by SONo, SalesENum limit 200")}}) {
+        const Stats t = measure(3, 20, 1500, {}, [&] { test::open(name); }, [&] { unload(name); });
+        const Stats b = bare_stats(sql, name == QLatin1String("Dialog_RetriveTbl") ? QVariantList{} : company, 200);
+        row(QStringLiteral("opening %1").arg(caption), t, b, QStringLiteral("(200)"));
+    }
+    {
+        QWidget* w = test::open(QStringLiteral("Dialog_RetriveTbl"));
+        auto* all = child<QAbstractButton>(w, QStringLiteral("optAllStatus"));
+        auto* open = child<QAbstractButton>(w, QStringLiteral("OptTableOpenStatus"));
+        const Stats t = measure(3, 20, 1500, [&] { open->click(); test::settle(); }, [&] { test::click(all); test::settle(); });
+        const Stats b = bare_stats(QStringLiteral("select * from Sales_Header_Tbl where SONo is null order by SalesENum limit 200"), {}, 200);
+        row(QStringLiteral("  All"), t, b, QStringLiteral("(200)"));
+        unload(QStringLiteral("Dialog_RetriveTbl"));
+    }
+
+    // Kept for the run on the full shop; that run puts each path beside the small shop's.
+    QString out;
+    for (const Path& p : paths)
+        out += QStringLiteral("%1\t%2\n").arg(p.name.trimmed().section(QStringLiteral(" ("), 0, 0)).arg(p.window.median, 0, 'f', 4);
+    write_file(growth_file(g_cache, s.postgres, s.size.bills), out);
+    QHash<QString, double> small;
+    QFile f(growth_file(g_cache, s.postgres, shop::Size::at(0.01).bills));
+    if (s.size.bills > shop::Size::at(0.01).bills && f.open(QIODevice::ReadOnly))
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            small.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1, 1).toDouble());
+    for (const Path& p : paths) {
+        const QString key = p.name.trimmed().section(QStringLiteral(" ("), 0, 0);
+        const bool has_small = small.contains(key);
+        const double before = small.value(key, -1);
+        QString goal = QStringLiteral("<= 2x the small shop");
+        if (has_small)
+            goal += QStringLiteral(" (%1, %2x)").arg(ms(before)).arg(p.window.median / before, 0, 'f', 1);
+        add(p.name, ms(p.window.median), p.bare.n ? ms(p.bare.median) + (p.bare_note.isEmpty() ? QString() : QLatin1Char(' ') + p.bare_note) : QString(),
+            p.bare.n ? ratio_text(p.window.median, p.bare.median) : QString(), goal,
+            has_small ? int(p.window.median <= 2 * before) : -1);
+    }
+}
+
 int main(int argc, char** argv)
 {
     QElapsedTimer started;
@@ -1039,6 +1198,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     install_platform(scratch.path());
 
+    g_cache = o.cache;
     Shop s;
     s.postgres = o.postgres;
     s.size = shop::Size::at(o.scale);
@@ -1063,7 +1223,8 @@ int main(int argc, char** argv)
     all.start();
     const std::pair<const char*, void (*)(const Shop&)> paths[] = {
         {"lists", memory_and_opening}, {"search", product_search}, {"bills", opening_bills}, {"typing", typing_lines},
-        {"viewbill", view_bill},       {"saving", saving},          {"reminder", reminder},  {"purchase", purchase_rows}};
+        {"viewbill", view_bill},       {"saving", saving},          {"reminder", reminder},  {"purchase", purchase_rows},
+        {"growth", growth}};
     for (const auto& [name, path] : paths)
         if (o.only.isEmpty() || o.only.contains(QLatin1String(name)))
             path(s);

@@ -219,6 +219,8 @@ QString item_name(int i)
 
 int long_bill_no(const Size& s) { return s.bills / 2; }
 int short_bill_no(const Size& s) { return s.bills / 2 + 1; }
+QString product_supplier() { return QStringLiteral("SHAH TRADERS"); }
+
 QString company() { return QStringLiteral("TOLO"); }
 
 void generate(const orbisk::data::ConnectionPtr& conn, const Size& s)
@@ -368,6 +370,35 @@ void generate(const orbisk::data::ConnectionPtr& conn, const Size& s)
     heads.finish();
     lines.finish();
     progress("lines", int(written), t);
+
+    // Supplier products, as many as items: every tenth carries the first supplier's name.
+    {
+        BulkInsert ins(conn, QStringLiteral("ProductTbl"),
+                       cols({"ProdCode", "ProdName", "ProdType", "Location", "NDP", "MRP", "Coast", "OpStock", "ReOrder",
+                             "CompanyCode", "Narration"}));
+        for (int i = 0; i < s.items; ++i)
+            ins.add({QStringLiteral("S") + item_code(i), item_name(i), QStringLiteral("Mechanical"), QStringLiteral("NOS"),
+                     mrp[i] * 0.7, mrp[i], mrp[i] * 0.9, double(rng.below(50)), 5.0, tolo,
+                     i % 10 == 0 ? QVariant(product_supplier()) : QVariant()});
+        ins.finish();
+        progress("supplier products", s.items, t);
+    }
+    // Receipts (one for every twenty bills, most from the counter) and payments.
+    for (const auto& [table, every, party] : {std::tuple{"REHeaderTbl", 20, counter}, std::tuple{"PYHeaderTbl", 50, product_supplier()}}) {
+        BulkInsert ins(conn, QString::fromLatin1(table),
+                       cols({"RegisterName", "VoucherNo", "VoucherDate", "CustomerName", "ReceivedAmount", "Narration", "CompanyCode"}));
+        const int n = std::max(10, s.bills / every);
+        for (int i = 0; i < n; ++i)
+            ins.add({QStringLiteral("Cash Register"), i + 1, first.addDays(int(std::int64_t(i) * s.days / n)), party,
+                     money(50 + rng.unit() * 500), QString(), tolo});
+        ins.finish();
+        progress(table, n, t);
+    }
+    // One bill in twenty was a dine-in order at one of thirty tables; the last few are open.
+    conn->execute(QStringLiteral("update Sales_Header_Tbl set SONo = 'T' || cast(SalesENum % 30 + 1 as varchar(10)), "
+                                 "TableStatus = 'Close' where SalesENum % 20 = 0"));
+    conn->execute(QStringLiteral("update Sales_Header_Tbl set TableStatus = 'Open' where SalesENum % 20 = 0 and SalesENum > ?"),
+                  {s.bills - 600});
 
     if (conn->engine() == orbisk::data::Engine::PostgreSQL) {
         // The keys were written, not drawn: the next drawn key follows the highest one.

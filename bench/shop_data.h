@@ -11,7 +11,7 @@
 namespace shop {
 
 // Bump when the rows made change: cached databases of another version are made again.
-constexpr int kGeneratorVersion = 4;
+constexpr int kGeneratorVersion = 5;
 
 struct Size {
     int items = 100000;
@@ -35,6 +35,9 @@ int long_bill_no(const Size& s);
 int short_bill_no(const Size& s);
 // The company every row belongs to.
 QString company();
+
+// The supplier (of the first company) whose name the supplier products carry.
+QString product_supplier();
 
 // Fills the tables of an empty database (its schema loaded). Prints its progress.
 void generate(const orbisk::data::ConnectionPtr& conn, const Size& s);

@@ -549,7 +549,8 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo, Sal
 -- customer's bills by date and by entry (the customer-wise sales prints);
 -- the table orders by table (open ones, and all); the receipts and
 -- payments of the company in entry order; the company's items in entry
--- order (the product list as it opens) and their types (the product-wise
+-- order (the product list as it opens, and the supplier products' list)
+-- and their types (the product-wise
 -- report's list); a supplier's bills in number order (the payment's bill
 -- list).
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_BillDate ON Sales_Header_Tbl (CompanyCode, BillDate);
@@ -561,6 +562,7 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_TableStatus_SONo ON Sales_Header_Tbl 
 CREATE INDEX IF NOT EXISTS ix_REHeader_Company_RETrackNo ON REHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_PYHeader_Company_RETrackNo ON PYHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdENum ON CustomerProductList (CompanyCode, ProdENum);
+CREATE INDEX IF NOT EXISTS ix_ProductTbl_Company_ProdENum ON ProductTbl (CompanyCode, ProdENum);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdType ON CustomerProductList (CompanyCode, ProdType);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName_DocNo ON Purchase_Header_Tbl (CompanyCode, SuppName, DocNo, PurchaseENum);
 
@@ -582,3 +584,39 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTbl_RegNo ON VehicalTbl (RegNo);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTypeTbl_VehicalName ON VehicalTypeTbl (VehicalName);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobCode ON JobTbl (JobCode);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobDesc ON JobTbl (JobDesc);
+
+-- ---------------------------------------------------------------------
+-- The masters' names that one row only may carry (letter case ignored, as
+-- the columns compare): a customer's, a supplier's, an employee's, an item
+-- type's and a restaurant table's name and an item's name each within the
+-- company, an item's code over the whole item table. The windows test them
+-- before they write; these indexes keep two workstations from storing the
+-- same one at the same moment, and the window shows its own message.
+-- Each is made only where the rows allow it, so that this script runs on a
+-- database that holds a name twice, which keeps working without that index
+-- until the rows are merged (README, "Names held twice"); the program makes
+-- the missing ones when it connects.
+-- ---------------------------------------------------------------------
+DO $names$
+DECLARE
+    ix record;
+BEGIN
+    FOR ix IN SELECT * FROM (VALUES
+        ('ux_CustomerTbl_Company_CustName', 'CustomerTbl', 'CompanyCode, CustName'),
+        ('ux_SupplierTbl_Company_SuppName', 'SupplierTbl', 'CompanyCode, SuppName'),
+        ('ux_EmployeeTbl_Company_EmpName', 'EmployeeTbl', 'CompanyCode, EmpName'),
+        ('ux_CustomerProductList_ProdCode', 'CustomerProductList', 'ProdCode'),
+        ('ux_CustomerProductList_Company_ProdName', 'CustomerProductList', 'CompanyCode, ProdName'),
+        ('ux_ProductTypeTbl_Company_ProdType', 'ProductTypeTbl', 'CompanyCode, ProdType'),
+        ('ux_tableTbl_Company_TableName', 'tableTbl', 'CompanyCode, TableName')) AS v (name, tab, cols)
+    LOOP
+        IF to_regclass(lower(ix.name)) IS NULL THEN
+            BEGIN
+                EXECUTE 'CREATE UNIQUE INDEX ' || ix.name || ' ON ' || ix.tab || ' (' || ix.cols || ')';
+            EXCEPTION WHEN unique_violation THEN
+                RAISE NOTICE 'index % not made: % holds a name twice', ix.name, ix.tab;
+            END;
+        END IF;
+    END LOOP;
+END
+$names$;

@@ -539,7 +539,8 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_DocNo ON Sales_Header_Tbl (DocNo);
 -- customer's bills by date and by entry (the customer-wise sales prints);
 -- the table orders by table (open ones, and all); the receipts and
 -- payments of the company in entry order; the company's items in entry
--- order (the product list as it opens) and their types (the product-wise
+-- order (the product list as it opens, and the supplier products' list)
+-- and their types (the product-wise
 -- report's list); a supplier's bills in number order (the payment's bill
 -- list).
 CREATE INDEX IF NOT EXISTS ix_Sales_Header_Company_BillDate ON Sales_Header_Tbl (CompanyCode, BillDate);
@@ -551,6 +552,7 @@ CREATE INDEX IF NOT EXISTS ix_Sales_Header_TableStatus_SONo ON Sales_Header_Tbl 
 CREATE INDEX IF NOT EXISTS ix_REHeader_Company_RETrackNo ON REHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_PYHeader_Company_RETrackNo ON PYHeaderTbl (CompanyCode, RETrackNo);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdENum ON CustomerProductList (CompanyCode, ProdENum);
+CREATE INDEX IF NOT EXISTS ix_ProductTbl_Company_ProdENum ON ProductTbl (CompanyCode, ProdENum);
 CREATE INDEX IF NOT EXISTS ix_CustomerProductList_Company_ProdType ON CustomerProductList (CompanyCode, ProdType);
 CREATE INDEX IF NOT EXISTS ix_Purchase_Header_Company_SuppName_DocNo ON Purchase_Header_Tbl (CompanyCode, SuppName, DocNo);
 
@@ -589,3 +591,22 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTbl_RegNo ON VehicalTbl (RegNo);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_VehicalTypeTbl_VehicalName ON VehicalTypeTbl (VehicalName);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobCode ON JobTbl (JobCode);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobDesc ON JobTbl (JobDesc);
+
+-- ---------------------------------------------------------------------
+-- The masters' names that one row only may carry (letter case ignored, as
+-- the columns compare): a customer's, a supplier's, an employee's, an item
+-- type's and a restaurant table's name and an item's name each within the
+-- company, an item's code over the whole item table. The windows test them
+-- before they write; these indexes keep two workstations from storing the
+-- same one at the same moment, and the window shows its own message.
+-- A database made before them gets them when the program connects, where
+-- its rows allow it: one that holds a name twice keeps working without
+-- that index until the rows are merged (README, "Names held twice").
+-- ---------------------------------------------------------------------
+CREATE UNIQUE INDEX IF NOT EXISTS ux_CustomerTbl_Company_CustName ON CustomerTbl (CompanyCode, CustName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_SupplierTbl_Company_SuppName ON SupplierTbl (CompanyCode, SuppName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_EmployeeTbl_Company_EmpName ON EmployeeTbl (CompanyCode, EmpName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_CustomerProductList_ProdCode ON CustomerProductList (ProdCode);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_CustomerProductList_Company_ProdName ON CustomerProductList (CompanyCode, ProdName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ProductTypeTbl_Company_ProdType ON ProductTypeTbl (CompanyCode, ProdType);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_tableTbl_Company_TableName ON tableTbl (CompanyCode, TableName);

@@ -435,22 +435,13 @@ void MasterForm::fill_list_with(const QString& name_filter, bool use_filter)
     if (!ListView1)
         return;
     const QStringList columns = setup_.list_columns.isEmpty() ? QStringList{setup_.name_column} : setup_.list_columns;
-    const bool keyset = setup_.list_in_name_order;
-    // The search's refill has a recordset of its own; the list fill is the window's action.
-    data::Recordset own;
-    data::Recordset& rs = use_filter ? own : rs_;
-    store().open_list(rs, columns, use_filter ? &name_filter : nullptr, !use_filter && setup_.list_in_name_order,
-                      keyset ? CursorType::Keyset : CursorType::Dynamic, keyset ? LockType::Pessimistic : LockType::Optimistic);
-    QList<QTreeWidgetItem*> items;
-    for (; !rs.eof(); rs.move_next()) {
-        QStringList texts;
-        for (int i = 0; i < int(columns.size()); ++i)
-            texts << rs.field(i + 1).toString();
-        items << entry_list::entry(texts, rs.field(0));
-    }
-    if (!use_filter && keyset)
-        rs.close();
-    entry_list::replace(ListView1, items);
+    // Read a page at a time as the list is scrolled: opening the window, a search key and a
+    // save cost the same at a hundred rows as at a hundred thousand. A search's rows come in
+    // the order the name's index holds them.
+    QVariantList params;
+    const QString sql = store().list_query(columns, use_filter ? &name_filter : nullptr,
+                                           use_filter || setup_.list_in_name_order, params);
+    entry_list::fill_paged(ListView1, sql, params, setup_.key_column);
 }
 
 void MasterForm::return_to_browse()

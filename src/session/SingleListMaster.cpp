@@ -223,14 +223,11 @@ MasterStore SingleListMaster::store() const { return MasterStore({s_.table, s_.k
 
 void SingleListMaster::list_names(const QString* starts_with)
 {
-    data::Recordset rs;
-    store().open_list(rs, {}, starts_with, true, CursorType::Keyset, LockType::Pessimistic);
-    // Each entry carries its row's key: a pick shows that very row.
-    QList<QTreeWidgetItem*> items;
-    for (; !rs.eof(); rs.move_next())
-        items << entry_list::entry({rs.text(s_.name_column)}, rs.field(s_.key_column));
-    rs.close();
-    entry_list::replace(ListView1, items);
+    // Each entry carries its row's key: a pick shows that very row. The names are read a page
+    // at a time as the list is scrolled.
+    QVariantList params;
+    const QString sql = store().list_query({}, starts_with, true, params);
+    entry_list::fill_paged(ListView1, sql, params, s_.key_column);
 }
 
 void SingleListMaster::save_data()

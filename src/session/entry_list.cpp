@@ -1,10 +1,41 @@
 #include "session/entry_list.h"
 
+#include <QScrollBar>
 #include <QTreeWidget>
+
+#include "platform/data/paged_model.h"
+#include "platform/ui/messages.h"
+#include "session/session.h"
 
 namespace {
 constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPageRows = 200;  // entries read at a time
+const QString kPagesName = QStringLiteral("entry_pages");
+
+// Appends the entries of the rows read since the last call.
+void add_new_rows(QTreeWidget* list, orbisk::data::PagedModel* pages)
+{
+    const int have = list->topLevelItemCount();
+    const int cols = pages->columnCount();
+    QList<QTreeWidgetItem*> items;
+    for (int r = have; r < pages->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 1; c < cols; ++c)
+            texts << pages->index(r, c).data().toString();
+        items << entry_list::entry(texts, pages->value(r, pages->key()));
+    }
+    if (!items.isEmpty())
+        list->addTopLevelItems(items);
 }
+
+void read_on(QTreeWidget* list, orbisk::data::PagedModel* pages)
+{
+    if (!pages->canFetchMore())
+        return;
+    pages->fetchMore();
+    add_new_rows(list, pages);
+}
+}  // namespace
 
 namespace entry_list {
 
@@ -36,6 +67,29 @@ void replace(QTreeWidget* list, const QList<QTreeWidgetItem*>& entries)
     list->addTopLevelItems(entries);
     if (!entries.isEmpty())
         list->setCurrentItem(entries.first());
+}
+
+void fill_paged(QTreeWidget* list, const QString& sql, const QVariantList& params, const QString& key)
+{
+    auto* pages = list->findChild<orbisk::data::PagedModel*>(kPagesName, Qt::FindDirectChildrenOnly);
+    if (!pages) {
+        pages = new orbisk::data::PagedModel(list, kPageRows);
+        pages->setObjectName(kPagesName);
+        pages->on_error([](const orbisk::data::DbError& e) { orbisk::ui::msg_box(e.text(), orbisk::ui::Icon::Critical); });
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [list, pages](int value) {
+            if (value >= list->verticalScrollBar()->maximum())
+                read_on(list, pages);
+        });
+        QObject::connect(list, &QTreeWidget::currentItemChanged, list, [list, pages](QTreeWidgetItem* now, QTreeWidgetItem*) {
+            if (now && list->indexOfTopLevelItem(now) == list->topLevelItemCount() - 1)
+                read_on(list, pages);
+        });
+    }
+    list->clear();
+    pages->open(db_connection, sql, params, key);
+    add_new_rows(list, pages);
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
 }
 
 QTreeWidgetItem* current_or_first(QTreeWidget* list, bool make_current)

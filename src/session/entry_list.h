@@ -19,6 +19,11 @@ QTreeWidgetItem* entry(const QStringList& texts, const QVariant& key);
 QVariant key_of(const QTreeWidgetItem* entry);
 // The list holds these entries from now on; the first becomes the current one.
 void replace(QTreeWidget* list, const QList<QTreeWidgetItem*>& entries);
+// The list holds the rows of a query (the key first, then the shown columns; in the query's
+// order, then by key), a page at a time: the first page now, the next whenever the list is
+// scrolled to its end or its last entry becomes the current one. The first entry becomes
+// current. Raises DbError (the list is empty then).
+void fill_paged(QTreeWidget* list, const QString& sql, const QVariantList& params, const QString& key);
 // The entry a show takes: the current one, else the first (made current when make_current);
 // null for an empty list.
 QTreeWidgetItem* current_or_first(QTreeWidget* list, bool make_current);

@@ -1,6 +1,7 @@
 #include "session/master_store.h"
 
 #include "platform/data/like.h"
+#include "platform/data/list_sql.h"
 #include "session/session.h"
 
 using namespace orbisk;
@@ -39,6 +40,26 @@ void MasterStore::open_list(Recordset& rs, const QStringList& columns, const QSt
     rs.open(sql, db_connection, params, cursor, lock);
 }
 
+QString MasterStore::list_query(const QStringList& columns, const QString* starts_with, bool name_order,
+                                QVariantList& params) const
+{
+    const QStringList shown = columns.isEmpty() ? QStringList{t_.name_column} : columns;
+    QString sql = QStringLiteral("select %1, %2 from %3").arg(t_.key_column, shown.join(QStringLiteral(", ")), t_.table);
+    params = company_params();
+    if (starts_with) {
+        // The same rows as "name like 'text%'" (the text taken literally), found through the
+        // name's index.
+        const data::Condition begins = data::starts_with(t_.name_column, *starts_with);
+        sql += where(begins.text);
+        params += begins.params;
+    } else {
+        sql += where();
+    }
+    if (name_order)
+        sql += QStringLiteral(" order by ") + t_.name_column;
+    return sql;
+}
+
 void MasterStore::open_newest(Recordset& rs, const QString& select) const
 {
     QVariantList params = company_params();
@@ -63,7 +84,8 @@ void MasterStore::open_starting(Recordset& rs, const QString& text, const QStrin
 {
     QVariantList params = company_params();
     params << data::like_starts(text);
-    rs.open(QStringLiteral("select %1 from %2%3 order by %4")
+    // The first row only: it is the one shown.
+    rs.open(QStringLiteral("select %1 from %2%3 order by %4 limit 1")
                 .arg(select, t_.table,
                      where(t_.name_column + QStringLiteral(" like ?") + QLatin1String(data::kLikeEscape)),
                      t_.name_column),

@@ -63,12 +63,15 @@ public:
     void open_list(orbisk::data::Recordset& rs, const QStringList& columns = {}, const QString* starts_with = nullptr,
                    bool name_order = false, orbisk::data::CursorType cursor = orbisk::data::CursorType::Dynamic,
                    orbisk::data::LockType lock = orbisk::data::LockType::Optimistic) const;
+    // The same list as a query (its values into params) for a list read a page at a time: a
+    // name's beginning as a range of the name's index.
+    QString list_query(const QStringList& columns, const QString* starts_with, bool name_order, QVariantList& params) const;
     // `select` of the newest row; eof when the company (table) has none.
     void open_newest(orbisk::data::Recordset& rs, const QString& select = QStringLiteral("*")) const;
     // `select` of the row with that key; within_company false: by the key alone.
     void open_by_key(orbisk::data::Recordset& rs, const QVariant& key, bool within_company = true,
                      const QString& select = QStringLiteral("*")) const;
-    // `select` of the rows whose name begins with `text`, in name order.
+    // `select` of the first row (in name order) whose name begins with `text`.
     void open_starting(orbisk::data::Recordset& rs, const QString& text, const QString& select = QStringLiteral("*")) const;
 
     // Whether a row other than except_key (0: none) has one of `values` in `column`, letter

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "platform/ui/messages.h"
+#include "session/name_indexes.h"
 
 QString company_code;
 QString user_code;
@@ -23,6 +24,12 @@ void open_connection()
     Q_UNUSED(probed);
     // The previous connection is released, not closed: whoever still holds it keeps it.
     db_connection = orbisk::data::Connection::open(connection_string());
+    // Once a run: the names the masters keep once get their unique indexes where the rows allow.
+    static bool indexed = false;
+    if (!indexed) {
+        indexed = true;
+        name_indexes::make_missing(db_connection);
+    }
 }
 
 QString report_user() { return QStringLiteral("dba"); }

@@ -9,7 +9,9 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 
+#include "platform/data/paged_model.h"
 #include "platform/ui/events.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
@@ -30,36 +32,30 @@ constexpr int kHeight = 7560;
 class SupplierOrderGrid : public OrderLineGrid {
 public:
     SupplierOrderGrid(QWidget* window, Layout layout, QComboBox* const* supplier)
-        : OrderLineGrid(window, std::move(layout)), supplier_(supplier), codes_(new SharedTextList(this)),
-          names_(new SharedTextList(this)), company_codes_(new SharedTextList(this)),
-          company_names_(new SharedTextList(this))
+        : OrderLineGrid(window, std::move(layout)), supplier_(supplier), products_(new data::PagedModel(this, kPageRows)),
+          company_products_(new data::PagedModel(this, kPageRows))
     {
+        // Every row shows them: a box emptying its list leaves them alone.
+        products_->set_shared(true);
+        company_products_->set_shared(true);
     }
 
+    // Row n shows the rows' one list of the supplier's products; the list is read when the
+    // supplier differs from the one it was read for (not again for each row).
     void show_lists(int n, bool refresh) override
     {
-        if (refresh)
+        if (refresh && (!read_ || read_for_ != supplier()))
             read_products();
-        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), codes_);
-        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), names_);
+        show(n, products_);
     }
     // Row n offers the products of the session's company that carry the supplier's name,
     // read afresh (the supplier box was left); the other rows keep their lists.
     void show_company_lists(int n)
     {
-        QStringList codes, names;
-        const QString supplier = *supplier_ ? (*supplier_)->currentText() : QString();
-        if (!supplier.isEmpty())
-            products(QStringLiteral(" and CompanyCode = ?"), {supplier, company_code}, codes, names);
-        set_shared_lists(company_codes_, company_names_, codes, names);
-        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), company_codes_);
-        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), company_names_);
+        read(company_products_, QStringLiteral(" and CompanyCode = ?"), {supplier(), company_code});
+        show(n, company_products_);
     }
-    void drop_lists(int n) override
-    {
-        show_text_list(qobject_cast<QComboBox*>(box(Code, n)), nullptr);
-        show_text_list(qobject_cast<QComboBox*>(box(Name, n)), nullptr);
-    }
+    void drop_lists(int n) override { show(n, nullptr); }
 
 protected:
     bool row_is_filled(int n) const override { return !text(Code, n).isEmpty() && !text(Name, n).isEmpty(); }
@@ -99,33 +95,44 @@ protected:
 private:
     void refresh_lists() override { read_products(); }
 
-    // The products that carry the supplier's name, of every company, in the order they come.
-    // The lists change only when they differ; the boxes that show them keep their texts.
+    QString supplier() const { return *supplier_ ? (*supplier_)->currentText() : QString(); }
+
+    void show(int n, data::PagedModel* list)
+    {
+        ui::show_list(qobject_cast<QComboBox*>(box(Code, n)), list, 0, nullptr);
+        ui::show_list(qobject_cast<QComboBox*>(box(Name, n)), list, 1, nullptr);
+    }
+
+    // The products that carry the supplier's name, of every company, in the order they come;
+    // the first rows read again (the rest as a list is scrolled). What the boxes that show
+    // them hold stays.
     void read_products()
     {
-        const QString supplier = *supplier_ ? (*supplier_)->currentText() : QString();
-        QStringList codes, names;
-        if (!supplier.isEmpty())
-            products(QString(), {supplier}, codes, names);
-        set_shared_lists(codes_, names_, codes, names);
+        read_for_ = supplier();
+        read_ = true;
+        read(products_, QString(), {read_for_});
     }
 
-    static void products(const QString& condition, const QVariantList& params, QStringList& codes, QStringList& names)
+    static void read(data::PagedModel* list, const QString& condition, const QVariantList& params)
     {
-        for (const auto& r : db_connection->rows(
-                 QStringLiteral("select ProdCode, ProdName from ProductTbl where Narration = ?%1 order by ProdENum")
-                     .arg(condition),
-                 params)) {
-            codes << r[0].toString();
-            names << r[1].toString();
-        }
+        // No supplier: no products.
+        const QString sql = params.value(0).toString().isEmpty()
+                                ? QStringLiteral("select ProdCode, ProdName, ProdENum from ProductTbl where 1 = 0")
+                                : QStringLiteral("select ProdCode, ProdName, ProdENum from ProductTbl where Narration = ?%1 "
+                                                 "order by ProdENum")
+                                      .arg(condition);
+        list->refresh(db_connection, kRefreshRows, sql, params.value(0).toString().isEmpty() ? QVariantList{} : params,
+                      QStringLiteral("ProdENum"), true);
     }
+
+    static constexpr int kPageRows = 100;    // rows read at a time as a list is scrolled
+    static constexpr int kRefreshRows = 20;  // rows read again: more than an opened list shows
 
     QComboBox* const* supplier_;
-    SharedTextList* codes_;
-    SharedTextList* names_;
-    SharedTextList* company_codes_;  // row 0's lists once the supplier box was left
-    SharedTextList* company_names_;
+    data::PagedModel* products_;
+    data::PagedModel* company_products_;  // row 0's list once the supplier box was left
+    QString read_for_;                    // the supplier products_ was read for
+    bool read_ = false;
 };
 
 LineGrid::Layout supplier_order_layout()

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "fixture.h"
@@ -34,13 +35,20 @@ QStringList every_entry(QComboBox* box)
     return out;
 }
 
-// The statements of a table that read it without a bound on their rows.
+// The statements that read a table whole (or the company's rows of it, or every row that
+// begins with a text) without a bound on their rows; look-ups of a row are not among them.
 struct Unbounded {
     explicit Unbounded(const QString& table) : table_(table)
     {
         data::watch_statements([this](const QString& sql, const QVariantList&) {
-            if (sql.contains(QStringLiteral("from ") + table_, Qt::CaseInsensitive) &&
-                !sql.contains(QStringLiteral(" limit "), Qt::CaseInsensitive) && !sql.contains(QStringLiteral("count(")))
+            if (!sql.contains(QStringLiteral("from ") + table_, Qt::CaseInsensitive) ||
+                sql.contains(QStringLiteral(" limit "), Qt::CaseInsensitive) || sql.contains(QStringLiteral("count(")) ||
+                sql.contains(QStringLiteral("max(")))
+                return;
+            // Only the company filter, or a name's beginning: a whole list.
+            const int values = int(sql.count(u'?'));
+            const int company = int(sql.count(QStringLiteral("CompanyCode = ?"), Qt::CaseInsensitive));
+            if (values == company || sql.contains(QStringLiteral("like ?"), Qt::CaseInsensitive))
                 seen << sql;
         });
     }
@@ -71,6 +79,14 @@ class TestLongLists : public QObject {
                            QDateTime(QDate(2026, 3, 4), QTime(9, 0)), 10.0});
         }
         c->insert(QStringLiteral("tableTbl"), {"TableName", "CompanyCode"}, {QStringLiteral("T1"), QStringLiteral("TOLO")});
+        for (int k = 0; k < kMany; ++k) {
+            const int i = (k * 97) % kMany + 1;
+            c->insert(QStringLiteral("ProductTypeTbl"), {"ProdType", "CompanyCode"},
+                      {QStringLiteral("TYPE %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("TOLO")});
+            c->insert(QStringLiteral("ProductTbl"), {"ProdCode", "ProdName", "MRP", "CompanyCode"},
+                      {QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("PART %1").arg(i, 3, 10, QLatin1Char('0')), 5.0,
+                       QStringLiteral("TOLO")});
+        }
         tx.commit();
     }
 
@@ -147,6 +163,9 @@ private slots:
         QTest::newRow("receipt's bill list") << "frmReceipt" << "cmdAdd" << "cmbBillNo(0)" << "Sales_Header_Tbl" << "bills"
                                              << "49" << "49";
     }
+    void a_master_list_is_read_as_it_is_scrolled_data();
+    void a_master_list_is_read_as_it_is_scrolled();
+
     void a_long_list_is_read_as_it_is_scrolled()
     {
         QFETCH(QString, window);
@@ -194,6 +213,83 @@ private slots:
         QCOMPARE(test::messages().texts(), QStringList());
     }
 };
+
+// The texts of a master list's first column, read to its end as a cashier holding End would.
+QStringList every_entry(QTreeWidget* list)
+{
+    test::focus(list);
+    for (int before = -1; before != list->topLevelItemCount();) {
+        before = list->topLevelItemCount();
+        QTest::keyClick(list, Qt::Key_End);
+    }
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0);
+    return out;
+}
+
+void TestLongLists::a_master_list_is_read_as_it_is_scrolled_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("shown");  // the list's first column
+    QTest::addColumn<QString>("order");  // the list's order
+    QTest::addColumn<QString>("name");   // what a search matches, and its order
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("customers") << "frmCustomer" << "CustomerTbl" << "CustName" << "CustName" << "CustName" << "CUST 2";
+    QTest::newRow("item types") << "frmProductType" << "ProductTypeTbl" << "ProdType" << "ProdType" << "ProdType" << "TYPE 1";
+    QTest::newRow("supplier products") << "FrmSupplierProduct" << "ProductTbl" << "ProdCode" << "ProdENum" << "ProdName"
+                                       << "PART 1";
+}
+
+void TestLongLists::a_master_list_is_read_as_it_is_scrolled()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, table);
+    QFETCH(QString, shown);
+    QFETCH(QString, order);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    auto column = [](const QString& sql, const QVariantList& params = {}) {
+        QStringList out;
+        for (const QVariantList& r : test::rows(sql, params))
+            out << r.value(0).toString();
+        return out;
+    };
+    const QString key = test::db()->key_column(table);
+    const QStringList whole = column(QStringLiteral("select %1 from %2 where CompanyCode = 'TOLO' order by %3, %4").arg(shown, table, order, key));
+    QVERIFY(whole.size() > 200);
+
+    QWidget* w = nullptr;
+    {
+        Unbounded whole_reads(table);
+        w = test::open(window);
+        QCOMPARE(whole_reads.seen, QStringList());
+    }
+    auto* list = child<QTreeWidget>(w, QStringLiteral("ListView1"));
+    QVERIFY2(list->topLevelItemCount() < whole.size(), qPrintable(QString::number(list->topLevelItemCount())));
+    QCOMPARE(every_entry(list), whole);
+
+    // Each key of a search lists the names that begin with the text, read as they scroll.
+    {
+        Unbounded whole_reads(table);
+        auto* search = child<QLineEdit>(w, QStringLiteral("txtSearch"));
+        test::focus(search);
+        test::type(search, typed);
+        QCOMPARE(whole_reads.seen, QStringList());
+    }
+    const QStringList begins = every_entry(list);
+    QVERIFY(!begins.isEmpty());
+    QCOMPARE(begins, column(QStringLiteral("select %1 from %2 where CompanyCode = 'TOLO' and %3 like ? order by %3, %4")
+                                .arg(shown, table, name, key),
+                            {typed + QLatin1Char('%')}));
+
+    // Add reads no list.
+    Unbounded whole_reads(table);
+    test::click(child<QPushButton>(w, QStringLiteral("cmdAdd")));
+    QCOMPARE(whole_reads.seen, QStringList());
+    QCOMPARE(test::messages().texts(), QStringList());
+}
 
 QTEST_MAIN(TestLongLists)
 #include "test_long_lists.moc"

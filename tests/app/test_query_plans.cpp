@@ -102,6 +102,8 @@ class TestQueryPlans : public QObject {
             for (const char* head : {"REHeaderTbl", "PYHeaderTbl"})
                 c->insert(QString::fromLatin1(head), {"CompanyCode", "RegisterName", "VoucherNo", "VoucherDate", "CustomerName", "ReceivedAmount"},
                           {QStringLiteral("TOLO"), QStringLiteral("Cash Register"), i, kDay, QStringLiteral("RAVI TRADERS"), 5.0});
+            c->insert(QStringLiteral("ProductTbl"), {"ProdCode", "ProdName", "MRP", "CompanyCode"},
+                      {QStringLiteral("S%1").arg(i), QStringLiteral("PART %1").arg(i, 3, 10, QLatin1Char('0')), 5.0, QStringLiteral("TOLO")});
             c->insert(QStringLiteral("CustomerProductList"), {"ProdCode", "ProdName", "ProdType", "MRP", "CompanyCode"},
                       {QStringLiteral("C%1").arg(i), QStringLiteral("ITEM %1").arg(i, 3, 10, QLatin1Char('0')),
                        QStringLiteral("TYPE %1").arg(i % 150), 12.5, QStringLiteral("TOLO")});
@@ -128,6 +130,8 @@ class TestQueryPlans : public QObject {
                                .arg(QString::fromLatin1(head)));
             c->execute(QStringLiteral("insert into CustomerProductList (ProdCode, ProdName, ProdType, MRP, CompanyCode) "
                                       "select 'Z' || g, 'ZED ' || g, 'TYPE ' || (g % 40), 1, 'ZZZ' from generate_series(1, 20000) g"));
+            c->execute(QStringLiteral("insert into ProductTbl (ProdCode, ProdName, MRP, CompanyCode) "
+                                      "select 'Z' || g, 'ZED ' || g, 1, 'ZZZ' from generate_series(1, 20000) g"));
             c->execute(QStringLiteral("insert into Purchase_Header_Tbl (CompanyCode, RegisterName, DocNo, SuppName, BillNo, BillAmt) "
                                       "select 'ZZZ', 'Purchase Register', g, 'FAR ' || (g % 100), 'F-' || g, 1 "
                                       "from generate_series(1, 20000) g"));
@@ -184,6 +188,10 @@ class TestQueryPlans : public QObject {
             QWidget* w = test::open(what == QLatin1String("receipt list") ? QStringLiteral("DialogREList")
                                                                            : QStringLiteral("Dialoag_PYList"));
             read_every_page(w);
+        } else if (what == QLatin1String("supplier products")) {
+            QWidget* w = test::open(QStringLiteral("FrmSupplierProduct"));
+            // The list as it opens, and again after Add empties the search box.
+            test::click(child<QPushButton>(w, QStringLiteral("cmdAdd")));
         } else if (what == QLatin1String("product list")) {
             read_every_page(test::open(QStringLiteral("DialogViewProducts")));
         } else {
@@ -230,7 +238,8 @@ private slots:
         QTest::newRow("the item types of the product-wise report")
             << "product lists" << "distinct ProdType from CustomerProductList" << "ix_CustomerProductList_Company_ProdType" << true;
         QTest::newRow("the item names of the product-wise report")
-            << "product lists" << "distinct ProdName from CustomerProductList" << "ix_CustomerProductList_Company_ProdName_Code" << true;
+            << "product lists" << "distinct ProdName from CustomerProductList"
+            << "(?:ix_CustomerProductList_Company_ProdName_Code|ux_CustomerProductList_Company_ProdName)" << true;
         QTest::newRow("the item codes of the product-wise report")
             << "product lists" << "distinct ProdCode from CustomerProductList" << "ix_CustomerProductList_Company_ProdCode" << true;
         QTest::newRow("a customer's sales by date")
@@ -247,6 +256,8 @@ private slots:
                                           << "ix_REHeader_Company_RETrackNo" << true;
         QTest::newRow("the payment list") << "payment list" << "from PYHeaderTbl where CompanyCode = \\?"
                                           << "ix_PYHeader_Company_RETrackNo" << true;
+        QTest::newRow("the supplier products") << "supplier products" << "^select ProdENum, ProdCode, ProdName from ProductTbl where CompanyCode = \\?"
+                                               << "ix_ProductTbl_Company_ProdENum" << true;
         QTest::newRow("the product list") << "product list" << "from CustomerProductList where CompanyCode = \\?( and|\\)| order)"
                                           << "ix_CustomerProductList_Company_ProdENum" << true;
     }

@@ -12,8 +12,10 @@
 #include "masters_support.h"
 #include "platform/ui/registry.h"
 #include "platform/ui/twips.h"
+#include "session/name_indexes.h"
 #include "session/session.h"
 #include "ui_driver.h"
+#include "workstation.h"
 
 using namespace orbisk;
 using test::click_entry;
@@ -107,6 +109,129 @@ private slots:
     {
         test::allow_all();
         test::close_windows();
+        name_indexes::make_missing(test::db());  // an index a test dropped is there again
+    }
+
+    // ------------------------------------------------------------------ two workstations
+
+    void two_workstations_saving_one_new_name_store_it_once_data() { windows_data(); }
+    void two_workstations_saving_one_new_name_store_it_once()
+    {
+        fetch();
+        test::Workstation o;
+        QVERIFY(o.started());
+        const QString win = s(m->window);
+        o.run({QStringLiteral("open"), win});
+        open();
+        const QString exists = word() + QStringLiteral(" Name already exits");
+        for (int round = 0; round < 8; ++round) {
+            const QString n = QStringLiteral("NEW NAME %1").arg(round);
+            o.run({QStringLiteral("click"), win, QStringLiteral("cmdAdd")});
+            o.run({QStringLiteral("type"), win, s(m->name_box), n.toLower()});
+            if (QLatin1String(m->window) == QLatin1String("frmEmployee"))
+                o.run({QStringLiteral("choose"), win, QStringLiteral("cmbDesignation"), QStringLiteral("COOK")});
+            test::click(button("cmdAdd"));
+            test::type(name(), n);
+            fill_required();
+            test::messages().clear();
+            // Both press Save at once.
+            o.send({QStringLiteral("click"), win, QStringLiteral("cmdSave")});
+            test::click(button("cmdSave"));
+            const QStringList theirs = test::Workstation::messages_of(o.answer());
+            const QStringList mine = test::messages().texts();
+            QCOMPARE(count_named(n), 1);
+            const QString added = word() + QStringLiteral(" added succussfully");
+            QVERIFY2((mine == QStringList{added} && theirs == QStringList{exists}) ||
+                         (theirs == QStringList{added} && mine == QStringList{exists}),
+                     qPrintable((mine + theirs).join(QStringLiteral(" | "))));
+            // The one refused stays in adding with the name typed; both go back to browse.
+            if (mode_of(w) == QLatin1String("adding")) {
+                QCOMPARE(name()->text(), n);
+                test::click(button("cmdCancel"));
+            } else {
+                QCOMPARE(test::Workstation::value_of(o.run({QStringLiteral("text"), win, s(m->name_box)})), n.toLower());
+                o.run({QStringLiteral("click"), win, QStringLiteral("cmdCancel")});
+            }
+        }
+    }
+
+    // The database itself keeps each master's name once, letter case ignored: the last
+    // word, whatever two workstations send at the same moment.
+    void the_database_keeps_each_name_once_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QVariantList>("first");
+        QTest::addColumn<QVariantList>("second");
+        QTest::addColumn<bool>("refused");
+        auto row = [](const char* table, const QStringList& cols, QVariantList a, QVariantList b, bool refused) {
+            QTest::addRow("%s %s %s", table, qPrintable(b.value(0).toString()), qPrintable(b.value(1).toString()))
+                << s(table) << cols << a << b << refused;
+        };
+        const QStringList cust{"CompanyCode", "CustName"}, supp{"CompanyCode", "SuppName"}, emp{"CompanyCode", "EmpName"};
+        const QStringList item{"CompanyCode", "ProdName", "ProdCode"}, type{"CompanyCode", "ProdType"},
+            table{"CompanyCode", "TableName"};
+        row("CustomerTbl", cust, {"TOLO", "ASHA"}, {"TOLO", "asha"}, true);
+        row("CustomerTbl", cust, {"TOLO", "ASHA"}, {"XYZ", "ASHA"}, false);
+        row("SupplierTbl", supp, {"TOLO", "RAJ TRADERS"}, {"TOLO", "Raj Traders"}, true);
+        row("EmployeeTbl", emp, {"TOLO", "MEENA"}, {"TOLO", "MEENA"}, true);
+        row("CustomerProductList", item, {"TOLO", "IDLI", "M1"}, {"TOLO", "idli", "M2"}, true);
+        row("CustomerProductList", item, {"TOLO", "IDLI", "M1"}, {"XYZ", "DOSA", "m1"}, true);
+        row("CustomerProductList", item, {"TOLO", "IDLI", "M1"}, {"XYZ", "IDLI", "M2"}, false);
+        row("ProductTypeTbl", type, {"TOLO", "SNACKS"}, {"TOLO", "Snacks"}, true);
+        row("tableTbl", table, {"TOLO", "T1"}, {"TOLO", "t1"}, true);
+    }
+    void the_database_keeps_each_name_once()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        QFETCH(QVariantList, first);
+        QFETCH(QVariantList, second);
+        QFETCH(bool, refused);
+        test::insert(table, columns, first);
+        bool duplicate = false;
+        try {
+            test::insert(table, columns, second);
+        } catch (const data::DbError& e) {
+            duplicate = e.kind() == data::DbError::Kind::Duplicate;
+        }
+        QCOMPARE(duplicate, refused);
+        QCOMPARE(test::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), refused ? 1 : 2);
+    }
+
+    // A database that holds a name twice (made before the names were kept once) works on
+    // without that name's index, which is made once the rows are merged.
+    void a_name_held_twice_leaves_its_index_out_until_merged_data() { windows_data(); }
+    void a_name_held_twice_leaves_its_index_out_until_merged()
+    {
+        fetch();
+        const QString index = QStringLiteral("ux_%1_Company_%2").arg(s(m->table), s(m->name));
+        QVERIFY(test::db()->has_object(index));
+        test::execute(QStringLiteral("drop index ") + index);
+        add_row(QStringLiteral("ASHA"));
+        const qint64 second = add_row(QStringLiteral("asha"));
+        QCOMPARE(name_indexes::make_missing(test::db()), QStringList{index});
+        QVERIFY(!test::db()->has_object(index));
+        // The window works as before, and its own test still refuses the name.
+        open();
+        QCOMPARE(list_texts(list()).size(), 2);
+        test::click(button("cmdAdd"));
+        test::type(name(), QStringLiteral("Asha"));
+        fill_required();
+        test::messages().clear();
+        test::click(button("cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" Name already exits")});
+        test::click(button("cmdCancel"));
+        test::click(button("cmdAdd"));
+        test::type(name(), QStringLiteral("BHARAT"));
+        fill_required();
+        test::messages().clear();
+        test::click(button("cmdSave"));
+        QCOMPARE(test::messages().texts(), QStringList{word() + QStringLiteral(" added succussfully")});
+        // Merged (the second row removed), the index is made.
+        test::execute(QStringLiteral("delete from %1 where %2 = ?").arg(s(m->table), s(m->key)), {second});
+        QCOMPARE(name_indexes::make_missing(test::db()), QStringList{});
+        QVERIFY(test::db()->has_object(index));
     }
 
     void opening_lists_the_company_and_shows_the_newest_data() { windows_data(); }
@@ -658,5 +783,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMasterPattern)
+ORBISK_TEST_MAIN(TestMasterPattern)
 #include "test_master_pattern.moc"

@@ -163,6 +163,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, held);
+        test::allow_names_twice();  // an older shop's items, two to a name
         // 3,000 items, two to each name; a fourth of them hold "5%X" where the others hold
         // "5%_\\", half of those "AXB" where the other half hold "A_B". Three more have no
         // name, one more is another company's.

@@ -594,10 +594,11 @@ private slots:
     {
         QFETCH(QString, window);
         m = &member(window);
+        test::allow_names_twice();  // as in a database made before the names were kept once
         const qint64 x1 = add_row(QStringLiteral("x1"));
         const qint64 x_ = add_row(QStringLiteral("x_"));  // as a pattern it matches "x1" too
         const qint64 oak1 = add_row(QStringLiteral("oak"));
-        const qint64 oak2 = add_row(QStringLiteral("oak"));  // two workstations saved it at once
+        const qint64 oak2 = add_row(QStringLiteral("oak"));  // held twice from before
         add_row(QStringLiteral("zz"));
         open();
         click_entry(QStringLiteral("x_"));

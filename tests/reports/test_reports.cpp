@@ -201,6 +201,7 @@ private slots:
         test::sign_in();
         test::use_source_reports();
         report::set_print_target(report::PrintTarget::pdf_file(tmp.filePath(QStringLiteral("printed.pdf"))));
+        test::allow_names_twice();  // the shop's rows hold a customer's name twice, as an older database may
         seed();
         test::messages().clear();
     }

@@ -16,6 +16,7 @@
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
+#include "session/name_indexes.h"
 #include "session/session.h"
 #include "session/shop_profile.h"
 
@@ -247,9 +248,17 @@ void reset_database()
     }
     for (const QString& stmt : s.seed_statements)
         s.admin->execute(stmt);
+    name_indexes::make_missing(s.admin);
     messages().clear();
     set_session(QString(), QString(), QString());
     open_connection();
+}
+
+void allow_names_twice()
+{
+    for (const name_indexes::NameIndex& ix : name_indexes::all())
+        if (st().admin->has_object(QString::fromLatin1(ix.name)))
+            st().admin->execute(QStringLiteral("drop index ") + QString::fromLatin1(ix.name));
 }
 
 void sign_in(const QString& type, const QString& user)

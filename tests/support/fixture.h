@@ -30,6 +30,10 @@ void use_source_reports();
 // windows closed and db_connection opened afresh.
 void reset_database();
 
+// The masters' names may be held twice from now on, as in a database made before the database
+// kept them once (reset_database makes their indexes again).
+void allow_names_twice();
+
 // Sets the session as a sign-in would (company "TOLO").
 void sign_in(const QString& type = QStringLiteral("Admin"), const QString& user = QStringLiteral("tester"));
 

@@ -93,6 +93,8 @@ int serve_workstation()
                 type(control(f, 1), f.value(3));
             else if (cmd == QLatin1String("retype"))
                 retype(control(f, 1), f.value(3));
+            else if (cmd == QLatin1String("choose"))
+                choose(qobject_cast<QComboBox*>(control(f, 1)), f.value(3));
             else if (cmd == QLatin1String("focus"))
                 focus(control(f, 1));
             else if (cmd == QLatin1String("tab")) {

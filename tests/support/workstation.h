@@ -23,6 +23,7 @@ int serve_workstation();
 //   click WIN CTRL        clicks a button
 //   type WIN CTRL TEXT    moves the focus to the box and types the text key by key
 //   retype WIN CTRL TEXT  types over the box's text
+//   choose WIN CTRL TEXT  picks the entry of a list by its text
 //   focus WIN CTRL        moves the focus to the control
 //   tab                   presses Tab where the focus is
 //   text WIN CTRL         answers "= " and the box's text

@@ -424,6 +424,31 @@ private slots:
         QCOMPARE(stored_lines("SO_Details_Tbl", "SOENum", saved_key()), QStringList{"1|PAINT|P1|2|30|60"});
     }
 
+    void the_rows_share_one_product_list_read_once()
+    {
+        start_order();
+        QStringList reads;
+        data::watch_statements([&reads](const QString& sql, const QVariantList&) {
+            if (sql.contains(QLatin1String("Narration = ?")))
+                reads << sql;
+        });
+        for (int n = 0; n < 3; ++n) {
+            test::type(combo("cmbProdName", n), n % 2 ? "PUTTY" : "PAINT");
+            test::type(box("txtProdQty", n), "1");
+        }
+        data::watch_statements({});
+        QCOMPARE(w->lines()->row_count(), 4);
+        // Row 0 keeps the company's list it took when the supplier was left; the rows added
+        // show the one list of the supplier's products, read once for the supplier.
+        QCOMPARE(reads.size(), 1);
+        for (int n = 1; n < 4; ++n) {
+            QCOMPARE(combo("cmbProdName", n)->model(), combo("cmbProdName", 1)->model());
+            QCOMPARE(combo("cmbProdCode", n)->model(), combo("cmbProdName", 1)->model());
+            QCOMPARE(items(combo("cmbProdName", n)), (QStringList{"PAINT", "PUTTY"}));
+            QCOMPARE(items(combo("cmbProdCode", n)), (QStringList{"P1", "P2"}));
+        }
+    }
+
     void a_row_without_code_or_name_is_not_stored()
     {
         start_order();

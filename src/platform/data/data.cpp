@@ -825,6 +825,15 @@ QString Connection::key_column(const QString& table)
     return k.toString();
 }
 
+bool Connection::has_object(const QString& name)
+{
+    if (engine_ == Engine::SQLite)
+        return scalar(QStringLiteral("select count(*) from sqlite_master where lower(name) = lower(?)"), {name}).toInt() > 0;
+    if (engine_ == Engine::PostgreSQL)
+        return scalar(QStringLiteral("select to_regclass(cast(? as text)) is not null"), {name.toLower()}).toBool();
+    return false;
+}
+
 void Connection::begin()
 {
     if (reading_)

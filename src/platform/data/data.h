@@ -101,6 +101,8 @@ public:
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {}, int max_rows = 0);
     // The table's primary key column as the database names it.
     QString key_column(const QString& table);
+    // Whether the database holds a table or an index of that name (letter case ignored).
+    bool has_object(const QString& name);
 
     // Transactions (Transaction below is the usual way).
     void begin();
