@@ -9,17 +9,9 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-namespace {
+#include "files.h"
 
-int mode_of(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
-
-}  // namespace
+using orbisk::test::file_mode;
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -69,7 +61,7 @@ private slots:
         p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../orbisk"), QStringList{});
         QVERIFY2(p.waitForFinished(60000), "the program did not end");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(mode_of(conf), after);
+        QCOMPARE(file_mode(conf), after);
         // The settings are kept as they were.
         QFile f(conf);
         QVERIFY(f.open(QIODevice::ReadOnly));

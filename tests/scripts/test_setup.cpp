@@ -8,28 +8,18 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "files.h"
+
+using orbisk::test::file_mode;
+using orbisk::test::read_file;
+using orbisk::test::sqlite;
+
 namespace {
 
 struct Result {
     int exit_code = -1;
     QString err;
 };
-
-int mode_of(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
-
-QString sqlite(const QString& db, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), db, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 void write_file(const QString& path, const QByteArray& text, int mode)
 {
@@ -38,12 +28,6 @@ void write_file(const QString& path, const QByteArray& text, int mode)
     f.write(text);
     f.close();
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
-}
-
-QByteArray read_file(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -106,11 +90,11 @@ private slots:
                  QStringLiteral("4"));
         QCOMPARE(sqlite(db_file(), QStringLiteral("select count(*) from DeptTbl")), QStringLiteral("2"));
         QCOMPARE(sqlite(db_file(), QStringLiteral("select count(*) from CompanyTbl")), QStringLiteral("0"));
-        QCOMPARE(mode_of(db_file()), 0600);
-        QCOMPARE(mode_of(data_dir()), 0700);
+        QCOMPARE(file_mode(db_file()), 0600);
+        QCOMPARE(file_mode(data_dir()), 0700);
         QVERIFY(QDir(data_dir()).entryList(QDir::Files).size() == 1);  // no temporary file left
         // The data source names it, in a file only its owner reads.
-        QCOMPARE(mode_of(ini()), 0600);
+        QCOMPARE(file_mode(ini()), 0600);
         const QByteArray text = read_file(ini());
         QVERIFY2(text.startsWith("[Zol_DB]\n"), text.constData());
         QVERIFY2(text.contains("\nDatabase=" + db_file().toUtf8() + "\n"), text.constData());
@@ -129,8 +113,8 @@ private slots:
         QCOMPARE(read_file(db_file()), was);
         QCOMPARE(sqlite(db_file(), QStringLiteral("select x from Mine")), QStringLiteral("7"));
         // made private all the same
-        QCOMPARE(mode_of(db_file()), 0600);
-        QCOMPARE(mode_of(data_dir()), 0700);
+        QCOMPARE(file_mode(db_file()), 0600);
+        QCOMPARE(file_mode(data_dir()), 0700);
     }
 
     void a_file_that_is_no_database_stops_setup_unchanged()
@@ -168,7 +152,7 @@ private slots:
         const QByteArray text = read_file(ini());
         QVERIFY(text.startsWith(before));
         QCOMPARE(text.contains("Database=" + db_file().toUtf8()), appended);
-        QCOMPARE(mode_of(ini()), mode);
+        QCOMPARE(file_mode(ini()), mode);
         if (!warning.isEmpty())
             QVERIFY2(r.err.contains(warning), qPrintable(r.err));
     }

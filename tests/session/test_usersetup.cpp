@@ -8,7 +8,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
+
+#include "files.h"
+
+using orbisk::test::file_mode;
+using orbisk::test::read_file;
+using orbisk::test::sqlite;
 
 namespace {
 
@@ -19,26 +24,6 @@ QString tool()
         if (QFileInfo(p).isExecutable())
             return QFileInfo(p).absoluteFilePath();
     return QStringLiteral("orbisk-firstadmin");
-}
-
-int mode_of(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-QString sqlite(const QString& db, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), db, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QByteArray read_file(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void write_file(const QString& path, const QByteArray& text)
@@ -134,15 +119,15 @@ private slots:
             return;
         }
         QCOMPARE(r.exit_code, 0);
-        QCOMPARE(mode_of(QFileInfo(db_file()).absolutePath()), 0700);
-        QCOMPARE(mode_of(db_file()), 0600);
+        QCOMPARE(file_mode(QFileInfo(db_file()).absolutePath()), 0700);
+        QCOMPARE(file_mode(db_file()), 0600);
         const QByteArray text = read_file(ini());
         if (ini_before.contains("[Zol_DB]")) {
             // The user's own entry stays as it is; that others can read the file is said.
             QCOMPARE(text, ini_before);
             QVERIFY2(r.out.contains(QStringLiteral("warning: %1 can be read by other accounts").arg(ini())), qPrintable(r.out));
         } else {
-            QCOMPARE(mode_of(ini()), 0600);  // made, or added to: the account's own
+            QCOMPARE(file_mode(ini()), 0600);  // made, or added to: the account's own
         }
         QVERIFY2(text.startsWith(ini_before), text.constData());
         QCOMPARE(text.count("[Zol_DB]"), 1);

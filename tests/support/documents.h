@@ -1,12 +1,14 @@
 #pragma once
 // What the tests of the document windows (bills, orders, estimates) share: a window's controls
 // by name, the boxes of a line grid by row, the entries of a list box, the rows of a table.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 #include <initializer_list>
 
 #include "fixture.h"
@@ -39,6 +41,29 @@ inline QStringList shown_buttons(QWidget* w, std::initializer_list<const char*> 
             out << QString::fromLatin1(n);
     return out;
 }
+
+// A window's controls by name and the boxes of its line grid by row, as free functions; a
+// folder's helpers take them in with `using namespace orbisk::test::grid`.
+namespace grid {
+inline QLineEdit* edit(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+inline QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+inline QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+inline QLineEdit* box(QWidget* w, const char* array, int row) { return child<QLineEdit>(w, el(array, row)); }
+inline QComboBox* code(QWidget* w, int row) { return child<QComboBox>(w, el("cmbProdCode", row)); }
+inline QComboBox* name(QWidget* w, int row) { return child<QComboBox>(w, el("cmbProdName", row)); }
+inline QLineEdit* qty(QWidget* w, int row) { return box(w, "txtProdQty", row); }
+inline QLineEdit* rate(QWidget* w, int row) { return box(w, "txtProdRate", row); }
+inline QLineEdit* amt(QWidget* w, int row) { return box(w, "txtProdAmt", row); }
+
+// Tab from the control that has the focus, as the user does.
+inline void tab()
+{
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+    settle();
+}
+}  // namespace grid
 
 // The controls of the window under test (w), by name; a test class takes it as a second base.
 template <class Window>

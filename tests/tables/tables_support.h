@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "rows.h"
 #include "tables/frmTable.h"
@@ -16,27 +17,9 @@
 namespace tables {
 
 using orbisk::test::child;
-
-inline QLineEdit* box(QWidget* w, const char* array, int row)
-{
-    return child<QLineEdit>(w, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(row));
-}
-inline QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
-inline QComboBox* code(QWidget* w, int row) { return child<QComboBox>(w, QStringLiteral("cmbProdCode(%1)").arg(row)); }
-inline QComboBox* name(QWidget* w, int row) { return child<QComboBox>(w, QStringLiteral("cmbProdName(%1)").arg(row)); }
-inline QLineEdit* qty(QWidget* w, int row) { return box(w, "txtProdQty", row); }
-inline QLineEdit* rate(QWidget* w, int row) { return box(w, "txtProdRate", row); }
-inline QLineEdit* amt(QWidget* w, int row) { return box(w, "txtProdAmt", row); }
-inline QLineEdit* edit(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-inline QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-
-inline void tab()
-{
-    QWidget* f = QApplication::focusWidget();
-    QVERIFY(f);
-    QTest::keyClick(f, Qt::Key_Tab);
-    orbisk::test::settle();
-}
+// The window's boxes by name and its line boxes by row (box, combo, code, name, qty, rate,
+// amt, edit, button), and tab().
+using namespace orbisk::test::grid;
 
 // "&Table", the table's name typed, Tab out of the box.
 inline void pick_table(QWidget* w, const QString& table)
@@ -122,9 +105,6 @@ inline QStringList stored_lines(qint64 key)
     return out;
 }
 
-inline int count(const QString& table)
-{
-    return orbisk::test::scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt();
-}
+using orbisk::test::count;
 
 }  // namespace tables

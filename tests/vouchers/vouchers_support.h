@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "documents.h"
 #include "fixture.h"
 #include "rows.h"
 #include "ui_driver.h"
@@ -112,9 +113,9 @@ inline int count(const QString& table, qint64 key = 0)
                : orbisk::test::scalar("select count(*) from " + table).toInt();
 }
 
-inline QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
-inline QLineEdit* edit(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-inline QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+using orbisk::test::grid::button;
+using orbisk::test::grid::combo;
+using orbisk::test::grid::edit;
 
 inline QStringList shown_buttons(QWidget* w)
 {
