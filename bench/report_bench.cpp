@@ -22,7 +22,12 @@
 #include "platform/data/data.h"
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
+#include "reports/designer_reports.h"
+#include "platform/ui/registry.h"
 #include "session/session.h"
+#include "ui_driver.h"
+#include <QMainWindow>
+#include <QSettings>
 
 using namespace orbisk;
 
@@ -233,6 +238,53 @@ int main(int argc, char** argv)
             out.reset();
             settle();
         }
+    }
+
+    // The data environment's customer-wise sales for a customer with many bills beside one
+    // with few: the designer's launch up to its first page.
+    const int many = sizes.size() > 1 ? std::min(70000, sizes.last()) : 70000;
+    test::reset_database();
+    test::sign_in();
+    QSettings(QStringLiteral("Orbisk"), QStringLiteral("Orbisk")).setValue(QStringLiteral("DataEnvironment1/Password"), QStringLiteral("wub"));
+    if (test::is_postgres()) {
+        test::execute(QStringLiteral("do $$ begin create role dba login; exception when others then null; end $$"));
+        test::execute(QStringLiteral("grant select on all tables in schema public to dba"));
+    }
+    for (const auto& [name, count] : {std::pair{QStringLiteral("MANY BILLS"), many}, std::pair{QStringLiteral("FEW BILLS"), 30}})
+        test::execute(QStringLiteral("insert into Sales_Header_Tbl (CompanyCode, RegisterName, DocNo, BillNo, CustName, SalesEDate, "
+                                     "BillDate, BillAmt, RegNo, NetAmt, PaidAmt, BalAmt, PaymentMode) "
+                                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                                     "select 'TOLO', 'Sales Register', i + %4, 'B-' || i, '%2', %3, %3, 10.5 + (i % 50), 'R', 10.5, 0, 10.5, 'Cash' from n")
+                          .arg(count)
+                          .arg(name)
+                          .arg(test::is_postgres() ? QStringLiteral("date '2026-01-01' + (i % 300)")
+                                                   : QStringLiteral("date('2026-01-01', '+' || (i % 300) || ' days')"))
+                          .arg(count == 30 ? 1000000 : 0));
+    if (test::is_postgres())
+        test::execute(QStringLiteral("analyze"));
+    test::open_as<QMainWindow>(QStringLiteral("MDIForm1"));
+    std::printf("\n data environment: the customer-wise sales designer\n");
+    double few = 0;
+    for (const auto& [name, count] : {std::pair{QStringLiteral("FEW BILLS"), 30}, std::pair{QStringLiteral("MANY BILLS"), many}}) {
+        settle();
+        const double before = rss_mb();
+        const double t = time_ms([&] {
+            launch_designer(QStringLiteral("CustomerWiseSalesRpt"), name);
+            QApplication::processEvents();
+        });
+        settle();
+        const double grown = rss_mb() - before;
+        if (count == 30)
+            few = t;
+        QString caption;
+        if (QWidget* w = ui::loaded_window(QStringLiteral("CustomerWiseSalesRpt")))
+            if (auto* v = w->findChild<report::ReportViewer*>(QStringLiteral("CrystalActiveXReportViewer1")))
+                caption = v->page_caption();
+        row(QStringLiteral("launch, %1 bills (%2)").arg(count).arg(caption), ms(t),
+            count == 30 ? QString() : QStringLiteral("%1x the 30-bill customer").arg(t / few, 0, 'f', 2),
+            count == 30 ? QString() : QStringLiteral("<= 2x"), t <= 2 * few);
+        row(QStringLiteral("  memory it adds"), QStringLiteral("+%1 MB").arg(grown, 0, 'f', 1), QString(), QString(), true);
+        test::close_windows();
     }
     return 0;
 }

@@ -1073,6 +1073,31 @@ void growth(const Shop& s)
         unload(name);
     }
 
+    // The table order's Add: a table without an open order picked (its "New Table" message is
+    // answered at once).
+    {
+        QWidget* w = test::open(QStringLiteral("frmTable"));
+        auto* view_table = child<QPushButton>(w, QStringLiteral("cmdViewTable"));
+        auto* cancel = child<QPushButton>(w, QStringLiteral("cmdCancel"));
+        auto* table = child<QComboBox>(w, QStringLiteral("cmbPoNo"));
+        auto* date = child<QWidget>(w, QStringLiteral("DtpBillDate"));
+        const Stats t = measure(3, 30, 1000,
+                                [&] {
+                                    if (cancel->isVisible())
+                                        test::click(cancel);
+                                    test::click(view_table);
+                                    table->setEditText(QStringLiteral("NEW TABLE"));
+                                },
+                                [&] {
+                                    test::focus(date);
+                                    test::settle();
+                                });
+        if (!cancel->isVisible())
+            die(QStringLiteral("the table order did not begin a new order"));
+        row(QStringLiteral("Add in the table order (%1 customers)").arg(s.size.customers), t, customers, QStringLiteral("(20)"));
+        unload(QStringLiteral("frmTable"));
+    }
+
     // The receipt's bill list of the counter customer (most bills are the counter's).
     {
         QWidget* w = test::open(QStringLiteral("frmReceipt"));

@@ -245,7 +245,8 @@ private slots:
         QTest::newRow("a customer's sales by date")
             << "customer-wise sales" << "SHT\\.CustName = \\?.* order by SHT\\.BillDate" << "ix_Sales_Header_CustName_BillDate" << true;
         QTest::newRow("a customer's sales by entry")
-            << "customer-wise sales" << "SHT\\.CustName = \\?.* order by SHT\\.SalesENum$" << "ix_Sales_Header_CustName" << true;
+            << "customer-wise sales" << "SHT\\.CustName = \\?.* order by SHT\\.SalesENum(\\) R where R\\.SalesENum in \\([?,]+\\))?$"
+            << "(ix_Sales_Header_CustName|Sales_Header_Tbl_pkey)" << true;  // (or the key of a batch's bills)
         QTest::newRow("the names on the bills") << "customer-wise sales" << "distinct\\(?CustName\\)? from Sales_Header_Tbl"
                                                 << "ix_Sales_Header_CustName" << true;
         QTest::newRow("open table orders") << "open table orders" << "TableStatus='Open' .*order by SONO"

@@ -161,6 +161,9 @@ struct TableRows {
 
 struct Definition;
 struct Layout;
+namespace detail {
+struct Feed;
+}
 
 class Report : public std::enable_shared_from_this<Report> {
 public:
@@ -247,6 +250,7 @@ private:
     // The next rows of the root level and what they bring; false when there are no more.
     bool read_more();
     bool read_more_of(Layout& lay);
+    void read_related(Layout& lay, detail::Feed& feed, int level, const QVariantList& keys, bool columns_only = false);
     void read_all();
     QVariant param_value(const QString& name, int days);
     int lay_out(int pages_wanted);  // -1: every page

@@ -229,6 +229,48 @@ QVariant Report::param_value(const QString& name, int days)
     throw ReportError(QStringLiteral("The report \"%1\" could not read its data:\n%2").arg(file, e.text()));
 }
 
+// Reads the rows of a related child level: all of them (no keys given), or those whose
+// related column holds one of the keys (the rows of a batch of parents). Each key read is
+// remembered, with the rows it matched, so that a parent's key is read once.
+void Report::read_related(Layout& lay, Feed& feed, int lv, const QVariantList& keys, bool columns_only)
+{
+    const DataMember& m = def_->levels[size_t(lv)];
+    BoundSql q = bind_placeholders(m.sql, [&](const QString& a, const QString& b, int days) -> QVariant {
+        if (b.isEmpty())
+            return param_value(a, days);
+        throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the query of \"%2\" names \":%3.%4\", "
+                                         "which is no column of a parent row it runs for.")
+                              .arg(file_name_, m.name, a, b));
+    });
+    if (columns_only) {
+        q.sql = QStringLiteral("select * from (%1) R where 1 = 0").arg(q.sql);
+    } else if (!keys.isEmpty()) {
+        QStringList marks;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            marks << QStringLiteral("?");
+        q.sql = QStringLiteral("select * from (%1) R where R.%2 in (%3)").arg(q.sql, m.relate.front().second, marks.join(QLatin1Char(',')));
+        q.values += keys;
+    }
+    Table part = read_table(m.name, q, feed.conn);
+    apply_kinds(part, m.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(m.name));
+    Table& t = lay.levels[size_t(lv)];
+    if (t.cols_lower.isEmpty())
+        t.cols_lower = part.cols_lower;
+    auto& by_key = feed.by_key[size_t(lv)];
+    for (const QVariant& k : keys)
+        by_key[key_text(k) + QLatin1Char('\x02')];
+    for (auto& row : part.rows) {
+        QString k;
+        for (const auto& [pc, cc] : m.relate) {
+            const int c = t.col(cc);
+            k += (c < 0 ? QString() : key_text(row[c])) + QLatin1Char('\x02');
+        }
+        by_key[k].push_back(int(t.rows.size()));
+        t.rows.push_back(std::move(row));
+        feed.ancestors[size_t(lv)].emplace_back();
+    }
+}
+
 void Report::load_data()
 {
     auto lay = std::make_unique<Layout>();
@@ -277,31 +319,18 @@ void Report::load_data()
             lay->lookups.push_back(std::move(t));
         }
         if (depth > 0) {
-            // A child that relates its rows to its parent's by columns reads once, all of them.
+            // A child that relates its rows to its parent's by columns reads once, all of them,
+            // unless it can read its rows with each batch of its parents (below).
+            feed->by_batch.assign(size_t(depth), -1);
             for (int lv = 1; lv < depth; ++lv) {
                 const DataMember& m = def.levels[size_t(lv)];
                 if (m.relate.empty())
                     continue;
-                Table t = read_table(m.name, bind_placeholders(m.sql, [&](const QString& a, const QString& b, int days) -> QVariant {
-                                         if (b.isEmpty())
-                                             return param_value(a, days);
-                                         throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: the query of \"%2\" names \":%3.%4\", "
-                                                                          "which is no column of a parent row it runs for.")
-                                                               .arg(file_name_, m.name, a, b));
-                                     }),
-                                     conn);
-                apply_kinds(t, m.columns, file_name_, QStringLiteral("the data member \"%1\"").arg(m.name));
-                feed->ancestors[size_t(lv)].assign(t.rows.size(), {});
-                auto& keys = feed->by_key[size_t(lv)];
-                for (size_t r = 0; r < t.rows.size(); ++r) {
-                    QString k;
-                    for (const auto& [pc, cc] : m.relate) {
-                        const int c = t.col(cc);
-                        k += (c < 0 ? QString() : key_text(t.rows[r][c])) + QLatin1Char('\x02');
-                    }
-                    keys[k].push_back(int(r));
+                if (lv == 1 && m.relate.size() == 1) {
+                    feed->by_batch[1] = 0;
+                    continue;
                 }
-                lay->levels[size_t(lv)] = std::move(t);
+                read_related(*lay, *feed, lv, {});
             }
             // The root level: its query stays open and is read a batch at a time.
             const DataMember& root = def.levels[0];
@@ -473,6 +502,45 @@ bool Report::read_more_of(Layout& lay)
             for (int k : all[size_t(row)])
                 walk(lv + 1, k, cur);
         };
+        // A child read with its parents' batches: the keys of the new parents not read yet.
+        if (depth > 1 && feed.by_batch[1] >= 0 && from < root.rows.size()) {
+            const QString& pc = def.levels[1].relate.front().first;
+            const int c = root.col(pc);
+            if (c < 0)
+                throw ReportError(QStringLiteral("The report file \"%1\" cannot be used: \"%2\" relates \"%3\" to \"%4\", "
+                                                 "and one of them is not in the data.")
+                                      .arg(file_name_, def.levels[1].name, pc, def.levels[1].relate.front().second));
+            auto whole = [](const QVariant& v) {
+                return v.isValid() && !v.isNull() && is_number(v) && v.toDouble() == std::floor(v.toDouble()) && std::fabs(v.toDouble()) < 9e15;
+            };
+            if (feed.by_batch[1] == 0) {
+                // Decided on the first rows: whole numbers are matched as the database compares
+                // them; any other key is matched in memory over all the child's rows.
+                bool all_whole = true;
+                for (size_t r = from; r < root.rows.size() && all_whole; ++r)
+                    all_whole = whole(root.rows[r][c]);
+                feed.by_batch[1] = all_whole ? 1 : -1;
+                if (!all_whole)
+                    read_related(lay, feed, 1, {});
+            }
+            if (feed.by_batch[1] == 1) {
+                QVariantList keys;
+                std::set<QString> asked;
+                for (size_t r = from; r < root.rows.size(); ++r) {
+                    const QVariant& v = root.rows[r][c];
+                    const QString k = key_text(v) + QLatin1Char('\x02');
+                    if (feed.by_key[1].count(k) || !asked.insert(k).second)
+                        continue;
+                    keys << (whole(v) ? QVariant(qlonglong(v.toDouble())) : v);
+                    if (keys.size() == kRowsPerRead) {
+                        read_related(lay, feed, 1, keys);
+                        keys.clear();
+                    }
+                }
+                if (!keys.isEmpty())
+                    read_related(lay, feed, 1, keys);
+            }
+        }
         StreamRow cur(size_t(depth), -1);
         for (size_t r = from; r < root.rows.size(); ++r) {
             add_children(1, int(r));
@@ -482,8 +550,17 @@ bool Report::read_more_of(Layout& lay)
         feed.more = false;
         report_refused(file_name_, e);
     }
-    if (!feed.more)
+    if (!feed.more) {
         feed.root.close();
+        // A child read with its parents that had none still names its columns.
+        if (depth > 1 && feed.by_batch[1] >= 0 && lay.levels[1].cols_lower.isEmpty()) {
+            try {
+                read_related(lay, feed, 1, {}, true);
+            } catch (const data::DbError& e) {
+                report_refused(file_name_, e);
+            }
+        }
+    }
     return feed.more;
 }
 

@@ -220,6 +220,10 @@ struct Feed {
     std::vector<std::map<QString, std::vector<int>>> by_key;          // related levels: key -> rows
     std::vector<std::vector<std::pair<int, int>>> relate_cols;        // related levels: parent, child column
     std::set<std::pair<int, int>> done_rows;  // related rows whose children are read
+    // A child of the root related by one whole-number column reads the rows of each batch's
+    // parents as the batch comes (the key filtered in the query); 0 not decided yet, 1 yes,
+    // -1 it read all its rows at once.
+    std::vector<int> by_batch;
 };
 
 // The root rows read at a time.
