@@ -133,6 +133,20 @@ double time_ms(F&& f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The first 500 rows of a query as a report reads them: on a connection of its own that may
+// only read (opened beforehand), in one reading unit.
+double first_rows(const QString& sql, const QVariantList& values)
+{
+    const data::ConnectionPtr reading = open_report_connection();
+    return time_ms([&] {
+        data::ReadOnlyUnit unit(reading);
+        data::RowReader reader;
+        std::vector<QVariantList> got;
+        reader.open(sql, reading, values);
+        reader.read(got, 500);
+    });
+}
+
 struct Figures {
     double first = 0;
 };
@@ -177,13 +191,9 @@ int main(int argc, char** argv)
                     rows += rs.field(1).isValid() ? 1 : 0;
             });
             row(QStringLiteral("bare query"), ms(bare), QStringLiteral("%1 rows").arg(rows), QString(), true);
-            // What bounds a first page: the engine runs the query before it gives a row.
-            const double bare_first = time_ms([&] {
-                data::RowReader reader;
-                std::vector<QVariantList> got;
-                reader.open(bare_sql, db_connection, bare_values);
-                reader.read(got, 500);
-            });
+            // What bounds a first page: the first rows as a report reads them, on a reading
+            // connection in its unit (on PostgreSQL through a cursor).
+            const double bare_first = first_rows(bare_sql, bare_values);
             row(QStringLiteral("bare query, its first %1 rows").arg(500), ms(bare_first), QString(), QString(), true);
 
             // The first page, as a report window shows it.
@@ -275,12 +285,7 @@ int main(int argc, char** argv)
                 command_sql = c.toObject().value(QStringLiteral("sql")).toString().replace(QStringLiteral(":Param1"), QStringLiteral("?"));
     }
     for (const auto& [name, count] : {std::pair{QStringLiteral("FEW BILLS"), 30}, std::pair{QStringLiteral("MANY BILLS"), many}}) {
-        const double bare_first = time_ms([&] {
-            data::RowReader reader;
-            std::vector<QVariantList> got;
-            reader.open(command_sql, db_connection, {name, name});
-            reader.read(got, 500);
-        });
+        const double bare_first = first_rows(command_sql, {name, name});
         row(QStringLiteral("the command's bare query, its first 500 rows (%1 bills)").arg(count), ms(bare_first), QString(), QString(), true);
         settle();
         const double before = rss_mb();

@@ -391,6 +391,45 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(name));
     }
 
+    // On a server a report's connection takes a long query's rows a batch at a time, as they
+    // are read, so its first rows come before the server has run the whole query: a row far
+    // down that the server cannot make fails only when the reading gets there. The program's
+    // connection takes a query's rows whole, so such a query fails before any row is read.
+    void a_report_connection_reads_a_batch_at_a_time_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("the report's connection") << true;
+        QTest::newRow("the program's connection") << false;
+    }
+    void a_report_connection_reads_a_batch_at_a_time()
+    {
+        QFETCH(bool, report);
+        if (!test::is_postgres())
+            QSKIP("the SQLite driver reads a query's rows whole");
+        const data::ConnectionPtr conn = report ? open_report_connection() : db_connection;
+        std::optional<data::ReadOnlyUnit> unit;
+        if (report)
+            unit.emplace(conn);
+        // The 2,000th row divides by zero.
+        const QString sql = QStringLiteral("select cast(1 as double precision) / (2000 - i) from generate_series(1, 3000) i");
+        data::RowReader reader;
+        std::vector<QVariantList> rows;
+        try {
+            reader.open(sql, conn);
+            QVERIFY(reader.read(rows, 500));
+            QVERIFY2(report, "the program's connection gave rows before the query had run");
+            QCOMPARE(int(rows.size()), 500);
+            QCOMPARE(rows.back().front().toDouble(), 1.0 / 1500);
+            QVERIFY(reader.read(rows, 500));
+            QCOMPARE(int(rows.size()), 1000);
+            QVERIFY_THROWS_EXCEPTION(data::DbError, while (reader.read(rows, 500)) {});
+            QVERIFY(rows.size() < 2000);
+        } catch (const data::DbError& e) {
+            QVERIFY2(!report, qPrintable(e.text()));
+            QVERIFY(rows.empty());
+        }
+    }
+
     // On a server the reports read as a user that may only read; a user that may write to any
     // table, itself or through a role it may take, gets no connection for reports.
     void a_report_user_that_may_write_is_refused_data()

@@ -220,6 +220,48 @@ private slots:
         test::execute(QStringLiteral("delete from Sales_Header_Tbl where DocNo in (90001, 90002)"));
     }
 
+    // On a server the report's rows come through a cursor, which lives in the report's
+    // reading unit: both stay open while the first pages show and after a Cancel of Last
+    // Page (which stops between two batches of rows), and end once the last row is read.
+    void the_reading_unit_lasts_while_the_rows_are_read()
+    {
+        if (!test::is_postgres())
+            QSKIP("the SQLite driver reads a query's rows whole");
+        const QString file = QStringLiteral("rptDateWiseSales.rpt");
+        auto rpt = open_report(file, params_of(file));
+        auto viewer = show(rpt);
+        QVERIFY(!viewer->page_count_final());
+        const data::ConnectionPtr reading = rpt->reading_connection();
+        const int backend = reading->scalar(QStringLiteral("select pg_backend_pid()")).toInt();
+        auto in_unit = [&] {
+            return test::scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and state like 'idle in transaction%'")
+                                    .arg(backend))
+                       .toInt() == 1;
+        };
+        auto cursors = [&] {
+            return reading->scalar(QStringLiteral("select count(*) from pg_cursors where position('Sales_Header' || '_Tbl SHT' in statement) > 0"))
+                .toInt();
+        };
+        QVERIFY(in_unit());
+        QCOMPARE(cursors(), 1);
+
+        report::set_progress_handler([&](const QString&, int done, int total) { return !(done > 0 && done < total); });
+        test::trigger(child<QAction>(viewer.get(), QStringLiteral("actLastPage")));
+        QVERIFY(!viewer->page_count_final());
+        QVERIFY(in_unit());
+        QCOMPARE(cursors(), 1);
+
+        report::set_progress_handler(nullptr);
+        test::trigger(child<QAction>(viewer.get(), QStringLiteral("actLastPage")));
+        QVERIFY(test::messages().seen.isEmpty());
+        QVERIFY(viewer->page_count_final());
+        QVERIFY(!in_unit());
+        QCOMPARE(cursors(), 0);
+        auto whole = open_report(file, params_of(file));
+        QCOMPARE(whole->prepare(), viewer->page_count());
+        QCOMPARE(rpt->page_texts(), whole->page_texts());
+    }
+
     // The report's connection ends while its query is still being read: paging on says the
     // rows could not be read, instead of ending the report early, and what was shown stays.
     void a_lost_connection_mid_report_is_told()

@@ -504,6 +504,20 @@ void Connection::connect_now()
         connect_now();
         return;
     }
+    if (engine_ == Engine::PostgreSQL && reading_ && target_ == source_) {
+        // A report reads its rows a batch at a time: the driver reads a query through a
+        // cursor on the server, a batch of rows at each fetch, instead of taking every row of
+        // it before it gives the first. The cursor lives in the reading unit's transaction.
+        static const QRegularExpression fetching(QStringLiteral("(^|;)\\s*(UseDeclareFetch|Fetch|UseServerSidePrepare)\\s*=[^;]*"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        target_ = QString(source_).remove(fetching) + QStringLiteral(";UseDeclareFetch=1;Fetch=%1;UseServerSidePrepare=0").arg(kRowsPerFetch);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        name_.clear();
+        connect_now();
+        return;
+    }
     apply_session_settings();
     if (reading_)
         make_reading();
@@ -967,6 +981,12 @@ void Connection::begin_read_only()
         throw DbError(QStringLiteral("A report reads only through a connection that may only read."),
                       DbError::Kind::WriteRefused);
     ensure_open();
+    // A unit inside one that is still open on this very connection goes on in it (a report
+    // keeps its unit open while it reads on, and reads its child rows in units of their own).
+    if (read_units_ > 0 && unit_generation_ == generation_) {
+        ++read_units_;
+        return;
+    }
     // The engine is asked whether the mode holds, and nothing runs unless it does.
     QString mode;
     bool held = false;
@@ -988,12 +1008,21 @@ void Connection::begin_read_only()
         held = internal_exec(QStringLiteral("pragma query_only"), &mode) && mode == QLatin1String("1");
     }
     if (!held) {
-        end_read_only();
+        roll_back_reading();
         throw DbError(QStringLiteral("The database did not take the reading-only mode."), DbError::Kind::WriteRefused);
     }
+    ++read_units_;
+    unit_generation_ = generation_;
 }
 
 void Connection::end_read_only()
+{
+    if (read_units_ > 0 && --read_units_ > 0)
+        return;
+    roll_back_reading();
+}
+
+void Connection::roll_back_reading()
 {
     if (!read_only_open_)
         return;

@@ -36,6 +36,9 @@ void watch_statements(StatementWatch watch);
 // The longest a statement waits for another session's lock, in milliseconds.
 constexpr int kLockWaitMs = 5000;
 
+// The rows a connection that may only read takes from a PostgreSQL server at each fetch.
+constexpr int kRowsPerFetch = 500;
+
 enum class Engine { SQLite, PostgreSQL, Other };
 
 class DbError : public std::runtime_error {
@@ -118,6 +121,7 @@ public:
     // A reading unit on a connection that may only read (ReadOnlyUnit below is the usual
     // way): on PostgreSQL one read-only transaction, so that every query of a report sees the
     // same data; rolled back at the end.
+    // Units inside an open one go on in it; the transaction ends with the outermost.
     void begin_read_only();
     void end_read_only();
 
@@ -155,6 +159,9 @@ private:
     bool closed_ = false;  // closed on purpose: never opened again
     bool reading_ = false;         // opened by open_reading: it may only read
     bool read_only_open_ = false;  // a reading unit's transaction is open on the engine
+    int read_units_ = 0;           // reading units open, the outermost included
+    int unit_generation_ = 0;      // the connection's generation when the outermost began
+    void roll_back_reading();
     QMap<QString, QString> keys_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
     // The queries RowReaders keep open, and how often the connection was closed or opened

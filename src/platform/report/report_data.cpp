@@ -301,9 +301,8 @@ void Report::load_data()
     try {
         // A report only reads: every query runs alone, in one unit on a connection where the
         // database takes no write.
-        std::optional<data::ReadOnlyUnit> reading;
         if (conn)
-            reading.emplace(conn);
+            feed->unit.emplace(conn);
         // Lookups: single-row queries over the parameters (the company heading and the like).
         for (const Lookup& l : def.lookups) {
             const BoundSql q = bind_placeholders(l.sql, [&](const QString& a, const QString& b, int days) {
@@ -351,6 +350,8 @@ void Report::load_data()
     } catch (const data::DbError& e) {
         report_refused(file_name_, e);
     }
+    if (!feed->more)
+        feed->unit.reset();
     if (given_rows_) {
         lay->levels = given_rows_->levels;
         lay->stream = given_rows_->stream;
@@ -552,6 +553,11 @@ bool Report::read_more_of(Layout& lay)
     }
     if (!feed.more) {
         feed.root.close();
+        // The unit goes on while the related child rows below are read, then ends.
+        struct EndUnit {
+            Feed& f;
+            ~EndUnit() { f.unit.reset(); }
+        } end_unit{feed};
         // A child read with its parents that had none still names its columns.
         if (depth > 1 && feed.by_batch[1] >= 0 && lay.levels[1].cols_lower.isEmpty()) {
             try {

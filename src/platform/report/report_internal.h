@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -213,6 +214,10 @@ struct Flow;
 // stays open and is read a batch at a time; each new row brings its child rows.
 struct Feed {
     data::ConnectionPtr conn;
+    // The reading unit stays open while the root query is read: on PostgreSQL its rows come
+    // through a cursor, which lives in the unit's transaction. It ends when the last row is
+    // read or the rows are let go (after the query, which closes first).
+    std::optional<data::ReadOnlyUnit> unit;
     data::RowReader root;
     bool more = false;  // the root query may have more rows
     std::vector<std::vector<std::vector<int>>> children;   // [level][parent row] -> child rows
