@@ -180,6 +180,9 @@ private slots:
         row("CustomerProductList", item, {"TOLO", "IDLI", "M1"}, {"XYZ", "IDLI", "M2"}, false);
         row("ProductTypeTbl", type, {"TOLO", "SNACKS"}, {"TOLO", "Snacks"}, true);
         row("tableTbl", table, {"TOLO", "T1"}, {"TOLO", "t1"}, true);
+        const QStringList user{"CompanyCode", "UserName", "Password", "UserType"};
+        row("UserTable", user, {"TOLO", "ravi", "pw1", "User"}, {"TOLO", "RAVI", "pw2", "Admin"}, true);
+        row("UserTable", user, {"TOLO", "ravi", "pw1", "User"}, {"XYZ", "ravi", "pw1", "User"}, false);
     }
     void the_database_keeps_each_name_once()
     {
