@@ -228,47 +228,63 @@ bool frmSales::check_header(bool updating)
 
 DocumentStore::Values frmSales::header_values() const
 {
-    return {
-        {QStringLiteral("SalesEDate"), DtpEntryDate->date()},
-        {QStringLiteral("CompanyCode"), company_code},
-        {QStringLiteral("RegisterName"), cmbSalesReg->currentText()},
-        {QStringLiteral("CustName"), cmbCustName->currentText()},
-        {QStringLiteral("ChallanNo"), txtChallanNo->text()},
-        {QStringLiteral("ChallanDate"), DtpChallanDate->date()},
-        {QStringLiteral("BillNo"), txtBillN0->text()},
-        {QStringLiteral("BillDate"), DtpBillDate->dateTime()},
-        {QStringLiteral("BillAmt"), val(txtBillAmt->text())},
-        {QStringLiteral("DocNo"), number_value()},
-        {QStringLiteral("SalesRemark"), cmbSalesRemark->currentText()},
-        {QStringLiteral("PaymentMode"), cmbPaymentMode->currentText()},
-        {QStringLiteral("Balance"), val(txtBal->text())},
-        {QStringLiteral("Advance"), val(txtAdvance->text())},
-        {QStringLiteral("Discount"), val(txtHDiscount->text())},
-    };
+    return bill_header_values(bill_header(), number_value()) +
+           DocumentStore::Values{{QStringLiteral("PaymentMode"), cmbPaymentMode->currentText()},
+                                 {QStringLiteral("Balance"), val(txtBal->text())},
+                                 {QStringLiteral("Advance"), val(txtAdvance->text())},
+                                 {QStringLiteral("Discount"), val(txtHDiscount->text())}};
 }
 
 void frmSales::show_header(const data::Recordset& h)
 {
-    auto date_of = [&h](const char* column) { return data::to_datetime(h.field(QString::fromLatin1(column))); };
     txtEntryNo->setText(h.text(QStringLiteral("SalesENum")));
-    if (const QDateTime d = date_of("SalesEDate"); d.isValid())
-        DtpEntryDate->setDate(d.date());
-    set_combo_text(cmbSalesReg, h.text(QStringLiteral("RegisterName")));
-    set_combo_text(cmbCustName, h.text(QStringLiteral("CustName")));
-    txtChallanNo->setText(h.text(QStringLiteral("ChallanNo")));
-    if (const QDateTime d = date_of("ChallanDate"); d.isValid())
-        DtpChallanDate->setDate(d.date());
-    txtBillN0->setText(h.text(QStringLiteral("BillNo")));
-    if (const QDateTime d = date_of("BillDate"); d.isValid())
-        DtpBillDate->setDateTime(d);
-    txtBillAmt->setText(number_text(h.field(QStringLiteral("BillAmt"))));
-    txtDocNo->setText(number_text(h.field(QStringLiteral("DocNo"))));
-    cmbSalesRemark->setEditText(h.text(QStringLiteral("SalesRemark")));
+    show_bill_header(bill_header(), h);
     set_combo_text(cmbPaymentMode, h.text(QStringLiteral("PaymentMode")));
     // A table order leaves these empty; they read as empty boxes (0).
     txtBal->setText(number_text(h.field(QStringLiteral("Balance"))));
     txtAdvance->setText(number_text(h.field(QStringLiteral("Advance"))));
     txtHDiscount->setText(number_text(h.field(QStringLiteral("Discount"))));
+}
+
+frmSales::BillHeader frmSales::bill_header() const
+{
+    return {DtpEntryDate, cmbSalesReg, cmbCustName, txtChallanNo, DtpChallanDate,
+            txtBillN0,    DtpBillDate, txtBillAmt,  txtDocNo,     cmbSalesRemark};
+}
+
+DocumentStore::Values frmSales::bill_header_values(const BillHeader& b, const QVariant& doc_no)
+{
+    return {
+        {QStringLiteral("SalesEDate"), b.entry_date->date()},
+        {QStringLiteral("CompanyCode"), company_code},
+        {QStringLiteral("RegisterName"), b.register_box->currentText()},
+        {QStringLiteral("CustName"), b.customer->currentText()},
+        {QStringLiteral("ChallanNo"), b.challan_no->text()},
+        {QStringLiteral("ChallanDate"), b.challan_date->date()},
+        {QStringLiteral("BillNo"), b.bill_no->text()},
+        {QStringLiteral("BillDate"), b.bill_date->dateTime()},
+        {QStringLiteral("BillAmt"), val(b.bill_amt->text())},
+        {QStringLiteral("DocNo"), doc_no},
+        {QStringLiteral("SalesRemark"), b.remark->currentText()},
+    };
+}
+
+void frmSales::show_bill_header(const BillHeader& b, const data::Recordset& h)
+{
+    auto date_of = [&h](const char* column) { return data::to_datetime(h.field(QString::fromLatin1(column))); };
+    if (const QDateTime d = date_of("SalesEDate"); d.isValid())
+        b.entry_date->setDate(d.date());
+    set_combo_text(b.register_box, h.text(QStringLiteral("RegisterName")));
+    set_combo_text(b.customer, h.text(QStringLiteral("CustName")));
+    b.challan_no->setText(h.text(QStringLiteral("ChallanNo")));
+    if (const QDateTime d = date_of("ChallanDate"); d.isValid())
+        b.challan_date->setDate(d.date());
+    b.bill_no->setText(h.text(QStringLiteral("BillNo")));
+    if (const QDateTime d = date_of("BillDate"); d.isValid())
+        b.bill_date->setDateTime(d);
+    b.bill_amt->setText(number_text(h.field(QStringLiteral("BillAmt"))));
+    b.doc_no->setText(number_text(h.field(QStringLiteral("DocNo"))));
+    b.remark->setEditText(h.text(QStringLiteral("SalesRemark")));
 }
 
 void frmSales::RetriveData(const QString& entry_no) { DocumentForm::RetriveData(entry_no); }

@@ -20,6 +20,23 @@ public:
     explicit frmSales(QWidget* parent = nullptr);
     // The bill's messages; the table order, whose bills are the same bills, shows them too.
     static DocumentForm::Texts bill_texts();
+    // The header boxes the table order shares with the bill, for the columns SalesEDate to
+    // SalesRemark: what they store (the first of a header's values, in the bill's order) and
+    // how a stored header shows in them.
+    struct BillHeader {
+        QDateEdit* entry_date;
+        QComboBox* register_box;
+        QComboBox* customer;
+        QLineEdit* challan_no;
+        QDateEdit* challan_date;
+        QLineEdit* bill_no;
+        QDateTimeEdit* bill_date;
+        QLineEdit* bill_amt;
+        QLineEdit* doc_no;
+        QComboBox* remark;
+    };
+    static DocumentStore::Values bill_header_values(const BillHeader& b, const QVariant& doc_no);
+    static void show_bill_header(const BillHeader& b, const orbisk::data::Recordset& h);
 
     void ade_show() override;
     void cus_show() override;
@@ -55,6 +72,7 @@ protected:
     void new_document() override;
 
 private:
+    BillHeader bill_header() const;
     void cmdDirectPrint_Click();
     void cmdPrint_Click();
 };

@@ -427,22 +427,9 @@ void frmTable::RetriveData(const QString& entry_no)
 
 void frmTable::show_header(const data::Recordset& h)
 {
-    auto date_of = [&h](const char* column) { return data::to_datetime(h.field(QString::fromLatin1(column))); };
     cmbTableStatus->setCurrentIndex(cmbTableStatus->findText(h.text(QStringLiteral("TableStatus")), Qt::MatchFixedString));
     txtEntryNo->setText(number_text(h.field(QStringLiteral("SalesENum"))));
-    if (const QDateTime d = date_of("SalesEDate"); d.isValid())
-        DtpEntryDate->setDate(d.date());
-    set_combo_text(cmbSalesReg, h.text(QStringLiteral("RegisterName")));
-    set_combo_text(cmbCustName, h.text(QStringLiteral("CustName")));
-    txtChallanNo->setText(h.text(QStringLiteral("ChallanNo")));
-    if (const QDateTime d = date_of("ChallanDate"); d.isValid())
-        DtpChallanDate->setDate(d.date());
-    txtBillN0->setText(h.text(QStringLiteral("BillNo")));
-    if (const QDateTime d = date_of("BillDate"); d.isValid())
-        DtpBillDate->setDateTime(d);
-    txtBillAmt->setText(number_text(h.field(QStringLiteral("BillAmt"))));
-    txtDocNo->setText(number_text(h.field(QStringLiteral("DocNo"))));
-    cmbSalesRemark->setEditText(h.text(QStringLiteral("SalesRemark")));
+    frmSales::show_bill_header(bill_header(), h);
     txtHDiscount->setText(number_text(h.field(QStringLiteral("HDiscount"))));
     set_combo_text(cmbPaymentMode, h.text(QStringLiteral("PaymentMode")));
     if (const QString table = h.text(QStringLiteral("SONo")); !table.isEmpty())
@@ -537,25 +524,19 @@ bool frmTable::check_header(bool updating)
     return true;
 }
 
+frmSales::BillHeader frmTable::bill_header() const
+{
+    return {DtpEntryDate, cmbSalesReg, cmbCustName, txtChallanNo, DtpChallanDate,
+            txtBillN0,    DtpBillDate, txtBillAmt,  txtDocNo,     cmbSalesRemark};
+}
+
 DocumentStore::Values frmTable::header_values() const
 {
-    return {
-        {QStringLiteral("SalesEDate"), DtpEntryDate->date()},
-        {QStringLiteral("CompanyCode"), company_code},
-        {QStringLiteral("RegisterName"), cmbSalesReg->currentText()},
-        {QStringLiteral("CustName"), cmbCustName->currentText()},
-        {QStringLiteral("ChallanNo"), txtChallanNo->text()},
-        {QStringLiteral("ChallanDate"), DtpChallanDate->date()},
-        {QStringLiteral("BillNo"), txtBillN0->text()},
-        {QStringLiteral("BillDate"), DtpBillDate->dateTime()},
-        {QStringLiteral("BillAmt"), val(txtBillAmt->text())},
-        {QStringLiteral("DocNo"), number_value()},
-        {QStringLiteral("SalesRemark"), cmbSalesRemark->currentText()},
-        {QStringLiteral("HDiscount"), val(txtHDiscount->text())},
-        {QStringLiteral("PaymentMode"), cmbPaymentMode->currentText()},
-        {QStringLiteral("SONo"), cmbPoNo->currentText()},
-        {QStringLiteral("TableStatus"), cmbTableStatus->currentText()},
-    };
+    return frmSales::bill_header_values(bill_header(), number_value()) +
+           DocumentStore::Values{{QStringLiteral("HDiscount"), val(txtHDiscount->text())},
+                                 {QStringLiteral("PaymentMode"), cmbPaymentMode->currentText()},
+                                 {QStringLiteral("SONo"), cmbPoNo->currentText()},
+                                 {QStringLiteral("TableStatus"), cmbTableStatus->currentText()}};
 }
 
 // ------------------------------------------------------------------------------------ writing

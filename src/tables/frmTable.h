@@ -21,6 +21,7 @@
 #include <QString>
 
 #include "billing/DocumentForm.h"
+#include "billing/frmSales.h"
 
 class QCheckBox;
 class QComboBox;
@@ -82,6 +83,7 @@ protected:
     void cmdCancel_Click() override;
 
 private:
+    frmSales::BillHeader bill_header() const;
     void cmdViewTable_Click();
     void table_lost_focus();
     void find_open_order();

@@ -220,6 +220,25 @@ private slots:
         test::execute(QStringLiteral("delete from Sales_Header_Tbl where DocNo in (90001, 90002)"));
     }
 
+    // The report's connection ends while its query is still being read: paging on says the
+    // rows could not be read, instead of ending the report early, and what was shown stays.
+    void a_lost_connection_mid_report_is_told()
+    {
+        const QString file = QStringLiteral("rptDateWiseSales.rpt");
+        auto rpt = open_report(file, params_of(file));
+        auto viewer = show(rpt);
+        const int first = viewer->page_count();
+        QVERIFY(!viewer->page_count_final());
+        rpt->reading_connection()->close_now();
+        test::trigger(child<QAction>(viewer.get(), QStringLiteral("actLastPage")));
+        const QStringList seen = test::messages().texts();
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.front().startsWith(QStringLiteral("The report \"rptDateWiseSales.rpt\" could not read its data:")), qPrintable(seen.front()));
+        QVERIFY(!viewer->page_count_final());
+        QVERIFY(viewer->page_count() >= first);
+        QCOMPARE(viewer->current_page(), 1);
+    }
+
     // A report's queries run without the statement limit meant for saves (the user's Cancel
     // bounds them), while a wait for a lock stays bounded; the program's other statements
     // keep the limit.

@@ -595,9 +595,21 @@ Connection::~Connection() { close_now(); }
 
 void Connection::drop_prepared() { prepared_.clear(); }
 
+// The queries readers keep open end with the connection they were run on; their readers then
+// say the connection was lost instead of ending as if the rows had.
+void Connection::end_readers()
+{
+    ++generation_;
+    for (const std::weak_ptr<QSqlQuery>& w : readers_)
+        if (const auto q = w.lock())
+            q->finish();
+    readers_.clear();
+}
+
 void Connection::close_now()
 {
     closed_ = true;
+    end_readers();
     drop_prepared();
     if (name_.isEmpty())
         return;
@@ -618,6 +630,7 @@ void Connection::close_now()
 // what follows in it can only end rolled back.
 void Connection::reopen()
 {
+    end_readers();
     drop_prepared();
     if (!name_.isEmpty()) {
         {
@@ -1011,6 +1024,9 @@ void RowReader::open(const QString& sql, const ConnectionPtr& connection, const 
     query_ = connection->run(sql, params);
     // The query is this reader's now: the same text run meanwhile gets one of its own.
     connection->prepared_.remove(sql);
+    std::erase_if(connection->readers_, [](const std::weak_ptr<QSqlQuery>& w) { return w.expired(); });
+    connection->readers_.push_back(query_);
+    generation_ = connection->generation_;
     conn_ = connection;
     sql_ = sql;
     const QSqlRecord rec = query_->record();
@@ -1032,6 +1048,10 @@ bool RowReader::read(std::vector<QVariantList>& rows, int max)
 {
     if (!query_)
         return false;
+    if (conn_->generation_ != generation_) {
+        close();
+        throw DbError(QStringLiteral("The connection to the database was lost while the rows were read."), DbError::Kind::ConnectionLost);
+    }
     QSqlQuery& q = *query_;
     const int n = columns_.size();
     for (int k = 0; k < max; ++k) {

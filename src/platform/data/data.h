@@ -157,6 +157,11 @@ private:
     bool read_only_open_ = false;  // a reading unit's transaction is open on the engine
     QMap<QString, QString> keys_;
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared_;
+    // The queries RowReaders keep open, and how often the connection was closed or opened
+    // afresh (which ends them).
+    std::vector<std::weak_ptr<QSqlQuery>> readers_;
+    int generation_ = 0;
+    void end_readers();
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -251,6 +256,7 @@ private:
     std::shared_ptr<QSqlQuery> query_;
     QString sql_;
     QStringList columns_;
+    int generation_ = 0;
 };
 
 // Makes several writes one unit: rolled back unless commit() is reached.
