@@ -37,7 +37,9 @@ QStringList make_missing(const orbisk::data::ConnectionPtr& db)
             // Its rows hold a name twice (or the index may not be made here): the program works
             // on without it, and tries again at its next start.
             not_made << name;
-            qCWarning(lcData).noquote() << QStringLiteral("the unique index %1 was not made: %2").arg(name, e.text());
+            // The first line of why: what follows it on a server (its DETAIL) names the rows.
+            const QString why = e.text().section(QLatin1Char('\n'), 0, 0).trimmed();
+            qCWarning(lcData).noquote() << QStringLiteral("the unique index %1 was not made: %2").arg(name, why);
             // A database another program holds, or one no longer reached, answers the next
             // ones no sooner: they wait for the next start too.
             if (e.kind() == DbError::Kind::Busy || e.kind() == DbError::Kind::ConnectionLost)
