@@ -556,25 +556,32 @@ int Report::lay_out(int pages_wanted)
         progress(step, f.next, known());
     // Each row's bands are placed whole before the next row, and the progress handler is
     // asked only between rows: a cancelled layout goes on from there the next time.
-    for (; !enough() && has_row(f.next); ++f.next) {
-        const int i = f.next;
-        if (told && i > 0 && i % kProgressRows == 0)
-            progress(step, i, known());
-        const int b = break_at(f, def, i);
-        if (i > 0)
-            for (int g = G - 1; g >= b; --g) {
-                p.band(def.groups[size_t(g)].footer, i - 1, f.starts[size_t(g)], i);
-                p.open_groups.pop_back();
+    try {
+        for (; !enough() && has_row(f.next); ++f.next) {
+            const int i = f.next;
+            if (told && i > 0 && i % kProgressRows == 0)
+                progress(step, i, known());
+            const int b = break_at(f, def, i);
+            if (i > 0)
+                for (int g = G - 1; g >= b; --g) {
+                    p.band(def.groups[size_t(g)].footer, i - 1, f.starts[size_t(g)], i);
+                    p.open_groups.pop_back();
+                }
+            for (int g = b; g < G; ++g) {
+                f.starts[size_t(g)] = i;
+                // Only a header that adds up its group needs to know where the group ends.
+                const int end = f.header_ranges ? group_end(g, i) : i + 1;
+                p.band(def.groups[size_t(g)].header, i, i, end);
+                p.open_groups.push_back({g, i, end});
             }
-        for (int g = b; g < G; ++g) {
-            f.starts[size_t(g)] = i;
-            // Only a header that adds up its group needs to know where the group ends.
-            const int end = f.header_ranges ? group_end(g, i) : i + 1;
-            p.band(def.groups[size_t(g)].header, i, i, end);
-            p.open_groups.push_back({g, i, end});
+            if (f.detail_level < 0 || lay.stream[size_t(i)][size_t(f.detail_level)] >= 0)
+                p.band(def.detail, i, i, i + 1);
         }
-        if (f.detail_level < 0 || lay.stream[size_t(i)][size_t(f.detail_level)] >= 0)
-            p.band(def.detail, i, i, i + 1);
+    } catch (const ReportError& e) {
+        // A failure to read on closes the progress window (a cancel has closed it already).
+        if (told && !e.cancelled() && settings().progress)
+            settings().progress(step, 1, 1);
+        throw;
     }
     const int n = int(lay.stream.size());
     if (f.next < n || enough()) {
