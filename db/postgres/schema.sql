@@ -588,9 +588,9 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobDesc ON JobTbl (JobDesc);
 -- ---------------------------------------------------------------------
 -- The masters' names that one row only may carry (letter case ignored, as
 -- the columns compare): a customer's, a supplier's, an employee's, an item
--- type's and a restaurant table's name and an item's name each within the
--- company, an item's code over the whole item table. The windows test them
--- before they write; these indexes keep two workstations from storing the
+-- type's, a restaurant table's and a login user's name and an item's name
+-- each within the company, an item's code over the whole item table. The
+-- windows test them before they write; these indexes keep two workstations from storing the
 -- same one at the same moment, and the window shows its own message.
 -- Each is made only where the rows allow it, so that this script runs on a
 -- database that holds a name twice, which keeps working without that index
@@ -608,7 +608,8 @@ BEGIN
         ('ux_CustomerProductList_ProdCode', 'CustomerProductList', 'ProdCode'),
         ('ux_CustomerProductList_Company_ProdName', 'CustomerProductList', 'CompanyCode, ProdName'),
         ('ux_ProductTypeTbl_Company_ProdType', 'ProductTypeTbl', 'CompanyCode, ProdType'),
-        ('ux_tableTbl_Company_TableName', 'tableTbl', 'CompanyCode, TableName')) AS v (name, tab, cols)
+        ('ux_tableTbl_Company_TableName', 'tableTbl', 'CompanyCode, TableName'),
+        ('ux_UserTable_Company_UserName', 'UserTable', 'CompanyCode, UserName')) AS v (name, tab, cols)
     LOOP
         IF to_regclass(lower(ix.name)) IS NULL THEN
             BEGIN

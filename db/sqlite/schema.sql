@@ -595,10 +595,11 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_JobTbl_JobDesc ON JobTbl (JobDesc);
 -- ---------------------------------------------------------------------
 -- The masters' names that one row only may carry (letter case ignored, as
 -- the columns compare): a customer's, a supplier's, an employee's, an item
--- type's and a restaurant table's name and an item's name each within the
--- company, an item's code over the whole item table. The windows test them
--- before they write; these indexes keep two workstations from storing the
--- same one at the same moment, and the window shows its own message.
+-- type's, a restaurant table's and a login user's name and an item's name
+-- each within the company, an item's code over the whole item table. The
+-- windows test them before they write; these indexes keep two workstations
+-- from storing the same one at the same moment, and the window shows its
+-- own message.
 -- A database made before them gets them when the program connects, where
 -- its rows allow it: one that holds a name twice keeps working without
 -- that index until the rows are merged (README, "Names held twice").
@@ -610,3 +611,4 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_CustomerProductList_ProdCode ON CustomerPro
 CREATE UNIQUE INDEX IF NOT EXISTS ux_CustomerProductList_Company_ProdName ON CustomerProductList (CompanyCode, ProdName);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_ProductTypeTbl_Company_ProdType ON ProductTypeTbl (CompanyCode, ProdType);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_tableTbl_Company_TableName ON tableTbl (CompanyCode, TableName);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_UserTable_Company_UserName ON UserTable (CompanyCode, UserName);

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -296,6 +297,16 @@ QComboBox* DocumentForm::entry_combo(QWidget* parent, const char* name, int left
     c->setCompleter(nullptr);  // what is typed stays as typed; the list still offers its entries
     place(c, left, top, width, height);
     return c;
+}
+
+QDateEdit* DocumentForm::date_box(QWidget* parent, const char* name, bool popup)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (popup)
+        d->setCalendarPopup(true);
+    return d;
 }
 
 QLabel* DocumentForm::label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,

@@ -65,6 +65,7 @@
 
 class QCloseEvent;
 class QComboBox;
+class QDateEdit;
 class QEvent;
 class QFrame;
 class QLabel;
@@ -242,6 +243,9 @@ protected:
     static QLineEdit* text_box(QWidget* parent, const char* name, int left, int top, int width, int height,
                                bool enabled = true);
     static QComboBox* entry_combo(QWidget* parent, const char* name, int left, int top, int width, int height);
+    // A date box of the window showing today as dd/MM/yyyy, with its calendar when `popup`;
+    // the member places it.
+    static QDateEdit* date_box(QWidget* parent, const char* name, bool popup = true);
     // The sales bill's lists, made in parent: cmbPaymentMode ("Cash" ... "Complimentary",
     // nothing picked) and the editable cmbSalesRemark (empty); the member places them.
     static QComboBox* payment_mode_box(QWidget* parent);

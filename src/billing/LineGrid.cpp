@@ -832,35 +832,26 @@ void LineGrid::report_failure(const data::DbError& e)
     ui::msg_box(QStringLiteral("The database \"Zol_DB\" could not be read:\n") + e.text(), ui::Icon::Critical);
 }
 
-void LineGrid::code_lost_focus(int n)
-{
-    const LookupRule& rule = layout_.code_lookup;
-    const QString typed = text(Code, n);
-    if (rule.skip_blank && typed.trimmed().isEmpty())
-        return;
-    try {
-        const auto item = find_item_by_code(rule.trim ? typed.trimmed() : typed, rule.company_only);
-        if (!item)
-            return;
-        set_text(Name, n, item->name);
-        if (rule.fill_rate)
-            set_text(Rate, n, number_text(item->mrp));
-    } catch (const data::DbError& e) {
-        report_failure(e);
-    }
-}
+void LineGrid::code_lost_focus(int n) { fill_from_item(n, Code); }
 
-void LineGrid::name_lost_focus(int n)
+void LineGrid::name_lost_focus(int n) { fill_from_item(n, Name); }
+
+void LineGrid::fill_from_item(int n, Column from)
 {
-    const LookupRule& rule = layout_.name_lookup;
-    const QString typed = text(Name, n);
+    const bool by_code = from == Code;
+    const LookupRule& rule = by_code ? layout_.code_lookup : layout_.name_lookup;
+    const QString typed = text(from, n);
     if (rule.skip_blank && typed.trimmed().isEmpty())
         return;
     try {
-        const auto item = find_item_by_name(rule.trim ? typed.trimmed() : typed, rule.company_only);
+        const QString key = rule.trim ? typed.trimmed() : typed;
+        const auto item = by_code ? find_item_by_code(key, rule.company_only) : find_item_by_name(key, rule.company_only);
         if (!item)
             return;
-        set_text(Code, n, item->code);
+        if (by_code)
+            set_text(Name, n, item->name);
+        else
+            set_text(Code, n, item->code);
         if (rule.fill_rate)
             set_text(Rate, n, number_text(item->mrp));
     } catch (const data::DbError& e) {

@@ -265,6 +265,9 @@ protected:
     QWidget* window() const { return window_; }
 
 private:
+    // The code (or name) box of row n left: the item found by it fills the other box, and the
+    // rate when the look-up rule says so.
+    void fill_from_item(int n, Column from);
     struct RowTexts;
     // Writes texts into row n in the order given, as set_text would; while filling, the row's
     // computations are worked out on its texts and each box is written once.

@@ -140,14 +140,6 @@ DocumentForm::Setup purchase_setup()
     return s;
 }
 
-QDateEdit* date_picker(const char* name, QWidget* parent)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 }  // namespace
 
@@ -177,7 +169,7 @@ frmPurchase::frmPurchase(QWidget* parent)
     label(Frame1, "Label4", QStringLiteral("Purchase Bill No"), 240, 840, 1680);
     txtBillN0 = text_box(Frame1, "txtBillN0", 1980, 840, 2595, 315);
     label(Frame1, "Label5", QStringLiteral("Bill Date"), 4920, 840, 1320);
-    DtpBillDate = date_picker("DtpBillDate", Frame1);
+    DtpBillDate = date_box(Frame1, "DtpBillDate");
     place(DtpBillDate, 6300, 840, 1695, 315);
     label(Frame1, "Label6", QStringLiteral("Bill Amt"), 10740, 840, 1380);
     txtBillAmt = text_box(Frame1, "txtBillAmt", 12180, 840, 1935, 315, false);
@@ -189,14 +181,14 @@ frmPurchase::frmPurchase(QWidget* parent)
     txtDocNo->setEnabled(false);
     txtDocNo->hide();
     label(Frame1, "Label8", QStringLiteral("Entry Date"), 4920, 1320, 1320, false);
-    DtpEntryDate = date_picker("DtpEntryDate", Frame1);
+    DtpEntryDate = date_box(Frame1, "DtpEntryDate");
     DtpEntryDate->hide();
     label(Frame1, "Label9", QStringLiteral("Challan No."), 8040, 1320, 1320, false);
     txtChallanNo = new QLineEdit(Frame1);
     txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
     txtChallanNo->hide();
     label(Frame1, "Label10", QStringLiteral("Challan Date"), 10740, 1320, 1380, false);
-    DtpChallanDate = date_picker("DtpChallanDate", Frame1);
+    DtpChallanDate = date_box(Frame1, "DtpChallanDate");
     DtpChallanDate->hide();
     label(Frame1, "Label11", QStringLiteral("Entry No."), 14280, 1320, 1000, false);
 

@@ -108,10 +108,7 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     label(Frame1, "lblDicPer", QStringLiteral("Disc%"), 6600, 1440, 855, false);
     txtDicPer = hidden_box("txtDicPer", 7560);
     label(Frame1, "lblChallanDate", QStringLiteral("Delivery Date"), 8760, 1440, 1215, false);
-    DtpChallanDate = new QDateEdit(Frame1);
-    DtpChallanDate->setObjectName(QStringLiteral("DtpChallanDate"));
-    DtpChallanDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpChallanDate->setDate(QDate::currentDate());
+    DtpChallanDate = date_box(Frame1, "DtpChallanDate", false);
     place(DtpChallanDate, 10080, 1440, 1695, 315);
     DtpChallanDate->hide();
 
@@ -119,10 +116,7 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
     label(this, "lblEntryNo", QStringLiteral("Entry No."), 120, 9000, 855, false);
     place(txtEntryNo, 1080, 9000, 1095, 315);
     label(this, "lblEntryDate", QStringLiteral("Entry Date"), 2280, 9000, 855, false);
-    DtpEntryDate = new QDateEdit(this);
-    DtpEntryDate->setObjectName(QStringLiteral("DtpEntryDate"));
-    DtpEntryDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpEntryDate->setDate(QDate::currentDate());
+    DtpEntryDate = date_box(this, "DtpEntryDate", false);
     place(DtpEntryDate, 3240, 9000, 1455, 315);
     DtpEntryDate->hide();
     label(this, "lblBillN0", QStringLiteral("Bill No"), 4800, 9000, 855, false);

@@ -124,19 +124,8 @@ MasterForm::MasterForm(Setup setup, QWidget* parent)
                 return;
             guarded([this] { search_lost_focus(); });
         });
-        ui::on_key_down(txtSearch, [this](int& key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_Down) {
-                key = 0;
-                ListView1->setFocus(Qt::OtherFocusReason);
-            }
-        });
         ui::on_got_focus(ListView1, [this] { guarded([this] { show_list_entry(); }); });
-        ui::on_key_press(ListView1, [this](int& key) {
-            if (key == 8) {
-                key = 0;
-                txtSearch->setFocus(Qt::OtherFocusReason);
-            }
-        });
+        entry_list::link_search(txtSearch, ListView1, Qt::OtherFocusReason, true);
         ListView1->installEventFilter(this);
         ListView1->viewport()->installEventFilter(this);
     }

@@ -43,6 +43,20 @@ const char* kEveryCustomer = "select CustName, CustENum from CustomerTbl where C
 const char* kSuppliers = "select distinct SuppName from SupplierTbl where CompanyCode = ? order by SuppName";
 const char* kEverySupplier = "select SuppName, SuppENum from SupplierTbl where CompanyCode = ? order by SuppName";
 
+// The ledger of one customer or supplier: the party by name (`column`, offered from `list`)
+// and the span of dates.
+ReportWindowSetup party_ledger(const char* name, const char* caption, const char* report, const char* party_caption,
+                               const char* column, const char* list)
+{
+    ReportWindowSetup s{name, caption, report, 60, 450, 4680, 3090, QColor()};
+    s.boxes = name_and_span(party_caption, "cmbCustomerName");
+    s.view_left = 10320, s.print_left = 11520;
+    s.viewer_left = 0, s.viewer_top = 720;
+    s.params = {{column, "cmbCustomerName"}, {"CompanyCode", nullptr}, {"FromDate", "dtpFromBillDate"}, {"ToDate", "dtpToBillDate"}};
+    s.lists = {{"cmbCustomerName", list, column}};
+    return s;
+}
+
 std::vector<ReportWindowSetup> make_designs()
 {
     const QColor none;
@@ -157,24 +171,8 @@ std::vector<ReportWindowSetup> make_designs()
         s.params = {{"CompanyCode", nullptr}, {"FromDate", "dtpFromDate"}, {"ToDate", "dtpBillToDate"}};
         add(s);
     }
-    {
-        ReportWindowSetup s{"frmCustomerLedger", "Customer Ledger", "CustomerLedger.rpt", 60, 450, 4680, 3090, none};
-        s.boxes = name_and_span("Customer Name", "cmbCustomerName");
-        s.view_left = 10320, s.print_left = 11520;
-        s.viewer_left = 0, s.viewer_top = 720;
-        s.params = {{"CustName", "cmbCustomerName"}, {"CompanyCode", nullptr}, {"FromDate", "dtpFromBillDate"}, {"ToDate", "dtpToBillDate"}};
-        s.lists = {{"cmbCustomerName", kCustomers, "CustName"}};
-        add(s);
-    }
-    {
-        ReportWindowSetup s{"frmSupplierLedger", "Form1", "SupplierLdger.rpt", 60, 450, 4680, 3090, none};
-        s.boxes = name_and_span("Supplier Name", "cmbCustomerName");
-        s.view_left = 10320, s.print_left = 11520;
-        s.viewer_left = 0, s.viewer_top = 720;
-        s.params = {{"SuppName", "cmbCustomerName"}, {"CompanyCode", nullptr}, {"FromDate", "dtpFromBillDate"}, {"ToDate", "dtpToBillDate"}};
-        s.lists = {{"cmbCustomerName", kSuppliers, "SuppName"}};
-        add(s);
-    }
+    add(party_ledger("frmCustomerLedger", "Customer Ledger", "CustomerLedger.rpt", "Customer Name", "CustName", kCustomers));
+    add(party_ledger("frmSupplierLedger", "Form1", "SupplierLdger.rpt", "Supplier Name", "SuppName", kSuppliers));
     {
         ReportWindowSetup s{"frmPaymentModeWiseSales", "Sales Payment Mode Wise", "RptcashTrans.rpt", 60, 450, 14805, 9120, none};
         s.strip_left = 120, s.strip_top = 120;

@@ -102,18 +102,9 @@ SingleListMaster::SingleListMaster(Setup setup, QWidget* parent)
 
     ui::on_change(txtSearch, [this] { guarded([this] { txtSearch_Change(); }); });
     ui::on_lost_focus(txtSearch, [this] { guarded([this] { txtSearch_LostFocus(); }); });
-    ui::on_key_down(txtSearch, [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Down)
-            ListView1->setFocus(Qt::TabFocusReason);
-    });
 
     ui::on_got_focus(ListView1, [this] { guarded([this] { ListView1_Show(); }); });
-    ui::on_key_press(ListView1, [this](int& key) {
-        if (key == 8) {
-            key = 0;
-            txtSearch->setFocus(Qt::TabFocusReason);
-        }
-    });
+    entry_list::link_search(txtSearch, ListView1, Qt::TabFocusReason, false);
     // Clicks land on the list's viewport; key releases on the list itself.
     ListView1->viewport()->installEventFilter(this);
     ListView1->installEventFilter(this);

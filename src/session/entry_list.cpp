@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "platform/data/paged_model.h"
+#include "platform/ui/events.h"
 #include "platform/ui/messages.h"
 #include "session/session.h"
 
@@ -103,6 +104,23 @@ QTreeWidgetItem* current_or_first(QTreeWidget* list, bool make_current)
             list->setCurrentItem(item);
     }
     return item;
+}
+
+void link_search(QWidget* search, QTreeWidget* list, Qt::FocusReason reason, bool take_down)
+{
+    orbisk::ui::on_key_down(search, [list, reason, take_down](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Down) {
+            if (take_down)
+                key = 0;
+            list->setFocus(reason);
+        }
+    });
+    orbisk::ui::on_key_press(list, [search, reason](int& key) {
+        if (key == 8) {
+            key = 0;
+            search->setFocus(reason);
+        }
+    });
 }
 
 }  // namespace entry_list

@@ -2,6 +2,7 @@
 // The list views of the master windows: each entry carries the key of its row in column 0,
 // so a pick shows that very row.
 #include <QList>
+#include <Qt>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,5 +28,9 @@ void fill_paged(QTreeWidget* list, const QString& sql, const QVariantList& param
 // The entry a show takes: the current one, else the first (made current when make_current);
 // null for an empty list.
 QTreeWidgetItem* current_or_first(QTreeWidget* list, bool make_current);
+// The keys between a master window's search box and its list: Down in the box moves the
+// focus to the list (the key goes no further when take_down), Backspace in the list back to
+// the box (that key goes no further). The focus moves with `reason`.
+void link_search(QWidget* search, QTreeWidget* list, Qt::FocusReason reason, bool take_down);
 
 }  // namespace entry_list

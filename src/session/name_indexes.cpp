@@ -16,6 +16,7 @@ const std::vector<NameIndex>& all()
         {"ux_CustomerProductList_Company_ProdName", "CustomerProductList", "CompanyCode, ProdName"},
         {"ux_ProductTypeTbl_Company_ProdType", "ProductTypeTbl", "CompanyCode, ProdType"},
         {"ux_tableTbl_Company_TableName", "tableTbl", "CompanyCode, TableName"},
+        {"ux_UserTable_Company_UserName", "UserTable", "CompanyCode, UserName"},
     };
     return v;
 }
@@ -36,7 +37,13 @@ QStringList make_missing(const orbisk::data::ConnectionPtr& db)
             // Its rows hold a name twice (or the index may not be made here): the program works
             // on without it, and tries again at its next start.
             not_made << name;
-            qCWarning(lcData).noquote() << QStringLiteral("the unique index %1 was not made: %2").arg(name, e.text());
+            // The first line of why: what follows it on a server (its DETAIL) names the rows.
+            const QString why = e.text().section(QLatin1Char('\n'), 0, 0).trimmed();
+            qCWarning(lcData).noquote() << QStringLiteral("the unique index %1 was not made: %2").arg(name, why);
+            // A database another program holds, or one no longer reached, answers the next
+            // ones no sooner: they wait for the next start too.
+            if (e.kind() == DbError::Kind::Busy || e.kind() == DbError::Kind::ConnectionLost)
+                break;
         }
     }
     return not_made;

@@ -18,7 +18,8 @@ struct NameIndex {
 const std::vector<NameIndex>& all();
 
 // Makes every index of all() that the database lacks and its rows allow; returns the names of
-// those it could not make (a name held twice, or no right to make it), each logged once.
+// those it could not make (a name held twice, or no right to make it), each logged once. A
+// database that is busy or no longer reached ends the round: the rest wait for the next start.
 QStringList make_missing(const orbisk::data::ConnectionPtr& db);
 
 }  // namespace name_indexes

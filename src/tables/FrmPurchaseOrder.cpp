@@ -24,34 +24,17 @@ constexpr int kWidth = 13700;
 constexpr int kHeight = 9345;
 constexpr qint64 kTopNumber = 2147483647;
 
-DocumentForm::Setup ticket_setup()
-{
-    DocumentForm::Setup s;
-    s.name = QStringLiteral("FrmPurchaseOrder");
-    s.tables = DocumentStore::Tables{QStringLiteral("PO_Header_Tbl"), QStringLiteral("PO_Details_Tbl"),
-                                     QStringLiteral("POENum"), QStringLiteral("RegisterName"), QStringLiteral("PoNo")};
-    // A line shows by its name; one without a name stays as stored through an update.
-    s.tables.shown_line_column = QStringLiteral("ProdName");
-    s.tables.keep_unshown_lines = true;
-    s.grid = OrderLineGrid::ticket_layout();
-    s.texts.saved = QStringLiteral("Purchase Order Entry Done succussfully");
-    s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
-    s.texts.updated_icon = ui::Icon::Information;
-    s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Sales Entry ");
-    s.texts.deleted = QStringLiteral(" Data deleted successfully");
-    s.texts.delete_failed = QStringLiteral("Transaction  Exist Against This PO Entry");
-    s.texts.select_edit = QStringLiteral("Select Data  To Edit");
-    s.texts.select_delete = QStringLiteral("Select Data  To Delete");
-    s.texts.not_found = QStringLiteral("Data Not Found");
-    s.unique_numbers = false;
-    s.list_window = QStringLiteral("Dialog_PORetrive");
-    return s;
-}
-
 }  // namespace
 
 FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
-    : OrderForm(ticket_setup(), QStringLiteral("rptPODetails"), parent,
+    : OrderForm(shared_setup(QStringLiteral("FrmPurchaseOrder"),
+                             DocumentStore::Tables{QStringLiteral("PO_Header_Tbl"), QStringLiteral("PO_Details_Tbl"),
+                                                   QStringLiteral("POENum"), QStringLiteral("RegisterName"),
+                                                   QStringLiteral("PoNo")},
+                             OrderLineGrid::ticket_layout(), QStringLiteral("Purchase Order Entry Done succussfully"),
+                             QStringLiteral("Transaction  Exist Against This PO Entry"),
+                             QStringLiteral("Dialog_PORetrive")),
+                QStringLiteral("rptPODetails"), parent,
                    [](QWidget* window, LineGrid::Layout layout) -> LineGrid* { return new OrderLineGrid(window, std::move(layout)); })
 {
     setWindowTitle(QStringLiteral("K.O.T"));
@@ -67,10 +50,7 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     place(txtPoNo, 1920, 360, 1815, 375);
     auto* date_label = label(Frame1, "lblPoDate", QStringLiteral("PO Date"), 3960, 360, 1000);
     date_label->setToolTip(QStringLiteral("Doc. Date"));
-    dtpPoDate = new QDateEdit(QDate::currentDate(), Frame1);
-    dtpPoDate->setObjectName(QStringLiteral("dtpPoDate"));
-    dtpPoDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpPoDate->setCalendarPopup(true);
+    dtpPoDate = date_box(Frame1, "dtpPoDate");
     dtpPoDate->setToolTip(QStringLiteral("Doc. Date"));
     place(dtpPoDate, 5040, 360, 1815, 375);
     label(Frame1, "lblCustName", QStringLiteral("Cust. Name"), 360, 960, 1500);

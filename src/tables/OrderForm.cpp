@@ -17,6 +17,29 @@ OrderForm::OrderForm(Setup setup, QString report, QWidget* parent, GridFactory g
 {
 }
 
+DocumentForm::Setup OrderForm::shared_setup(QString name, DocumentStore::Tables tables, LineGrid::Layout grid,
+                                           QString saved, QString delete_failed, QString list_window)
+{
+    Setup s;
+    s.name = std::move(name);
+    s.tables = std::move(tables);
+    s.tables.shown_line_column = QStringLiteral("ProdName");
+    s.tables.keep_unshown_lines = true;
+    s.grid = std::move(grid);
+    s.texts.saved = std::move(saved);
+    s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
+    s.texts.updated_icon = ui::Icon::Information;
+    s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Sales Entry ");
+    s.texts.deleted = QStringLiteral(" Data deleted successfully");
+    s.texts.delete_failed = std::move(delete_failed);
+    s.texts.select_edit = QStringLiteral("Select Data  To Edit");
+    s.texts.select_delete = QStringLiteral("Select Data  To Delete");
+    s.texts.not_found = QStringLiteral("Data Not Found");
+    s.unique_numbers = false;  // the user may repeat a number
+    s.list_window = std::move(list_window);
+    return s;
+}
+
 OrderLineGrid* OrderForm::lines() const { return static_cast<OrderLineGrid*>(grid()); }
 
 bool OrderForm::event(QEvent* e)

@@ -24,6 +24,11 @@ public:
     QPushButton* cmdPrint = nullptr;
 
 protected:
+    // A member's Setup from its window name, tables, grid, Save message, delete refusal and
+    // list window, with what the two orders share: a line shows by its name (one without a
+    // name stays as stored through an update), a number may repeat, and the other messages.
+    static Setup shared_setup(QString name, DocumentStore::Tables tables, LineGrid::Layout grid, QString saved,
+                              QString delete_failed, QString list_window);
     // report: the order's designer report ("rptPODetails").
     OrderForm(Setup setup, QString report, QWidget* parent, GridFactory grid_factory);
 

@@ -150,34 +150,17 @@ LineGrid::Layout supplier_order_layout()
     return s;
 }
 
-DocumentForm::Setup order_setup()
-{
-    DocumentForm::Setup s;
-    s.name = QStringLiteral("frmSalesOrder");
-    s.tables = DocumentStore::Tables{QStringLiteral("SO_Header_Tbl"), QStringLiteral("SO_Details_Tbl"),
-                                     QStringLiteral("SOENum"), QStringLiteral("RegisterName"), QStringLiteral("SONo")};
-    // A line shows by its name; one without a name stays as stored through an update.
-    s.tables.shown_line_column = QStringLiteral("ProdName");
-    s.tables.keep_unshown_lines = true;
-    s.grid = supplier_order_layout();
-    s.texts.saved = QStringLiteral("Sales Entry Done succussfully");
-    s.texts.updated = QStringLiteral("Sales Entry Updated succussfully");
-    s.texts.updated_icon = ui::Icon::Information;
-    s.texts.ask_delete = QStringLiteral("Are you sure  you want to delete Sales Entry ");
-    s.texts.deleted = QStringLiteral(" Data deleted successfully");
-    s.texts.delete_failed = QStringLiteral("Transaction  Exist Against This sales Entry");
-    s.texts.select_edit = QStringLiteral("Select Data  To Edit");
-    s.texts.select_delete = QStringLiteral("Select Data  To Delete");
-    s.texts.not_found = QStringLiteral("Data Not Found");
-    s.unique_numbers = false;  // the user may repeat a number
-    s.list_window = QStringLiteral("Dialog_SORetrive");
-    return s;
-}
-
 }  // namespace
 
 frmSalesOrder::frmSalesOrder(QWidget* parent)
-    : OrderForm(order_setup(), QStringLiteral("rptSalesOrder"), parent,
+    : OrderForm(shared_setup(QStringLiteral("frmSalesOrder"),
+                             DocumentStore::Tables{QStringLiteral("SO_Header_Tbl"), QStringLiteral("SO_Details_Tbl"),
+                                                   QStringLiteral("SOENum"), QStringLiteral("RegisterName"),
+                                                   QStringLiteral("SONo")},
+                             supplier_order_layout(), QStringLiteral("Sales Entry Done succussfully"),
+                             QStringLiteral("Transaction  Exist Against This sales Entry"),
+                             QStringLiteral("Dialog_SORetrive")),
+                QStringLiteral("rptSalesOrder"), parent,
                    [this](QWidget* window, LineGrid::Layout layout) -> LineGrid* {
                        return new SupplierOrderGrid(window, std::move(layout), &cmbSuppName);
                    })
@@ -194,10 +177,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     label(Frame1, "lblSONo", QStringLiteral("SO No."), 6240, 240, 1400);
     txtSONo = text_box(Frame1, "txtSONo", 7680, 240, 2175, 360);
     label(Frame1, "lblSODate", QStringLiteral("S.O.Date"), 10680, 240, 1400);
-    DtpSODate = new QDateEdit(QDate::currentDate(), Frame1);
-    DtpSODate->setObjectName(QStringLiteral("DtpSODate"));
-    DtpSODate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpSODate->setCalendarPopup(true);
+    DtpSODate = date_box(Frame1, "DtpSODate");
     place(DtpSODate, 12480, 240, 1815, 360);
     label(Frame1, "lblSuppName", QStringLiteral("Supp. Name"), 600, 840, 1400);
     cmbSuppName = entry_combo(Frame1, "cmbSuppName", 2040, 840, 3375, 360);

@@ -119,13 +119,6 @@ DocumentForm::Setup table_setup()
     return s;
 }
 
-QDateEdit* date_box(const char* name, QWidget* parent)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 
 QString version_text(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("\x01"); }
 
@@ -218,12 +211,12 @@ frmTable::frmTable(QWidget* parent)
 
     // Hidden boxes, written with the order.
     place(txtEntryNo, 120, 9000, 1095, 315);
-    DtpEntryDate = date_box("DtpEntryDate", this);
+    DtpEntryDate = date_box(this, "DtpEntryDate", false);
     DtpEntryDate->hide();
     txtChallanNo = new QLineEdit(this);
     txtChallanNo->setObjectName(QStringLiteral("txtChallanNo"));
     txtChallanNo->hide();
-    DtpChallanDate = date_box("DtpChallanDate", this);
+    DtpChallanDate = date_box(this, "DtpChallanDate", false);
     DtpChallanDate->hide();
     txtBillN0 = new QLineEdit(this);
     txtBillN0->setObjectName(QStringLiteral("txtBillN0"));

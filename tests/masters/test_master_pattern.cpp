@@ -1,5 +1,7 @@
 // What the supplier, employee and customer windows share: each case runs on all three.
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -180,6 +182,9 @@ private slots:
         row("CustomerProductList", item, {"TOLO", "IDLI", "M1"}, {"XYZ", "IDLI", "M2"}, false);
         row("ProductTypeTbl", type, {"TOLO", "SNACKS"}, {"TOLO", "Snacks"}, true);
         row("tableTbl", table, {"TOLO", "T1"}, {"TOLO", "t1"}, true);
+        const QStringList user{"CompanyCode", "UserName", "Password", "UserType"};
+        row("UserTable", user, {"TOLO", "ravi", "pw1", "User"}, {"TOLO", "RAVI", "pw2", "Admin"}, true);
+        row("UserTable", user, {"TOLO", "ravi", "pw1", "User"}, {"XYZ", "ravi", "pw1", "User"}, false);
     }
     void the_database_keeps_each_name_once()
     {
@@ -210,8 +215,24 @@ private slots:
         test::execute(QStringLiteral("drop index ") + index);
         add_row(QStringLiteral("ASHA"));
         const qint64 second = add_row(QStringLiteral("asha"));
-        QCOMPARE(name_indexes::make_missing(test::db()), QStringList{index});
+        // What is written about the index left out (to standard error and to the log) never
+        // names the name held twice, one entry a line.
+        const QString log_path = data::log_file_path();
+        const qint64 log_before = QFileInfo(log_path).size();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("asha"), QRegularExpression::CaseInsensitiveOption));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("[\\r\\n]|\\\\[rn]")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the unique index %1 was not made: ").arg(index)));
+        const QStringList not_made = name_indexes::make_missing(test::db());
+        QCOMPARE(not_made, QStringList{index});
         QVERIFY(!test::db()->has_object(index));
+        QFile log(log_path);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(std::max<qint64>(log_before, 0));
+        const QStringList logged = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& entry : logged) {
+            QVERIFY2(!entry.contains(QLatin1String("asha"), Qt::CaseInsensitive), qPrintable(entry));
+            QVERIFY2(!entry.contains(QLatin1Char('\n')), qPrintable(entry));
+        }
         // The window works as before, and its own test still refuses the name.
         open();
         QCOMPARE(list_texts(list()).size(), 2);

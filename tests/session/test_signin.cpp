@@ -190,6 +190,7 @@ private slots:
 
     void the_first_matching_row_of_several_signs_in()
     {
+        test::allow_names_twice();  // a database made before the names were kept once
         add_user(QStringLiteral("twin"), hash_password(QStringLiteral("one")), QStringLiteral("User"));
         add_user(QStringLiteral("twin"), hash_password(QStringLiteral("two")), QStringLiteral("Admin"));
         sign_in_as(QStringLiteral("twin"), QStringLiteral("two"));

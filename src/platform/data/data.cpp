@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <cstdio>
 
 Q_LOGGING_CATEGORY(lcData, "orbisk.data")
 
@@ -24,6 +25,30 @@ QAtomicInt g_next_connection{0};
 constexpr qint64 kLogFileMax = 512 * 1024;
 // Prepared statements kept per connection; past this the cache starts again.
 constexpr int kMaxPrepared = 256;
+
+// Qt's ODBC driver writes each statement it could not run to standard error with the
+// database's whole text, PostgreSQL's DETAIL line and the values of the row in it. Of what
+// the driver writes only its first line goes on; the data layer's own entry of the failure
+// says what the log may keep.
+QtMessageHandler g_handler_before_ours = nullptr;
+
+void driver_warnings_one_line(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    QString text = message;
+    if (text.startsWith(QLatin1String("QODBC"))) {
+        // A line break as it stands or as the driver quotes it.
+        static const QRegularExpression line_break(QStringLiteral("[\\r\\n]|\\\\[rn]"));
+        const qsizetype cut = text.indexOf(line_break);
+        if (cut >= 0)
+            text = text.left(cut).trimmed();
+    }
+    if (g_handler_before_ours) {
+        g_handler_before_ours(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+        std::fflush(stderr);
+    }
+}
 
 QString one_line(const QString& text)
 {
@@ -436,6 +461,7 @@ std::shared_ptr<Connection> Connection::open_as(const QString& connection_string
     static const bool hooked = [] {
         QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
         qAddPostRoutine(close_all_at_exit);
+        g_handler_before_ours = qInstallMessageHandler(driver_warnings_one_line);
         return true;
     }();
     Q_UNUSED(hooked);

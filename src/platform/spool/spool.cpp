@@ -423,15 +423,22 @@ int give_up(PrinterHandle printer)
     return 0;
 }
 
+// Whether the handle can take a job; if not, it is closed and the failure kept.
+bool ready_for_job(PrinterHandle printer)
+{
+    if (usable(printer))
+        return true;
+    close_printer(printer);
+    fail(Failure::NoPrinter, QStringLiteral("no printer is open"));
+    return false;
+}
+
 }  // namespace
 
 int send_data_raw(PrinterHandle printer, const QByteArray& data, const QString& doc_name)
 {
-    if (!usable(printer)) {
-        close_printer(printer);
-        fail(Failure::NoPrinter, QStringLiteral("no printer is open"));
+    if (!ready_for_job(printer))
         return 0;
-    }
     if (!start_doc(printer, QStringLiteral("RAW"), doc_name))
         return give_up(printer);
     start_page(printer);
@@ -456,11 +463,8 @@ int send_file_as(PrinterHandle printer, const QString& path, const QString& doc_
 {
     const QString name =
         doc_name.isEmpty() ? QStringLiteral("File: ") + path + QStringLiteral(" by ") + ui::program_title() : doc_name;
-    if (!usable(printer)) {
-        close_printer(printer);
-        fail(Failure::NoPrinter, QStringLiteral("no printer is open"));
+    if (!ready_for_job(printer))
         return 0;
-    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         close_printer(printer);
