@@ -299,6 +299,14 @@ QComboBox* DocumentForm::entry_combo(QWidget* parent, const char* name, int left
     return c;
 }
 
+QComboBox* DocumentForm::list_box(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    place(c, left, top, width, height);
+    return c;
+}
+
 QDateEdit* DocumentForm::date_box(QWidget* parent, const char* name, bool popup)
 {
     auto* d = new QDateEdit(QDate::currentDate(), parent);

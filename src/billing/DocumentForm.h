@@ -243,6 +243,8 @@ protected:
     static QLineEdit* text_box(QWidget* parent, const char* name, int left, int top, int width, int height,
                                bool enabled = true);
     static QComboBox* entry_combo(QWidget* parent, const char* name, int left, int top, int width, int height);
+    // A list that takes no typing, placed by twips.
+    static QComboBox* list_box(QWidget* parent, const char* name, int left, int top, int width, int height);
     // A date box of the window showing today as dd/MM/yyyy, with its calendar when `popup`;
     // the member places it.
     static QDateEdit* date_box(QWidget* parent, const char* name, bool popup = true);

@@ -601,14 +601,7 @@ void LineGrid::write_row(int n, const QList<QPair<Column, QString>>& writes)
     for (const auto& [c, t] : writes)
         row.set(c, t);
     // As set_text would while filling (the change events find the grid filling).
-    for (int i = 0; i < kColumns; ++i)
-        if (row.present[i] && row.text[i] != before[i])
-            stage(Column(i), n, row.text[i]);
-    if (row.computed) {
-        fill_pending_ = true;
-        fill_row_ = n;
-        fill_amount_ = row.amount;
-    }
+    stage_row(n, row, before);
 }
 
 void LineGrid::fill_computation(int n)
@@ -616,6 +609,11 @@ void LineGrid::fill_computation(int n)
     RowTexts row(*this, n);
     const std::array<QString, kColumns> before = row.text;
     row.compute();
+    stage_row(n, row, before);
+}
+
+void LineGrid::stage_row(int n, const RowTexts& row, const std::array<QString, kColumns>& before)
+{
     for (int i = 0; i < kColumns; ++i)
         if (row.present[i] && row.text[i] != before[i])
             stage(Column(i), n, row.text[i]);

@@ -269,6 +269,9 @@ private:
     // rate when the look-up rule says so.
     void fill_from_item(int n, Column from);
     struct RowTexts;
+    // Stages the boxes of row n whose text `row` changed from `before`, and keeps the row's
+    // computed amount for the totals.
+    void stage_row(int n, const RowTexts& row, const std::array<QString, kColumns>& before);
     // Writes texts into row n in the order given, as set_text would; while filling, the row's
     // computations are worked out on its texts and each box is written once.
     void write_row(int n, const QList<QPair<Column, QString>>& writes);

@@ -156,13 +156,9 @@ frmPurchase::frmPurchase(QWidget* parent)
     place(Frame2, 120, 5640, 17280, 975);
 
     label(Frame1, "Label1", QStringLiteral("Purchase Register"), 240, 240, 1680);
-    cmbPurchaseReg = new QComboBox(Frame1);
-    cmbPurchaseReg->setObjectName(QStringLiteral("cmbPurchaseReg"));
-    place(cmbPurchaseReg, 1980, 240, 2595, 315);
+    cmbPurchaseReg = list_box(Frame1, "cmbPurchaseReg", 1980, 240, 2595, 315);
     label(Frame1, "Label2", QStringLiteral("Supplier Name"), 4920, 240, 1380);
-    cmbSuppName = new QComboBox(Frame1);
-    cmbSuppName->setObjectName(QStringLiteral("cmbSuppName"));
-    place(cmbSuppName, 6300, 240, 4095, 315);
+    cmbSuppName = list_box(Frame1, "cmbSuppName", 6300, 240, 4095, 315);
     label(Frame1, "Label3", QStringLiteral("Sales Order No"), 10740, 240, 1380);
     cmbSoNo = entry_combo(Frame1, "cmbSoNo", 12180, 240, 1935, 315);
 

@@ -68,9 +68,7 @@ frmSales::frmSales(QWidget* parent) : DocumentForm(sales_setup(), parent)
 
     // Header: two visible rows, and a row of boxes the counter bill keeps hidden.
     label(Frame1, "lblSalesReg", QStringLiteral("Sales Register"), 120, 240, 1335);
-    cmbSalesReg = new QComboBox(Frame1);
-    cmbSalesReg->setObjectName(QStringLiteral("cmbSalesReg"));
-    place(cmbSalesReg, 1560, 240, 2400, 315);
+    cmbSalesReg = list_box(Frame1, "cmbSalesReg", 1560, 240, 2400, 315);
 
     label(Frame1, "lblDocNo", QStringLiteral("Bill No"), 4200, 240, 855);
     txtDocNo = text_box(Frame1, "txtDocNo", 5160, 240, 1335, 315);

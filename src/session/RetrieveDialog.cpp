@@ -251,10 +251,5 @@ void RetrieveDialog::ListView1_DblClick()
 void RetrieveDialog::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (shown_once_)
-        return;
-    shown_once_ = true;
-    if (setup_.maximised)
-        ui::show_maximised(this);
-    ListView1->setFocus(Qt::OtherFocusReason);
+    ui::first_show(this, shown_once_, setup_.maximised, ListView1);
 }

@@ -59,9 +59,7 @@ FrmPurchaseOrder::FrmPurchaseOrder(QWidget* parent)
     txtPOAmount = text_box(Frame1, "txtPOAmount", 1920, 1440, 1815, 375, false);
     auto* reg_label = label(Frame1, "lblPoReg", QStringLiteral("KOT Register"), 8400, 840, 1500);
     reg_label->hide();
-    cmbPoReg = new QComboBox(Frame1);
-    cmbPoReg->setObjectName(QStringLiteral("cmbPoReg"));
-    place(cmbPoReg, 9960, 840, 3375, 360);
+    cmbPoReg = list_box(Frame1, "cmbPoReg", 9960, 840, 3375, 360);
     cmbPoReg->hide();
     auto* entry_label = label(Frame1, "lblEntryNo", QStringLiteral("Entry No."), 8400, 1320, 1500);
     entry_label->hide();

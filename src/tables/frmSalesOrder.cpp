@@ -171,9 +171,7 @@ frmSalesOrder::frmSalesOrder(QWidget* parent)
     place(Frame2, 0, 6000, 14895, 975);
 
     label(Frame1, "lblSOReg", QStringLiteral(" Register"), 600, 120, 1400);
-    cmbSOReg = new QComboBox(Frame1);
-    cmbSOReg->setObjectName(QStringLiteral("cmbSOReg"));
-    place(cmbSOReg, 2040, 120, 3375, 360);
+    cmbSOReg = list_box(Frame1, "cmbSOReg", 2040, 120, 3375, 360);
     label(Frame1, "lblSONo", QStringLiteral("SO No."), 6240, 240, 1400);
     txtSONo = text_box(Frame1, "txtSONo", 7680, 240, 2175, 360);
     label(Frame1, "lblSODate", QStringLiteral("S.O.Date"), 10680, 240, 1400);

@@ -188,9 +188,7 @@ frmTable::frmTable(QWidget* parent)
     // Advanced frame, shown while "ShowAdvance" is ticked.
     place(Frame1, 0, 7320, 15735, 1335);
     label(Frame1, "lblSalesReg", QStringLiteral("Sales Register"), 120, 240, 1335);
-    cmbSalesReg = new QComboBox(Frame1);
-    cmbSalesReg->setObjectName(QStringLiteral("cmbSalesReg"));
-    place(cmbSalesReg, 1560, 240, 2400, 315);
+    cmbSalesReg = list_box(Frame1, "cmbSalesReg", 1560, 240, 2400, 315);
     label(Frame1, "lblBillDate", QStringLiteral("Bill Date"), 4200, 240, 855);
     DtpBillDate = new QDateTimeEdit(Frame1);
     DtpBillDate->setObjectName(QStringLiteral("DtpBillDate"));

@@ -250,12 +250,7 @@ VoucherForm::~VoucherForm() { guard_.stop(); }
 void VoucherForm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (shown_once_)
-        return;
-    shown_once_ = true;
-    if (setup_.maximised)
-        ui::show_maximised(this);
-    cmdAdd->setFocus(Qt::OtherFocusReason);
+    ui::first_show(this, shown_once_, setup_.maximised, cmdAdd);
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e)

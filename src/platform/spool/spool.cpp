@@ -423,6 +423,18 @@ int give_up(PrinterHandle printer)
     return 0;
 }
 
+// The end of a job written whole: its page and document end and the handle is closed; 1, or
+// 0 when the service refused the end (the job is cancelled then).
+int finish_job(PrinterHandle printer)
+{
+    end_page(printer);
+    if (!end_doc(printer))
+        return give_up(printer);
+    close_printer(printer);
+    succeed();
+    return 1;
+}
+
 // Whether the handle can take a job; if not, it is closed and the failure kept.
 bool ready_for_job(PrinterHandle printer)
 {
@@ -446,12 +458,7 @@ int send_data_raw(PrinterHandle printer, const QByteArray& data, const QString& 
         if (!write_printer(printer, data.constData() + at, qMin(kBlockSize, data.size() - at)))
             return give_up(printer);
     }
-    end_page(printer);
-    if (!end_doc(printer))
-        return give_up(printer);
-    close_printer(printer);
-    succeed();
-    return 1;
+    return finish_job(printer);
 }
 
 int send_file_raw(PrinterHandle printer, const QString& path, const QString& doc_name)
@@ -487,12 +494,7 @@ int send_file_as(PrinterHandle printer, const QString& path, const QString& doc_
         if (!write_printer(printer, buffer.constData(), got))
             return give_up(printer);
     }
-    end_page(printer);
-    if (!end_doc(printer))
-        return give_up(printer);
-    close_printer(printer);
-    succeed();
-    return 1;
+    return finish_job(printer);
 }
 
 bool default_queue(QString* queue)

@@ -39,6 +39,17 @@ void no_maximise_button(QWidget* w)
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
+void first_show(QWidget* w, bool& shown, bool maximised, QWidget* focus)
+{
+    if (shown)
+        return;
+    shown = true;
+    if (maximised)
+        show_maximised(w);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
 namespace {
 class BorderKeeper : public QObject {
 public:

@@ -13,6 +13,11 @@ void show_maximised(QWidget* w);
 // is left as it is.
 void maximise_in_main_window(QWidget* w);
 
+// From a window's showEvent: on its first show (`shown` not yet set; it is set now) it is
+// maximised when `maximised` (show_maximised) and `focus` takes the focus. Later shows change
+// nothing.
+void first_show(QWidget* w, bool& shown, bool maximised, QWidget* focus);
+
 // A fixed dialog border for a window in the main window: its sub-window keeps a title, a
 // system menu and a close button, and no minimise or maximise button. Call it when the
 // window's parent changes; a window of its own is left as it is.
