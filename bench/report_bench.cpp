@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
@@ -54,19 +55,28 @@ void make_shop(int bills)
 {
     test::reset_database();
     test::sign_in();
-    // Bills spread over a year, three payment modes, one line each of one of 50 products.
-    test::execute(QStringLiteral(
-                      "insert into Sales_Header_Tbl (CompanyCode, RegisterName, DocNo, CustName, BillDate, BillAmt, PaymentMode, Discount) "
-                      "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                      "select 'TOLO', 'Sales Register', i, 'CUSTOMER ' || (i % 97), %2, 10.25 + (i % 50), "
-                      "case i % 3 when 0 then 'Cash' when 1 then 'Card' else 'Credit' end, 0 from n")
-                      .arg(bills)
-                      .arg(test::is_postgres()
-                               ? QStringLiteral("timestamp '2026-01-01 09:00' + (i * 365 / %1) * interval '1 day' + (i % 600) * interval '1 minute'").arg(bills)
-                               : QStringLiteral("datetime('2026-01-01 09:00:00', '+' || (i * 365 / %1) || ' days', '+' || (i % 600) || ' minutes')").arg(bills)));
-    test::execute(QStringLiteral(
-        "insert into Sales_Details_Tbl (SalesENum, ProdSrNo, ProdCode, ProdName, ProdQty, ProdRate, ProdDisVal, ProdTaxVal, ProdAmt) "
-        "select SalesENum, '1', 'P' || (DocNo % 50), 'PRODUCT ' || (DocNo % 50), 1, BillAmt, 0, 0, BillAmt from Sales_Header_Tbl"));
+    // Bills spread over a year, three payment modes, one line each of one of 50 products; made
+    // 100,000 bills a statement, each within the statement limit of the shop's connection.
+    const int step = 100000;
+    for (int lo = 1; lo <= bills; lo += step) {
+        const int hi = std::min(bills, lo + step - 1);
+        test::execute(QStringLiteral(
+                          "insert into Sales_Header_Tbl (CompanyCode, RegisterName, DocNo, CustName, BillDate, BillAmt, PaymentMode, Discount) "
+                          "with recursive n(i) as (select %1 union all select i + 1 from n where i < %2) "
+                          "select 'TOLO', 'Sales Register', i, 'CUSTOMER ' || (i % 97), %3, 10.25 + (i % 50), "
+                          "case i % 3 when 0 then 'Cash' when 1 then 'Card' else 'Credit' end, 0 from n")
+                          .arg(lo)
+                          .arg(hi)
+                          .arg(test::is_postgres()
+                                   ? QStringLiteral("timestamp '2026-01-01 09:00' + (i * 365 / %1) * interval '1 day' + (i % 600) * interval '1 minute'").arg(bills)
+                                   : QStringLiteral("datetime('2026-01-01 09:00:00', '+' || (i * 365 / %1) || ' days', '+' || (i % 600) || ' minutes')").arg(bills)));
+        test::execute(QStringLiteral(
+                          "insert into Sales_Details_Tbl (SalesENum, ProdSrNo, ProdCode, ProdName, ProdQty, ProdRate, ProdDisVal, ProdTaxVal, ProdAmt) "
+                          "select SalesENum, '1', 'P' || (DocNo % 50), 'PRODUCT ' || (DocNo % 50), 1, BillAmt, 0, 0, BillAmt from Sales_Header_Tbl "
+                          "where RegisterName = 'Sales Register' and DocNo between %1 and %2")
+                          .arg(lo)
+                          .arg(hi));
+    }
     if (test::is_postgres())
         test::execute(QStringLiteral("analyze"));
 }

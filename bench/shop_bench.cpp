@@ -1196,8 +1196,8 @@ int main(int argc, char** argv)
         } else if (a == QLatin1String("--scale") && !next.isEmpty()) {
             bool ok = false;
             o.scale = next.toDouble(&ok);
-            if (!ok || o.scale <= 0 || o.scale > 1)
-                die(QStringLiteral("--scale is a number above 0, at most 1"));
+            if (!ok || o.scale <= 0 || o.scale > 10)
+                die(QStringLiteral("--scale is a number above 0, at most 10"));
             ++i;
         } else if (a == QLatin1String("--cache") && !next.isEmpty()) {
             o.cache = next;
@@ -1208,7 +1208,7 @@ int main(int argc, char** argv)
             o.only = next.split(QLatin1Char(','));
             ++i;
         } else {
-            std::printf("usage: shop_bench [--engine sqlite|postgres] [--scale 0..1] [--cache DIR] [--fresh] [--only PATH,...]\n");
+            std::printf("usage: shop_bench [--engine sqlite|postgres] [--scale 0..10] [--cache DIR] [--fresh] [--only PATH,...]\n");
             return a == QLatin1String("--help") ? 0 : 2;
         }
     }

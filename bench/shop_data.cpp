@@ -170,7 +170,8 @@ Size Size::at(double scale)
     if (scale == 1.0)
         return s;
     auto scaled = [scale](int full, int least) { return std::max(least, int(std::lround(full * scale))); };
-    s.items = scaled(s.items, 200);
+    // A larger shop sells more bills from the same catalogue: the items grow up to the full shop's.
+    s.items = std::min(s.items, scaled(s.items, 200));
     s.customers = scaled(s.customers, 50);
     s.suppliers = scaled(s.suppliers, 5);
     s.days = scaled(s.days, 2);

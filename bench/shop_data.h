@@ -20,7 +20,8 @@ struct Size {
     int bills = 100000;
     int lines = 1000000;
     int days = 50;
-    // The full shop times scale (at least a handful of each; the long bill always has 90 lines).
+    // The full shop times scale (at least a handful of each, at most the full shop's items; the long
+    // bill always has 90 lines).
     static Size at(double scale);
     QString describe() const;
 };
