@@ -760,14 +760,20 @@ private slots:
         auto* viewer = test::child<report::ReportViewer>(w, QStringLiteral("CrystalActiveXReportViewer1"));
         QVERIFY(!viewer->page_count_final());
         QVERIFY(viewer->page_caption().endsWith(QLatin1Char('+')));
+        DataEnvironment& de = DataEnvironment1();
+        const QString command = QStringLiteral("cmdCutomerWiseSales_Grouping");
+        // Its first pages come out of the rows the command read when it ran: the window reads
+        // on only as the user pages past them.
+        const int read_at_launch = de.rows(command)->rows_read();
+        QVERIFY(read_at_launch < 1500);
         test::trigger(viewer->actLastPage);
         QVERIFY(viewer->page_count_final());
         QCOMPARE(test::messages().texts(), QStringList());
+        QVERIFY(de.rows(command)->rows_read() > read_at_launch);
 
-        DataEnvironment& de = DataEnvironment1();
-        const QString command = QStringLiteral("cmdCutomerWiseSales_Grouping");
         de.close(command);
         de.run(command, QStringLiteral("RAVI TRADERS"));
+        QCOMPARE(read_at_launch, de.rows(command)->rows_read());
         report::Application app;
         auto whole = app.open_report(report::report_path(QStringLiteral("designers/CustomerWiseSalesRpt.rpt")));
         whole->set_connection(de.connection());

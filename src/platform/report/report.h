@@ -218,6 +218,9 @@ public:
     int record_count();
     // Whether the root data member has a row (reads only the data's first rows).
     bool has_rows();
+    // The rows of the root data member read so far (they are read a batch at a time, as the
+    // layout needs them).
+    int rows_read() const;
     // Reads through this connection (one that may only read) instead of one of the report's
     // own from the provider (the data environment keeps one of its own); an empty pointer
     // goes back to the report's own.

@@ -358,8 +358,12 @@ void Report::load_data()
         feed->more = given_rows_->feed && given_rows_->feed->more;
     }
     lay->feed = feed;
+    const bool have_rows = !lay->stream.empty();
     layout_ = std::move(lay);
-    read_more();
+    // Over another report's rows, those it has read already come first: it reads on only when
+    // the layout gets past them.
+    if (!have_rows)
+        read_more();
 }
 
 bool Report::read_more()
@@ -391,6 +395,8 @@ bool Report::has_rows()
     }
     return !layout_->levels.empty() && !layout_->levels[0].rows.empty();
 }
+
+int Report::rows_read() const { return layout_ && !layout_->levels.empty() ? int(layout_->levels[0].rows.size()) : 0; }
 
 bool Report::read_more_of(Layout& lay)
 {
