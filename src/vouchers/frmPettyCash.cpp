@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "platform/data/data.h"
@@ -272,9 +270,7 @@ bool frmPettyCash::amount_value(QVariant& amount)
         amount = QVariant(QMetaType::fromType<double>());
         return true;
     }
-    static const QRegularExpression leading(QStringLiteral("^[ \\t]*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const auto m = leading.match(text);
-    if (m.hasMatch() && !std::isfinite(std::strtod(m.captured(1).toLatin1().constData(), nullptr))) {
+    if (ui::too_large(text)) {
         ui::msg_box(QStringLiteral("The Amount is too large to be stored"), Icon::Information);
         txtAmount->setFocus();
         return false;

@@ -482,6 +482,18 @@ std::shared_ptr<Connection> Connection::open_as(const QString& connection_string
     return c;
 }
 
+// Drops the connection just opened and opens it again with the data source's text changed:
+// the settings the driver takes only when it connects.
+void Connection::connect_again(QSqlDatabase& db, const QString& target)
+{
+    target_ = target;
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+    name_.clear();
+    connect_now();
+}
+
 void Connection::connect_now()
 {
     name_ = (reading_ ? QStringLiteral("orbisk-report-%1") : QStringLiteral("orbisk-%1")).arg(g_next_connection.fetchAndAddRelaxed(1));
@@ -522,13 +534,7 @@ void Connection::connect_now()
         // gets half the bound, whatever the data source says.
         static const QRegularExpression timeout(QStringLiteral(";?\\s*Timeout\\s*=[^;]*"),
                                                 QRegularExpression::CaseInsensitiveOption);
-        target_ = QString(source_).remove(timeout) + QStringLiteral(";Timeout=%1").arg(kLockWaitMs / 2);
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-        name_.clear();
-        connect_now();
-        return;
+        return connect_again(db, QString(source_).remove(timeout) + QStringLiteral(";Timeout=%1").arg(kLockWaitMs / 2));
     }
     if (engine_ == Engine::PostgreSQL && reading_ && target_ == source_) {
         // A report reads its rows a batch at a time: the driver reads a query through a
@@ -536,13 +542,8 @@ void Connection::connect_now()
         // it before it gives the first. The cursor lives in the reading unit's transaction.
         static const QRegularExpression fetching(QStringLiteral("(^|;)\\s*(UseDeclareFetch|Fetch|UseServerSidePrepare)\\s*=[^;]*"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        target_ = QString(source_).remove(fetching) + QStringLiteral(";UseDeclareFetch=1;Fetch=%1;UseServerSidePrepare=0").arg(kRowsPerFetch);
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-        name_.clear();
-        connect_now();
-        return;
+        return connect_again(db, QString(source_).remove(fetching) +
+                                     QStringLiteral(";UseDeclareFetch=1;Fetch=%1;UseServerSidePrepare=0").arg(kRowsPerFetch));
     }
     apply_session_settings();
     if (reading_)

@@ -140,6 +140,7 @@ private:
     std::shared_ptr<QSqlQuery> run(const QString& sql, const QVariantList& params);
     [[noreturn]] void failed(const QSqlError& e, const QString& sql);
     void connect_now();
+    void connect_again(QSqlDatabase& db, const QString& target);
     void reopen();
     void ensure_open();
     void settle_after_failure();
